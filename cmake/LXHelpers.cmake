@@ -1,0 +1,37 @@
+# Adds every immediate sub-directory of DIR that holds a CMakeLists.txt, in name order,
+# so that new areas join the build without editing a shared list.
+function(lx_add_subdirectories DIR)
+  file(GLOB children RELATIVE ${DIR} ${DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${DIR}/${child} AND EXISTS ${DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${DIR}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# lx_add_plugin(<deliverable> SOURCES ... [LIBS ...])
+# Builds one effect plug-in as a shared library named after its deliverable, in the
+# build's plug-in folder, exporting only moduleInit and moduleCleanUp.
+function(lx_add_plugin NAME)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${NAME} MODULE ${ARG_SOURCES})
+  set_target_properties(${NAME} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${LX_PLUGIN_DIR})
+  target_link_libraries(${NAME} PRIVATE lxframework ${ARG_LIBS})
+  target_link_options(${NAME} PRIVATE
+    -Wl,--version-script=${LX_SOURCE_ROOT}/cmake/plugin_exports.map -Wl,--no-undefined)
+  set_property(GLOBAL APPEND PROPERTY LX_ALL_PLUGINS ${NAME})
+endfunction()
+
+# lx_add_test(<name> SOURCES ... [LIBS ...]): a GoogleTest executable registered with CTest.
+function(lx_add_test NAME)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${NAME} ${ARG_SOURCES})
+  target_link_libraries(${NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  target_compile_definitions(${NAME} PRIVATE
+    LX_SOURCE_ROOT="${LX_SOURCE_ROOT}" LX_BINARY_ROOT="${CMAKE_BINARY_DIR}" LX_PLUGIN_DIR="${LX_PLUGIN_DIR}")
+  gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "FONTCONFIG_FILE=${LX_SOURCE_ROOT}/platform/fonts/fonts.conf;LX_PLUGIN_PATH=${LX_PLUGIN_DIR};LSAN_OPTIONS=suppressions=${LX_SOURCE_ROOT}/.ci/lsan.supp;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()

@@ -1,0 +1,157 @@
+#include "helpers/TextFormat.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cwchar>
+#include <vector>
+
+namespace allplugins {
+
+int formatToBufferV(wchar_t* buffer, size_t capacity, const wchar_t* format, va_list args)
+{
+    if (!buffer || capacity == 0)
+        return 0;
+    buffer[0] = L'\0';
+    if (!format)
+        return 0;
+
+    va_list attempt;
+    va_copy(attempt, args);
+    int written = std::vswprintf(buffer, capacity, format, attempt);
+    va_end(attempt);
+    if (written >= 0)
+        return written;
+
+    // vswprintf refuses a result that does not fit: format into a growing scratch
+    // buffer and keep the part that fits.
+    for (size_t size = capacity * 2; size <= (1u << 22); size *= 2) {
+        std::vector<wchar_t> scratch(size);
+        va_copy(attempt, args);
+        written = std::vswprintf(scratch.data(), size, format, attempt);
+        va_end(attempt);
+        if (written >= 0) {
+            size_t keep = std::min(static_cast<size_t>(written), capacity - 1);
+            std::wmemcpy(buffer, scratch.data(), keep);
+            buffer[keep] = L'\0';
+            return static_cast<int>(keep);
+        }
+    }
+    buffer[0] = L'\0'; // not formattable (an encoding error)
+    return 0;
+}
+
+int formatToBufferN(wchar_t* buffer, size_t capacity, const wchar_t* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    int written = formatToBufferV(buffer, capacity, format, args);
+    va_end(args);
+    return written;
+}
+
+void splitLines(const std::wstring& text, StringList& pieces, const std::wstring& delimiters)
+{
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t start = text.find_first_not_of(delimiters, pos);
+        if (start == std::wstring::npos)
+            break;
+        size_t end = text.find_first_of(delimiters, start);
+        if (end == std::wstring::npos)
+            end = text.size();
+        pieces.push_back(text.substr(start, end - start));
+        pos = end;
+    }
+}
+
+namespace {
+
+// Decodes one UTF-8 sequence at p; an invalid byte stands for itself (Latin-1).
+wchar_t decodeOne(const unsigned char*& p)
+{
+    unsigned char c = *p;
+    int extra = 0;
+    wchar_t value = 0;
+    if (c < 0x80) {
+        ++p;
+        return c;
+    } else if ((c & 0xE0) == 0xC0) {
+        extra = 1;
+        value = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        extra = 2;
+        value = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        extra = 3;
+        value = c & 0x07;
+    } else {
+        ++p;
+        return c;
+    }
+    for (int i = 1; i <= extra; ++i) {
+        if ((p[i] & 0xC0) != 0x80) {
+            ++p;
+            return c;
+        }
+        value = (value << 6) | (p[i] & 0x3F);
+    }
+    p += extra + 1;
+    return value;
+}
+
+} // namespace
+
+std::wstring widen(const std::string& text)
+{
+    std::wstring out;
+    out.reserve(text.size());
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text.c_str());
+    while (*p)
+        out += decodeOne(p);
+    return out;
+}
+
+void narrowToWide(const char* text, wchar_t* output)
+{
+    if (!output)
+        return;
+    std::wstring wide = text ? widen(text) : std::wstring();
+    std::wmemcpy(output, wide.c_str(), wide.size() + 1);
+}
+
+int narrowToWideN(const char* text, wchar_t* output, int capacity)
+{
+    if (!output || capacity <= 0)
+        return 0;
+    std::wstring wide = text ? widen(text) : std::wstring();
+    if (static_cast<int>(wide.size()) + 1 > capacity)
+        return 0;
+    std::wmemcpy(output, wide.c_str(), wide.size() + 1);
+    return static_cast<int>(wide.size()) + 1;
+}
+
+std::string toUtf8(const std::wstring& text)
+{
+    std::string out;
+    for (wchar_t wc : text) {
+        uint32_t c = static_cast<uint32_t>(wc);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+} // namespace allplugins

@@ -1,0 +1,44 @@
+#pragma once
+// moduleInit and moduleCleanUp of a plug-in library, made from its two classes and
+// its identity:
+//
+//   LX_PLUGIN_MODULE(cScanlinesUI, cScanlinesRender, kScanlinesIdentity)
+//
+// in exactly one source file of the plug-in. Only these two functions leave the library.
+#include <utility>
+
+#include "module/LXClassRegistration.h"
+#include "module/LXModule.h"
+#include "tplugin/ModuleEntry.h"
+
+namespace allplugins {
+
+// Writes the module's start lines in the identity's form.
+void writeModuleInfoLines(LXInfoForm form);
+
+template <class UI, class Render>
+void moduleInitFor(cPtr<tplugin::iModuleHost> host)
+{
+    LXModule& module = LXModule::instance();
+    module.setModuleText(host ? host->getModuleText() : std::wstring());
+    writeModuleInfoLines(module.identity() ? module.identity()->infoForm : LXInfoForm::BuildDate);
+    module.appendRegistration(
+        tplugin::gFactory.registerConstructor(cPtr<tplugin::iConstructor>(new LXClassCtor<UI>())));
+    module.appendRegistration(
+        tplugin::gFactory.registerConstructor(cPtr<tplugin::iConstructor>(new LXClassCtor<Render>())));
+    host.reset();
+}
+
+} // namespace allplugins
+
+#define LX_PLUGIN_MODULE(UIClass, RenderClass, identityValue)                                        \
+    namespace {                                                                                      \
+    const bool lxIdentityRecorded = (::allplugins::LXModule::instance().setIdentity(identityValue), true); \
+    }                                                                                                \
+    extern "C" __attribute__((visibility("default"))) void moduleInit(                               \
+        ::torvane::cPtr<::tplugin::iModuleHost> host)                                                \
+    {                                                                                                \
+        (void)lxIdentityRecorded;                                                                    \
+        ::allplugins::moduleInitFor<UIClass, RenderClass>(std::move(host));                          \
+    }                                                                                                \
+    extern "C" __attribute__((visibility("default"))) void moduleCleanUp() {}

@@ -1,0 +1,5 @@
+#include "torvane/cRefCount.h"
+
+namespace torvane {
+cRefCount::~cRefCount() = default;
+}
