@@ -1,0 +1,85 @@
+#include "image/FrameImage.h"
+
+#include <cstring>
+
+#include "image/ImageEffect.h"
+#include "image/TileGrid.h"
+#include "tplugin/BufferFormat.h"
+
+namespace allplugins {
+
+bool FrameImage::loadFrame(const cPtr<tplugin::iSource>& input, const cPtr<tplugin::iResult>& result, int frame,
+                           bool skipCopy, bool force, bool sixteenBit)
+{
+    if (!input || !result)
+        return false;
+    if (!skipCopy)
+        result->copyInputCurrFrameToOutputTile(input, frame);
+
+    // 16-bit samples come in the host's 16-bit layout, so a held row is never read with
+    // twice the bytes the host gave it.
+    cPtr<tplugin::iImage> image = result->getImage(sixteenBit ? tplugin::kBufferRGB16 : tplugin::kBufferRGB8);
+    if (!image || !image->getPixels())
+        return false;
+    int width = 0;
+    int height = 0;
+    image->getSize(width, height);
+    const int pitch = image->getPitch();
+    if (width <= 0 || height <= 0 || pitch <= 0)
+        return false;
+
+    // The host decides how many bytes a pixel has; four samples a pixel mean alpha.
+    const unsigned sampleBytes = sixteenBit ? 2u : 1u;
+    m_HasAlpha = static_cast<unsigned>(pitch) / static_cast<unsigned>(width) == 4u * sampleBytes;
+
+    if (force || width != m_Width || height != m_Height || pitch != m_Pitch || sixteenBit != m_Is16Bit ||
+        frame != m_FrameNumber) {
+        const size_t bytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
+        std::unique_ptr<unsigned char[]> pixels(new unsigned char[bytes]);
+        std::memcpy(pixels.get(), image->getPixels(), bytes);
+        m_Pixels = std::move(pixels);
+        m_Width = width;
+        m_Height = height;
+        m_Pitch = pitch;
+        m_Is16Bit = sixteenBit;
+        m_FrameNumber = frame;
+        m_Changed = true;
+        m_Dirty = true;
+    }
+    return true;
+}
+
+void FrameImage::applyTiled(ImageEffect& effect, int workerCount, bool newBuffer)
+{
+    if (!m_Pixels)
+        return;
+    const TileGrid grid = makeTileGrid(&effect, workerCount, false);
+    const size_t bytes = static_cast<size_t>(m_Pitch) * static_cast<size_t>(m_Height);
+    std::unique_ptr<unsigned char[]> fresh;
+    if (newBuffer) {
+        // Operations leave some pixels unwritten (frame borders, other fields): those keep
+        // the held picture rather than whatever the allocator handed out.
+        fresh.reset(new unsigned char[bytes]);
+        std::memcpy(fresh.get(), m_Pixels.get(), bytes);
+    }
+    unsigned char* destination = newBuffer ? fresh.get() : m_Pixels.get();
+    // A host that hands out four-sample pixels for the three-sample format still gets
+    // whole pixels processed.
+    const int channels = m_HasAlpha ? 4 : 3;
+    runTiled(grid, m_Pixels.get(), destination, m_Width, m_Height, m_Pitch, m_Is16Bit, m_HasAlpha, channels,
+             m_Is16Bit ? 2 : 1);
+    if (newBuffer)
+        m_Pixels = std::move(fresh);
+    m_Dirty = false;
+}
+
+void FrameImage::freePixels()
+{
+    m_Pixels.reset();
+}
+
+void FrameImage::drawTo(lx2d::Graphics&, int, int, int, int, float, int, int, int, int) const
+{
+}
+
+} // namespace allplugins

@@ -1,0 +1,131 @@
+#include "image/TileGrid.h"
+
+#include <cmath>
+#include <vector>
+
+#include "module/LXModule.h"
+
+namespace allplugins {
+
+namespace {
+
+struct TileJob {
+    ImageEffect* effect;
+    EffectRegion region;
+};
+
+void runTileJob(void* argument)
+{
+    auto* job = static_cast<TileJob*>(argument);
+    job->effect->apply(job->region);
+}
+
+int floorSqrt(int n)
+{
+    int a = static_cast<int>(std::sqrt(static_cast<double>(n)));
+    while (a * a > n)
+        --a;
+    while ((a + 1) * (a + 1) <= n)
+        ++a;
+    return a;
+}
+
+} // namespace
+
+TileGrid makeTileGrid(ImageEffect* effect, int workerCount, bool oneRow)
+{
+    TileGrid grid;
+    grid.effect = effect;
+    if (workerCount < 1)
+        return grid; // a single region
+    if (oneRow) {
+        grid.columns = workerCount;
+        return grid;
+    }
+    switch (workerCount) {
+    case 2:
+    case 3:
+    case 5:
+    case 7:
+        grid.columns = workerCount;
+        return grid;
+    case 6:
+        grid.columns = 3;
+        grid.rows = 2;
+        return grid;
+    case 8:
+        grid.columns = 4;
+        grid.rows = 2;
+        return grid;
+    default: {
+        // Perfect squares give a x a exactly; the rest round down to the square below.
+        const int a = floorSqrt(workerCount);
+        grid.columns = a;
+        grid.rows = a;
+        return grid;
+    }
+    }
+}
+
+void runTiled(const TileGrid& grid, unsigned char* source, unsigned char* destination, int width, int height,
+              int pitch, bool is16Bit, bool hasAlpha, int channels, int bytesPerChannel)
+{
+    if (!grid.effect)
+        return;
+    const EffectRegion whole(source, destination, width, height, pitch, is16Bit, hasAlpha, channels,
+                             bytesPerChannel);
+    if (grid.columns <= 0 || grid.rows <= 0 || grid.columns * grid.rows <= 1) {
+        EffectRegion region = whole;
+        region.fieldMode = grid.fieldMode;
+        grid.effect->apply(region);
+        return;
+    }
+
+    const int tileWidth = width / grid.columns;
+    const int tileHeight = height / grid.rows;
+    // Reserved up front: the workers hold pointers into this vector until they are waited for.
+    std::vector<TileJob> jobs;
+    jobs.reserve(static_cast<size_t>(grid.columns) * grid.rows);
+    for (int c = 0; c < grid.columns; ++c) {
+        for (int r = 0; r < grid.rows; ++r) {
+            EffectRegion region = whole;
+            region.x = c * tileWidth;
+            region.y = r * tileHeight;
+            region.regionWidth = c == grid.columns - 1 ? width - tileWidth * (grid.columns - 1) : tileWidth;
+            region.regionHeight = r == grid.rows - 1 ? height - tileHeight * (grid.rows - 1) : tileHeight;
+            region.index = static_cast<int>(jobs.size());
+            region.fieldMode = grid.fieldMode;
+            jobs.push_back(TileJob{grid.effect, region});
+        }
+    }
+
+    cPtr<tplugin::iTplugin> service = hostPluginService();
+    if (!service) {
+        // Without a worker service the frame still has to be processed: do it here.
+        for (TileJob& job : jobs)
+            runTileJob(&job);
+        return;
+    }
+
+    std::vector<cPtr<tplugin::iJobHandle>> handles;
+    handles.reserve(jobs.size());
+    try {
+        for (TileJob& job : jobs) {
+            cPtr<tplugin::iJobHandle> handle = service->submitJob(&runTileJob, &job);
+            if (!handle)
+                runTileJob(&job); // refused by the host: not queued, so run it here
+            handles.push_back(std::move(handle));
+        }
+    } catch (...) {
+        // Jobs already queued point into this frame: let them finish before unwinding.
+        for (auto& handle : handles)
+            if (handle)
+                handle->wait();
+        throw;
+    }
+    for (auto& handle : handles)
+        if (handle)
+            handle->wait();
+}
+
+} // namespace allplugins

@@ -1,0 +1,26 @@
+#pragma once
+// Splits a frame into a grid of regions and runs one ImageEffect over each region as a
+// job on the host's worker service, waiting until every job has finished.
+#include "image/ImageEffect.h"
+
+namespace allplugins {
+
+struct TileGrid {
+    int fieldMode = kFieldWhole; // handed to every region
+    int columns = 1;
+    int rows = 1;
+    ImageEffect* effect = nullptr; // not owned
+};
+
+// A grid for a worker count: count x 1 with oneRow, else a near-square grid
+// (2, 3, 5, 7 -> N x 1; 6 -> 3 x 2; 8 -> 4 x 2; otherwise floor(sqrt N) squared).
+TileGrid makeTileGrid(ImageEffect* effect, int workerCount, bool oneRow);
+
+// Runs the grid's effect over every region of the frame. Columns are tw = width / columns
+// wide and rows th = height / rows high; the last column and row take the remainder.
+// Regions are numbered column by column. A one-region grid, or a host without a worker
+// service, runs on the calling thread.
+void runTiled(const TileGrid& grid, unsigned char* source, unsigned char* destination, int width, int height,
+              int pitch, bool is16Bit, bool hasAlpha, int channels, int bytesPerChannel);
+
+} // namespace allplugins
