@@ -1,0 +1,49 @@
+// A plug-in with the identity of a real effect but bare classes, so that the module
+// entry, class registration and unloading can be tested on their own.
+#include "module/LXModuleEntry.h"
+#include "tplugin/iTpluginRender.h"
+#include "tplugin/iTpluginUI.h"
+
+namespace allplugins {
+
+class cScanlinesUI : public tplugin::iTpluginUI, public torvane::cRefCount {
+    LX_UI_CLASS_IDENTITY(cScanlinesUI)
+public:
+    void attachInput(cPtr<tplugin::iSourceContext>) override {}
+    void onSetSettings(cPtr<tplugin::iParameterSet>) override {}
+    void attachMonitor(cPtr<tplugin::iMonitor>) override {}
+    void setCurrentFrame(int) override {}
+    void setFrameValue2(int) override {}
+    void onParamChange(const std::wstring&) override {}
+    void onMouseDown(const tplugin::cPoint&) override {}
+    void onMouseUp(int) override {}
+    void onMouseMove(float, float) override {}
+    void onMonitorEvent(int) override {}
+    void onRedraw() override {}
+    void onMouseLeave() override {}
+};
+
+class cScanlinesRender : public tplugin::iTpluginRender, public torvane::cRefCount {
+    LX_RENDER_CLASS_IDENTITY(cScanlinesRender)
+public:
+    void onSetResult(cPtr<tplugin::iResult>) override {}
+    void setParameters(cPtr<tplugin::iParameterSet>) override {}
+    void renderFrame(int, int, int, cPtr<tplugin::iSourceContext>) override {}
+};
+
+const LXPluginIdentity kIdentity = {
+    L"LX_GPU",
+    L"Scanlines",
+    "cScanlinesUI",
+    "cScanlinesRender",
+    "{1BA7B9FB-AAEB-4369-8D07-B68208AC5446}",
+    "{{8901DD48-91CF-4723-8117-CA93792B7A24}}",
+    "projects/lx/gpuscanlines/cgpuscanlines",
+    31,
+    57,
+    LXInfoForm::HostVersionThenBuildDate,
+};
+
+} // namespace allplugins
+
+LX_PLUGIN_MODULE(allplugins::cScanlinesUI, allplugins::cScanlinesRender, allplugins::kIdentity)
