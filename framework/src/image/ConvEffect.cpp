@@ -1,0 +1,376 @@
+#include "image/ConvEffect.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace allplugins {
+
+namespace {
+
+using Byte = unsigned char;
+
+// Largest |sum| for which a kernel runs in 16-bit lanes; with |bias| at most one more
+// than that, sum / divisor + bias still fits a signed 16-bit sample.
+constexpr int kNarrowLimit = 16383;
+
+// How the samples of one kernel are computed.
+struct Arithmetic {
+    int size = 0;
+    const int* coefficients = nullptr;
+    long long divisor = 1; // never 0
+    int bias = 0;
+
+    // Narrow: every partial sum fits 15 bits, so the sums run in 16-bit lanes and the
+    // division is a multiply-high by a reciprocal (exact for these sums, see plan()).
+    bool narrow = false;
+    bool divide = false;
+    int16_t narrowCoefficients[25] = {};
+    uint16_t multiplier = 0;
+    int shift = 0;
+    int16_t narrowBias = 0;
+};
+
+int ceilLog2(long long value)
+{
+    int bits = 0;
+    while ((1LL << bits) < value)
+        ++bits;
+    return bits;
+}
+
+Arithmetic plan(const ConvKernel& kernel)
+{
+    Arithmetic a;
+    a.size = kernel.size();
+    a.coefficients = kernel.coefficients();
+    // No caller passes 0; a divisor of 0 divides by 1 rather than trapping.
+    a.divisor = kernel.divisor() == 0 ? 1 : kernel.divisor();
+    a.bias = kernel.bias();
+    if (a.size != 3 && a.size != 5)
+        return a;
+
+    long long absoluteSum = 0;
+    for (int i = 0; i < a.size * a.size; ++i)
+        absoluteSum += std::llabs(static_cast<long long>(a.coefficients[i]));
+    const long long largestSum = 255 * absoluteSum;
+    if (largestSum > kNarrowLimit || std::llabs(static_cast<long long>(a.bias)) > kNarrowLimit + 1)
+        return a;
+
+    a.narrow = true;
+    // trunc(sum / d) == trunc(-sum / -d): fold a negative divisor into the coefficients.
+    const int sign = a.divisor < 0 ? -1 : 1;
+    const long long d = a.divisor * sign;
+    for (int i = 0; i < a.size * a.size; ++i)
+        a.narrowCoefficients[i] = static_cast<int16_t>(sign * a.coefficients[i]);
+    a.narrowBias = static_cast<int16_t>(a.bias);
+    if (d == 1)
+        return a;
+    a.divide = true;
+    if (d > largestSum)
+        return a; // every quotient is 0: multiplier 0
+    // For |sum| < 2^14 and S = max(16, 14 + ceil(log2 d)), M = ceil(2^S / d) < 2^16 gives
+    // floor(|sum| * M / 2^S) == floor(|sum| / d): the error |sum| * (M d - 2^S) stays below 2^S.
+    const int s = std::max(16, 14 + ceilLog2(d));
+    a.multiplier = static_cast<uint16_t>(((1LL << s) + d - 1) / d);
+    a.shift = s - 16;
+    return a;
+}
+
+inline Byte clampToByte(long long value)
+{
+    return static_cast<Byte>(value < 0 ? 0 : value > 255 ? 255 : value);
+}
+
+// One sample of the exact path: the window around p (same byte of each neighbour).
+inline Byte exactSample(const Byte* p, ptrdiff_t stride, const Arithmetic& a)
+{
+    const int n = a.size;
+    const int h = n / 2;
+    long long sum = 0;
+    const int* k = a.coefficients;
+    for (int r = 0; r < n; ++r) {
+        const Byte* row = p + (r - h) * stride;
+        for (int c = 0; c < n; ++c)
+            sum += static_cast<long long>(*k++) * row[(c - h) * 4];
+    }
+    return clampToByte(sum / a.divisor + a.bias); // C++ division truncates toward zero
+}
+
+template <int N, bool Divide>
+[[gnu::always_inline]] inline Byte narrowSample(const Byte* const* rows, int i, const int16_t* k, uint16_t m,
+                                                int shift, int16_t bias)
+{
+    constexpr int h = N / 2;
+    int16_t sum = 0;
+#pragma GCC unroll 5
+    for (int r = 0; r < N; ++r)
+#pragma GCC unroll 5
+        for (int c = 0; c < N; ++c)
+            sum = static_cast<int16_t>(sum + k[r * N + c] * static_cast<int16_t>(rows[r][i + (c - h) * 4]));
+    int16_t quotient = sum;
+    if constexpr (Divide) {
+        const uint16_t magnitude = static_cast<uint16_t>(sum < 0 ? -sum : sum);
+        const uint16_t q = static_cast<uint16_t>(
+            static_cast<uint16_t>((static_cast<uint32_t>(magnitude) * m) >> 16) >> shift);
+        quotient = static_cast<int16_t>(sum < 0 ? -static_cast<int16_t>(q) : static_cast<int16_t>(q));
+    }
+    const int16_t value = static_cast<int16_t>(quotient + bias);
+    return static_cast<Byte>(value < 0 ? 0 : value > 255 ? 255 : value);
+}
+
+// count bytes of one row, out of place, in 16-bit lanes. Blocks of a fixed length let the
+// compiler turn the block into vector code without a run-time trip count.
+template <int N, bool Divide>
+void narrowSpan(const Byte* centre, ptrdiff_t stride, Byte* __restrict out, int count, const Arithmetic& a)
+{
+    constexpr int h = N / 2;
+    int16_t k[N * N];
+    for (int i = 0; i < N * N; ++i)
+        k[i] = a.narrowCoefficients[i];
+    const uint16_t m = a.multiplier;
+    const int shift = a.shift;
+    const int16_t bias = a.narrowBias;
+    const Byte* rows[N];
+    for (int r = 0; r < N; ++r)
+        rows[r] = centre + (r - h) * stride;
+
+    constexpr int kBlock = 32;
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock)
+        for (int t = 0; t < kBlock; ++t)
+            out[i + t] = narrowSample<N, Divide>(rows, i + t, k, m, shift, bias);
+    for (; i < count; ++i)
+        out[i] = narrowSample<N, Divide>(rows, i, k, m, shift, bias);
+}
+
+void exactSpan(const Byte* centre, ptrdiff_t stride, Byte* out, int count, const Arithmetic& a)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = exactSample(centre + i, stride, a);
+}
+
+// Computes count bytes of one row of a 3 x 3 or 5 x 5 kernel, out of place.
+void computeSpan(const Byte* centre, ptrdiff_t stride, Byte* out, int count, const Arithmetic& a)
+{
+    if (!a.narrow)
+        exactSpan(centre, stride, out, count, a);
+    else if (a.size == 3)
+        a.divide ? narrowSpan<3, true>(centre, stride, out, count, a)
+                 : narrowSpan<3, false>(centre, stride, out, count, a);
+    else
+        a.divide ? narrowSpan<5, true>(centre, stride, out, count, a)
+                 : narrowSpan<5, false>(centre, stride, out, count, a);
+}
+
+uint32_t channelMask(const ImageEffect& effect)
+{
+    Byte bytes[4];
+    for (int b = 0; b < 4; ++b)
+        bytes[b] = effect.channelEnabled(b) ? 0xFF : 0x00;
+    uint32_t mask;
+    std::memcpy(&mask, bytes, 4);
+    return mask;
+}
+
+// Writes the enabled bytes of `pixels` computed pixels starting at column-byte offset
+// `at` of a row. In place (source == destination) the pixels are computed one after the
+// other, so each sees the values already written above and to its left.
+class RowWriter {
+public:
+    RowWriter(const EffectRegion& region, const ImageEffect& effect, const Arithmetic& arithmetic)
+        : m_Region(region), m_Arithmetic(arithmetic), m_Mask(channelMask(effect)),
+          m_InPlace(region.source == region.destination)
+    {
+        for (int b = 0; b < 4; ++b)
+            m_Enabled[b] = effect.channelEnabled(b);
+    }
+
+    bool anyEnabled() const { return m_Mask != 0; }
+
+    void convolve(int row, ptrdiff_t stride, int firstColumn, int endColumn) const
+    {
+        if (endColumn <= firstColumn)
+            return;
+        const ptrdiff_t offset = static_cast<ptrdiff_t>(row) * m_Region.pitch + static_cast<ptrdiff_t>(firstColumn) * 4;
+        const Byte* source = m_Region.source + offset;
+        Byte* destination = m_Region.destination + offset;
+        const int pixels = endColumn - firstColumn;
+        if (m_InPlace) {
+            inPlaceSpan(destination, stride, pixels);
+            return;
+        }
+        if (m_Mask == 0xFFFFFFFFu) {
+            computeSpan(source, stride, destination, pixels * 4, m_Arithmetic);
+            return;
+        }
+        constexpr int kChunk = 256;
+        Byte computed[kChunk * 4];
+        for (int p = 0; p < pixels; p += kChunk) {
+            const int n = std::min(kChunk, pixels - p);
+            computeSpan(source + p * 4, stride, computed, n * 4, m_Arithmetic);
+            merge(computed, destination + p * 4, n);
+        }
+    }
+
+    void copy(int row, int firstColumn, int endColumn) const
+    {
+        if (endColumn <= firstColumn || m_InPlace)
+            return;
+        const ptrdiff_t offset = static_cast<ptrdiff_t>(row) * m_Region.pitch + static_cast<ptrdiff_t>(firstColumn) * 4;
+        const int pixels = endColumn - firstColumn;
+        if (m_Mask == 0xFFFFFFFFu)
+            std::memcpy(m_Region.destination + offset, m_Region.source + offset, static_cast<size_t>(pixels) * 4);
+        else
+            merge(m_Region.source + offset, m_Region.destination + offset, pixels);
+    }
+
+private:
+    // Pixel after pixel, so every sample reads the values already replaced before it.
+    void inPlaceSpan(Byte* centre, ptrdiff_t stride, int pixels) const
+    {
+        const Arithmetic& a = m_Arithmetic;
+        if (!a.narrow) {
+            for (int p = 0; p < pixels; ++p)
+                for (int b = 0; b < 4; ++b)
+                    if (m_Enabled[b])
+                        centre[p * 4 + b] = exactSample(centre + p * 4 + b, stride, a);
+        } else if (a.size == 3) {
+            a.divide ? inPlaceNarrow<3, true>(centre, stride, pixels) : inPlaceNarrow<3, false>(centre, stride, pixels);
+        } else {
+            a.divide ? inPlaceNarrow<5, true>(centre, stride, pixels) : inPlaceNarrow<5, false>(centre, stride, pixels);
+        }
+    }
+
+    template <int N, bool Divide>
+    void inPlaceNarrow(Byte* centre, ptrdiff_t stride, int pixels) const
+    {
+        constexpr int h = N / 2;
+        const Arithmetic& a = m_Arithmetic;
+        const Byte* rows[N];
+        for (int r = 0; r < N; ++r)
+            rows[r] = centre + (r - h) * stride;
+        for (int p = 0; p < pixels; ++p)
+            for (int b = 0; b < 4; ++b)
+                if (m_Enabled[b])
+                    centre[p * 4 + b] = narrowSample<N, Divide>(rows, p * 4 + b, a.narrowCoefficients, a.multiplier,
+                                                                a.shift, a.narrowBias);
+    }
+
+    // Only the enabled bytes of each pixel change.
+    void merge(const Byte* from, Byte* to, int pixels) const
+    {
+        for (int p = 0; p < pixels; ++p) {
+            uint32_t value, kept;
+            std::memcpy(&value, from + p * 4, 4);
+            std::memcpy(&kept, to + p * 4, 4);
+            kept = (value & m_Mask) | (kept & ~m_Mask);
+            std::memcpy(to + p * 4, &kept, 4);
+        }
+    }
+
+    const EffectRegion& m_Region;
+    const Arithmetic& m_Arithmetic;
+    uint32_t m_Mask;
+    bool m_InPlace;
+    bool m_Enabled[4];
+};
+
+bool isFieldMode(int fieldMode)
+{
+    return fieldMode == kFieldOdd || fieldMode == kFieldEven;
+}
+
+// With field mode 1 the even rows are skipped, with 2 the odd rows.
+bool rowOutsideField(int row, int fieldMode)
+{
+    return (fieldMode == kFieldOdd && row % 2 == 0) || (fieldMode == kFieldEven && row % 2 == 1);
+}
+
+} // namespace
+
+ConvKernel& ConvEffect::setKernel(const ConvKernel& kernel)
+{
+    m_Kernel = kernel;
+    return m_Kernel;
+}
+
+void ConvEffect::apply(EffectRegion& region)
+{
+    switch (m_Kernel.size()) {
+    case 3: apply3x3(region); break;
+    case 5: apply5x5(region); break;
+    default: applyGeneral(region); break;
+    }
+}
+
+void ConvEffect::apply3x3(const EffectRegion& region) const
+{
+    const Arithmetic arithmetic = plan(m_Kernel);
+    const RowWriter writer(region, *this, arithmetic);
+    if (!writer.anyEnabled())
+        return;
+    const bool field = isFieldMode(region.fieldMode);
+    // In a field the neighbours above and below are the rows of the same field.
+    const ptrdiff_t stride = static_cast<ptrdiff_t>(region.pitch) * (field ? 2 : 1);
+    const int firstColumn = region.x == 0 ? 1 : region.x;
+    const int endColumn = std::min(region.x + region.regionWidth, region.width - 1);
+    const int lastEdge = field ? region.height - 2 : region.height - 1;
+    for (int row = region.y; row < region.y + region.regionHeight; ++row) {
+        if (rowOutsideField(row, region.fieldMode))
+            continue;
+        const bool edge = row == 0 || (row == 1 && region.fieldMode == kFieldOdd) || row >= lastEdge;
+        if (edge)
+            writer.copy(row, firstColumn, endColumn);
+        else
+            writer.convolve(row, stride, firstColumn, endColumn);
+    }
+}
+
+void ConvEffect::apply5x5(const EffectRegion& region) const
+{
+    const Arithmetic arithmetic = plan(m_Kernel);
+    const RowWriter writer(region, *this, arithmetic);
+    if (!writer.anyEnabled())
+        return;
+    const bool field = isFieldMode(region.fieldMode);
+    const ptrdiff_t stride = static_cast<ptrdiff_t>(region.pitch) * (field ? 2 : 1);
+    const int firstColumn = std::max(region.x, 2);
+    const int endColumn = std::min(region.x + region.regionWidth, region.width - 2);
+    const int firstRow = std::max(region.y, 2);
+    const int endRow = std::min(region.y + region.regionHeight, region.height - 2);
+    for (int row = firstRow; row < endRow; ++row) {
+        if (rowOutsideField(row, region.fieldMode))
+            continue;
+        // A field row needs two rows of its field above and below it.
+        if (field && (row + 4 >= region.height || (region.fieldMode == kFieldOdd && row == 3) ||
+                      (region.fieldMode == kFieldEven && row == 2)))
+            continue;
+        writer.convolve(row, stride, firstColumn, endColumn);
+    }
+}
+
+void ConvEffect::applyGeneral(const EffectRegion& region) const
+{
+    const Arithmetic arithmetic = plan(m_Kernel);
+    const int n = arithmetic.size;
+    if (n < 1)
+        return;
+    const int h = n / 2;
+    const int firstColumn = std::max(region.x, h);
+    const int endColumn = std::min(region.x + region.regionWidth, region.width - h);
+    const int firstRow = std::max(region.y, h);
+    const int endRow = std::min(region.y + region.regionHeight, region.height - h);
+    const ptrdiff_t stride = region.pitch;
+    for (int row = firstRow; row < endRow; ++row) {
+        const Byte* source = region.source + row * stride;
+        Byte* destination = region.destination + row * stride;
+        for (int column = firstColumn; column < endColumn; ++column)
+            for (int b = 0; b < 4; ++b)
+                destination[column * 4 + b] = exactSample(source + column * 4 + b, stride, arithmetic);
+    }
+}
+
+} // namespace allplugins

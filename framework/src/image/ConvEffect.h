@@ -1,0 +1,34 @@
+#pragma once
+// Square integer convolution (a correlation: the kernel is not flipped) over 4-byte
+// pixels with one 8-bit sample a byte. Each byte of a pixel is computed from the same
+// byte of its neighbours: (sum / divisor, truncated toward zero) + bias, clamped to
+// 0..255. 3 x 3 and 5 x 5 kernels honour the channel flags and the region's field mode;
+// other sizes write all four bytes of the whole frame's rows.
+//
+// With source and destination the same buffer the operation runs in place, top to
+// bottom and left to right, so a pixel sees the new values above and to its left.
+#include "image/ConvKernel.h"
+#include "image/ImageEffect.h"
+
+namespace allplugins {
+
+class ConvEffect : public ImageEffect {
+public:
+    ConvEffect() = default;
+    ~ConvEffect() override = default;
+
+    // Takes a copy of the kernel; returns the effect's own.
+    ConvKernel& setKernel(const ConvKernel& kernel);
+    const ConvKernel& kernel() const { return m_Kernel; }
+
+    void apply(EffectRegion& region) override;
+
+private:
+    void apply3x3(const EffectRegion& region) const;
+    void apply5x5(const EffectRegion& region) const;
+    void applyGeneral(const EffectRegion& region) const;
+
+    ConvKernel m_Kernel;
+};
+
+} // namespace allplugins

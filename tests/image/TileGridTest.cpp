@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "FakeService.h"
+#include "ImageTestFrames.h"
+#include "image/ConvEffect.h"
+#include "image/DeinterlaceEffect.h"
+#include "image/TileGrid.h"
+#include "module/LXModule.h"
+
+using namespace allplugins;
+
+namespace {
+
+struct Seen {
+    int index, x, y, width, height, fieldMode;
+    std::thread::id thread;
+};
+
+// Records every region it is handed.
+class RecordingEffect : public ImageEffect {
+public:
+    void apply(EffectRegion& region) override
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        seen.push_back({region.index, region.x, region.y, region.regionWidth, region.regionHeight, region.fieldMode,
+                        std::this_thread::get_id()});
+    }
+    std::vector<Seen> sorted()
+    {
+        std::sort(seen.begin(), seen.end(), [](const Seen& a, const Seen& b) { return a.index < b.index; });
+        return seen;
+    }
+    std::vector<Seen> seen;
+
+private:
+    std::mutex m_Mutex;
+};
+
+struct GridCase {
+    int workers;
+    bool oneRow;
+    int columns, rows;
+};
+
+} // namespace
+
+TEST(ImageTileGrid, ShapeByWorkerCount)
+{
+    const GridCase cases[] = {
+        {-3, false, 1, 1}, {0, false, 1, 1}, {1, false, 1, 1},  {2, false, 2, 1},  {3, false, 3, 1},
+        {4, false, 2, 2},  {5, false, 5, 1}, {6, false, 3, 2},  {7, false, 7, 1},  {8, false, 4, 2},
+        {9, false, 3, 3},  {10, false, 3, 3}, {12, false, 3, 3}, {15, false, 3, 3}, {16, false, 4, 4},
+        {17, false, 4, 4}, {24, false, 4, 4}, {25, false, 5, 5}, {4, true, 4, 1},   {8, true, 8, 1},
+        {1, true, 1, 1},   {0, true, 1, 1},
+    };
+    RecordingEffect effect;
+    for (const GridCase& c : cases) {
+        const TileGrid grid = makeTileGrid(&effect, c.workers, c.oneRow);
+        EXPECT_EQ(grid.columns, c.columns) << c.workers << (c.oneRow ? " one row" : "");
+        EXPECT_EQ(grid.rows, c.rows) << c.workers << (c.oneRow ? " one row" : "");
+        EXPECT_EQ(grid.fieldMode, 0);
+        EXPECT_EQ(grid.effect, &effect);
+    }
+}
+
+TEST(ImageTileGrid, EightWorkersOnHdFrameGiveEightJobsColumnByColumn)
+{
+    lxtest::ScopedFakeService service;
+    RecordingEffect effect;
+    TileGrid grid = makeTileGrid(&effect, 8, false);
+    grid.fieldMode = kFieldEven;
+    unsigned char pixel = 0;
+    runTiled(grid, &pixel, &pixel, 1920, 1080, 1920 * 4, false, true, 4, 1);
+
+    EXPECT_EQ(service->jobsSubmitted(), 8);
+    const auto seen = effect.sorted();
+    ASSERT_EQ(seen.size(), 8u);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(seen[i].index, i);
+        EXPECT_EQ(seen[i].x, (i / 2) * 480) << i;
+        EXPECT_EQ(seen[i].y, (i % 2) * 540) << i;
+        EXPECT_EQ(seen[i].width, 480);
+        EXPECT_EQ(seen[i].height, 540);
+        EXPECT_EQ(seen[i].fieldMode, kFieldEven);
+        EXPECT_NE(seen[i].thread, std::this_thread::get_id());
+    }
+}
+
+TEST(ImageTileGrid, LastColumnAndRowTakeTheRemainder)
+{
+    lxtest::ScopedFakeService service;
+    RecordingEffect effect;
+    unsigned char pixel = 0;
+    runTiled(makeTileGrid(&effect, 6, false), &pixel, &pixel, 1000, 1001, 3000, false, false, 3, 1);
+    const auto seen = effect.sorted();
+    ASSERT_EQ(seen.size(), 6u);
+    const int xs[] = {0, 0, 333, 333, 666, 666};
+    const int widths[] = {333, 333, 333, 333, 334, 334};
+    const int ys[] = {0, 500, 0, 500, 0, 500};
+    const int heights[] = {500, 501, 500, 501, 500, 501};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(seen[i].x, xs[i]) << i;
+        EXPECT_EQ(seen[i].width, widths[i]) << i;
+        EXPECT_EQ(seen[i].y, ys[i]) << i;
+        EXPECT_EQ(seen[i].height, heights[i]) << i;
+    }
+}
+
+TEST(ImageTileGrid, TwelveWorkersGiveNineJobsAndOneRowGivesStrips)
+{
+    lxtest::ScopedFakeService service;
+    unsigned char pixel = 0;
+    {
+        RecordingEffect effect;
+        runTiled(makeTileGrid(&effect, 12, false), &pixel, &pixel, 90, 60, 360, false, true, 4, 1);
+        EXPECT_EQ(effect.seen.size(), 9u);
+    }
+    {
+        RecordingEffect effect;
+        runTiled(makeTileGrid(&effect, 4, true), &pixel, &pixel, 10, 7, 40, false, true, 4, 1);
+        const auto seen = effect.sorted();
+        ASSERT_EQ(seen.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(seen[i].x, i * 2);
+            EXPECT_EQ(seen[i].width, i == 3 ? 4 : 2);
+            EXPECT_EQ(seen[i].y, 0);
+            EXPECT_EQ(seen[i].height, 7);
+        }
+    }
+    EXPECT_EQ(service->jobsSubmitted(), 13);
+}
+
+TEST(ImageTileGrid, OneRegionRunsOnTheCallingThread)
+{
+    for (int workers : {0, 1}) {
+        lxtest::ScopedFakeService service;
+        RecordingEffect effect;
+        TileGrid grid = makeTileGrid(&effect, workers, false);
+        grid.fieldMode = kFieldOdd;
+        unsigned char pixel = 0;
+        runTiled(grid, &pixel, &pixel, 64, 48, 256, false, true, 4, 1);
+        ASSERT_EQ(effect.seen.size(), 1u);
+        const Seen& s = effect.seen[0];
+        EXPECT_EQ(s.thread, std::this_thread::get_id());
+        EXPECT_EQ(s.index, 0);
+        EXPECT_EQ(s.x, 0);
+        EXPECT_EQ(s.y, 0);
+        EXPECT_EQ(s.width, 64);
+        EXPECT_EQ(s.height, 48);
+        EXPECT_EQ(s.fieldMode, kFieldOdd);
+        EXPECT_EQ(service->jobsSubmitted(), 0);
+    }
+}
+
+TEST(ImageTileGrid, WithoutAHostServiceEveryRegionStillRuns)
+{
+    releaseHostPluginService();
+    ASSERT_FALSE(hostPluginService());
+    RecordingEffect effect;
+    unsigned char pixel = 0;
+    runTiled(makeTileGrid(&effect, 8, false), &pixel, &pixel, 1920, 1080, 7680, false, true, 4, 1);
+    const auto seen = effect.sorted();
+    ASSERT_EQ(seen.size(), 8u);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(seen[i].index, i);
+        EXPECT_EQ(seen[i].thread, std::this_thread::get_id());
+    }
+}
+
+// The tiles cover the frame exactly once: every worker count gives the same picture.
+TEST(ImageTileGrid, OutputIsTheSameForEveryWorkerCount)
+{
+    lxtest::ScopedFakeService service;
+    lxtest::Frame source(37, 23);
+    source.randomise(7);
+
+    const int box[9] = {1, 1, 1, 1, 2, 1, 1, 1, 1};
+    ConvEffect blur;
+    blur.setKernel(ConvKernel(box, 3, 10, 3));
+    ConvEffect blur5;
+    const int ring[25] = {1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 0, 4, 0, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1};
+    blur5.setKernel(ConvKernel(ring, 5, 20, -2));
+
+    for (ConvEffect* effect : {&blur, &blur5}) {
+        for (int fieldMode : {0, 1, 2}) {
+            std::vector<unsigned char> reference;
+            for (int workers = 0; workers <= 17; ++workers) {
+                lxtest::Frame out(37, 23);
+                out.fill(0xA5);
+                TileGrid grid = makeTileGrid(effect, workers, false);
+                grid.fieldMode = fieldMode;
+                runTiled(grid, source.data(), out.data(), 37, 23, source.pitch, false, true, 4, 1);
+                if (workers == 0)
+                    reference = out.bytes;
+                else
+                    ASSERT_EQ(out.bytes, reference) << "workers " << workers << " field mode " << fieldMode;
+            }
+        }
+    }
+
+    // Full-height strips of a deinterlace, in place, likewise.
+    lxtest::Frame frame(41, 16, 3, 1);
+    frame.randomise(11);
+    DeinterlaceEffect deinterlace;
+    deinterlace.setMode(Interpolate);
+    deinterlace.setFieldFlag(false);
+    std::vector<unsigned char> reference;
+    for (int strips = 1; strips <= 9; ++strips) {
+        lxtest::Frame work = frame;
+        runTiled(makeTileGrid(&deinterlace, strips, true), work.data(), work.data(), 41, 16, work.pitch, false, false,
+                 3, 1);
+        if (strips == 1)
+            reference = work.bytes;
+        else
+            ASSERT_EQ(work.bytes, reference) << "strips " << strips;
+    }
+}
