@@ -124,7 +124,7 @@ template <int N, bool Divide>
 // count bytes of one row, out of place, in 16-bit lanes. Blocks of a fixed length let the
 // compiler turn the block into vector code without a run-time trip count.
 template <int N, bool Divide>
-void narrowSpan(const Byte* centre, ptrdiff_t stride, Byte* __restrict out, int count, const Arithmetic& a)
+[[gnu::always_inline]] inline void narrowSpan(const Byte* centre, ptrdiff_t stride, Byte* __restrict out, int count, const Arithmetic& a)
 {
     constexpr int h = N / 2;
     int16_t k[N * N];
@@ -152,17 +152,35 @@ void exactSpan(const Byte* centre, ptrdiff_t stride, Byte* out, int count, const
         out[i] = exactSample(centre + i, stride, a);
 }
 
+// The 16-bit lane loops, built for the base instruction set and for AVX2 (picked at load
+// time by the processor): twice the lanes where the processor has them.
+#define LX_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+LX_VECTOR_CLONES void narrowSpan3(const Byte* c, ptrdiff_t s, Byte* out, int n, const Arithmetic& a)
+{
+    narrowSpan<3, false>(c, s, out, n, a);
+}
+LX_VECTOR_CLONES void narrowSpan3Divide(const Byte* c, ptrdiff_t s, Byte* out, int n, const Arithmetic& a)
+{
+    narrowSpan<3, true>(c, s, out, n, a);
+}
+LX_VECTOR_CLONES void narrowSpan5(const Byte* c, ptrdiff_t s, Byte* out, int n, const Arithmetic& a)
+{
+    narrowSpan<5, false>(c, s, out, n, a);
+}
+LX_VECTOR_CLONES void narrowSpan5Divide(const Byte* c, ptrdiff_t s, Byte* out, int n, const Arithmetic& a)
+{
+    narrowSpan<5, true>(c, s, out, n, a);
+}
+
 // Computes count bytes of one row of a 3 x 3 or 5 x 5 kernel, out of place.
 void computeSpan(const Byte* centre, ptrdiff_t stride, Byte* out, int count, const Arithmetic& a)
 {
     if (!a.narrow)
         exactSpan(centre, stride, out, count, a);
     else if (a.size == 3)
-        a.divide ? narrowSpan<3, true>(centre, stride, out, count, a)
-                 : narrowSpan<3, false>(centre, stride, out, count, a);
+        a.divide ? narrowSpan3Divide(centre, stride, out, count, a) : narrowSpan3(centre, stride, out, count, a);
     else
-        a.divide ? narrowSpan<5, true>(centre, stride, out, count, a)
-                 : narrowSpan<5, false>(centre, stride, out, count, a);
+        a.divide ? narrowSpan5Divide(centre, stride, out, count, a) : narrowSpan5(centre, stride, out, count, a);
 }
 
 uint32_t channelMask(const ImageEffect& effect)
