@@ -1,0 +1,63 @@
+#pragma once
+// One OpenGL context (compatibility profile) with a framebuffer object of a frame's size
+// to draw into: 8-bit RGBA, or 16-bit RGBA for frames of 16-bit samples, with depth and
+// stencil. The context is made current only on the thread that asks for it.
+#include "lxgl/Export.h"
+
+namespace lxgl {
+
+class LXGL_API OffscreenContext {
+public:
+    // The step of create() that failed, for the caller's report.
+    enum class Step {
+        Ok,
+        Display,     // no surfaceless display in this process
+        Context,     // the context could not be made
+        MakeCurrent, // the context could not be made current on this thread
+        Framebuffer, // the framebuffer of that size could not be made complete
+    };
+
+    OffscreenContext() = default;
+    ~OffscreenContext();
+    OffscreenContext(const OffscreenContext&) = delete;
+    OffscreenContext& operator=(const OffscreenContext&) = delete;
+
+    // Makes the context, makes it current on the calling thread and binds a framebuffer of
+    // width x height (positive sizes). Afterwards the context stays current. A context that
+    // exists already is kept and only the framebuffer is made.
+    Step create(int width, int height, bool sixteenBit);
+    // Reallocates the framebuffer's storage for a new size (the context must be current).
+    bool resize(int width, int height);
+    // Makes the context current on the calling thread with its framebuffer bound. False when
+    // there is no context or EGL refuses (for example while another thread holds it).
+    bool makeCurrent();
+    // Leaves the calling thread without a current context, when this one is current.
+    void doneCurrent();
+    // Deletes the framebuffer and the context. GL objects made in the context go with it.
+    void destroy();
+
+    bool hasContext() const { return m_Context != nullptr; }
+    bool hasFramebuffer() const { return m_Framebuffer != 0; }
+    bool isCurrent() const;
+    bool isSixteenBit() const { return m_SixteenBit; }
+    int width() const { return m_Width; }
+    int height() const { return m_Height; }
+    // EGL error code of the last failed EGL step (0x3000, EGL_SUCCESS, when none failed).
+    int lastEglError() const { return m_LastEglError; }
+
+private:
+    bool makeFramebuffer(int width, int height);
+    bool allocateStorage(int width, int height);
+    void deleteFramebuffer();
+
+    void* m_Context = nullptr;
+    unsigned m_Framebuffer = 0;
+    unsigned m_ColourBuffer = 0;
+    unsigned m_DepthStencilBuffer = 0;
+    bool m_SixteenBit = false;
+    int m_Width = 0;
+    int m_Height = 0;
+    int m_LastEglError = 0x3000;
+};
+
+} // namespace lxgl

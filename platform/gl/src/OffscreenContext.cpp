@@ -1,0 +1,182 @@
+#include "lxgl/OffscreenContext.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include "lxgl/EglDisplay.h"
+
+namespace lxgl {
+
+namespace {
+// The API choice of EGL belongs to the calling thread, so every entry binds it again.
+EGLDisplay boundDisplay(int* error)
+{
+    EGLDisplay display = static_cast<EGLDisplay>(processDisplay(error));
+    if (display != EGL_NO_DISPLAY && !eglBindAPI(EGL_OPENGL_API)) {
+        if (error)
+            *error = eglGetError();
+        return EGL_NO_DISPLAY;
+    }
+    return display;
+}
+
+EGLConfig chooseConfig(EGLDisplay display)
+{
+    // Drawing goes to a framebuffer object; the config only has to offer desktop OpenGL.
+    // (The surface type defaults to windows, which a surfaceless display has none of.)
+    const EGLint attributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8,
+                                 EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint count = 0;
+    if (!eglChooseConfig(display, attributes, &config, 1, &count) || count < 1)
+        return nullptr;
+    return config;
+}
+} // namespace
+
+OffscreenContext::~OffscreenContext() { destroy(); }
+
+OffscreenContext::Step OffscreenContext::create(int width, int height, bool sixteenBit)
+{
+    int error = EGL_SUCCESS;
+    EGLDisplay display = boundDisplay(&error);
+    if (display == EGL_NO_DISPLAY) {
+        m_LastEglError = error;
+        return Step::Display;
+    }
+    if (!m_Context) {
+        EGLConfig config = chooseConfig(display);
+        const EGLint attributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT,
+                                     EGL_NONE};
+        EGLContext context =
+            config ? eglCreateContext(display, config, EGL_NO_CONTEXT, attributes) : EGL_NO_CONTEXT;
+        if (context == EGL_NO_CONTEXT) {
+            m_LastEglError = config ? eglGetError() : EGL_BAD_CONFIG;
+            return Step::Context;
+        }
+        m_Context = context;
+    }
+    m_SixteenBit = sixteenBit;
+    if (!makeCurrent())
+        return Step::MakeCurrent;
+    if (!makeFramebuffer(width, height))
+        return Step::Framebuffer;
+    return Step::Ok;
+}
+
+bool OffscreenContext::makeCurrent()
+{
+    if (!m_Context)
+        return false;
+    int error = EGL_SUCCESS;
+    EGLDisplay display = boundDisplay(&error);
+    if (display == EGL_NO_DISPLAY) {
+        m_LastEglError = error;
+        return false;
+    }
+    if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(m_Context))) {
+        m_LastEglError = eglGetError();
+        return false;
+    }
+    if (m_Framebuffer)
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    return true;
+}
+
+bool OffscreenContext::isCurrent() const
+{
+    return m_Context && eglGetCurrentContext() == static_cast<EGLContext>(m_Context);
+}
+
+void OffscreenContext::doneCurrent()
+{
+    if (!isCurrent())
+        return;
+    EGLDisplay display = boundDisplay(nullptr);
+    if (display != EGL_NO_DISPLAY)
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
+bool OffscreenContext::makeFramebuffer(int width, int height)
+{
+    deleteFramebuffer();
+    if (width <= 0 || height <= 0)
+        return false;
+    glGenFramebuffers(1, &m_Framebuffer);
+    glGenRenderbuffers(1, &m_ColourBuffer);
+    glGenRenderbuffers(1, &m_DepthStencilBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    if (!allocateStorage(width, height)) {
+        deleteFramebuffer();
+        return false;
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_ColourBuffer);
+    // Mesa offers depth and stencil only packed together (separate 16-bit depth and
+    // stencil buffers make the framebuffer unsupported), so this is the nearest format.
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_DepthStencilBuffer);
+    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        deleteFramebuffer();
+        return false;
+    }
+    return true;
+}
+
+bool OffscreenContext::allocateStorage(int width, int height)
+{
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, m_ColourBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, m_SixteenBit ? GL_RGBA16 : GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_DepthStencilBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    if (glGetError() != GL_NO_ERROR)
+        return false;
+    m_Width = width;
+    m_Height = height;
+    return true;
+}
+
+bool OffscreenContext::resize(int width, int height)
+{
+    if (!m_Framebuffer || !isCurrent() || width <= 0 || height <= 0)
+        return false;
+    if (width == m_Width && height == m_Height)
+        return true;
+    return allocateStorage(width, height) && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void OffscreenContext::deleteFramebuffer()
+{
+    if (m_Framebuffer || m_ColourBuffer || m_DepthStencilBuffer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &m_Framebuffer);
+        glDeleteRenderbuffers(1, &m_ColourBuffer);
+        glDeleteRenderbuffers(1, &m_DepthStencilBuffer);
+    }
+    m_Framebuffer = m_ColourBuffer = m_DepthStencilBuffer = 0;
+    m_Width = m_Height = 0;
+}
+
+void OffscreenContext::destroy()
+{
+    if (!m_Context)
+        return;
+    // The framebuffer names belong to the context; deleting them needs it current here.
+    // When another thread holds the context, they go with it below.
+    if (isCurrent() || makeCurrent())
+        deleteFramebuffer();
+    m_Framebuffer = m_ColourBuffer = m_DepthStencilBuffer = 0;
+    doneCurrent();
+    EGLDisplay display = boundDisplay(nullptr);
+    if (display != EGL_NO_DISPLAY)
+        eglDestroyContext(display, static_cast<EGLContext>(m_Context));
+    m_Context = nullptr;
+}
+
+} // namespace lxgl
