@@ -1,0 +1,23 @@
+#include "PageCommand.h"
+
+#include <iostream>
+
+#include "SessionSetup.h"
+#include "lxhost/PagePrinter.h"
+
+namespace lxhost::cli {
+
+int runPage(const CommandOptions& options)
+{
+    SessionSetup setup(options);
+    EffectSession& session = setup.start();
+    PagePrinter printer(setup.plugin(), session.page(), session.parameters(), session.timelineEvents());
+    if (options.json)
+        printer.printJson(std::cout);
+    else
+        printer.printText(std::cout);
+    std::cout.flush();
+    return 0;
+}
+
+} // namespace lxhost::cli

@@ -1,0 +1,90 @@
+// lxhost: loads a Lumivex plug-in, builds its settings page and renders clips through it.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include <CLI/CLI.hpp>
+
+#include "CommandOptions.h"
+#include "ListCommand.h"
+#include "PageCommand.h"
+#include "RenderCommand.h"
+#include "lxhost/HostError.h"
+
+#ifndef LX_SOURCE_ROOT
+#define LX_SOURCE_ROOT "."
+#endif
+
+// The kit's assertion hands its failure here. One line names it; declining it lets the
+// kit end the process with exit code 1.
+extern "C" __attribute__((visibility("default"))) bool ferroxFatalHandler(const char* message, const char* file,
+                                                                           int line)
+{
+    std::fprintf(stderr, "error: %s (%s:%d)\n", message ? message : "assertion failed", file ? file : "?", line);
+    std::fflush(stderr);
+    return false;
+}
+
+namespace {
+void addSourceOptions(CLI::App& command, lxhost::cli::CommandOptions& o)
+{
+    command.add_option("--input", o.input, "PNG file or pattern (in_%04d.png), - for raw BGRA on stdin, bars, "
+                                           "solid:R,G,B[,A] or ramp");
+    command.add_option("--size", o.size, "WIDTHxHEIGHT of generated clips and raw input (default 1920x1080)");
+    command.add_option("--clip", o.clips, "NAME=SRC: an extra clip for the clip selector NAME");
+    command.add_option("--metadata", o.metadata, "JSON file of the input clip's metadata sets");
+    command.add_option("--key", o.keys, "hold a key down for the whole run: Control, Shift, F9, F11, X, Z");
+    command.add_option("--threads", o.threads, "worker threads (default: the number of cores)");
+    command.add_option("--fps", o.fps, "frame rate of generated and raw clips (default 25)");
+    command.add_option("--length", o.length, "frames of a generated clip (default 100)");
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The 2-D layer's fonts come from the project's own fontconfig file.
+    ::setenv("FONTCONFIG_FILE", LX_SOURCE_ROOT "/platform/fonts/fonts.conf", 0);
+
+    lxhost::cli::CommandOptions options;
+    CLI::App app{"lxhost: the stand-in host of the Lumivex plug-ins"};
+    app.require_subcommand(1, 1);
+
+    CLI::App* list = app.add_subcommand("list", "list the plug-ins: deliverable, effect, developer, UI and render GUIDs");
+
+    CLI::App* page = app.add_subcommand("page", "build a plug-in's settings page and print it");
+    page->add_option("plugin", options.plugin, "deliverable name, effect name or path")->required();
+    page->add_option("--set", options.sets, "KEY=VALUE: set a parameter after the page is built");
+    page->add_flag("--json", options.json, "print the page as JSON");
+    addSourceOptions(*page, options);
+
+    CLI::App* render = app.add_subcommand("render", "render frames through a plug-in");
+    render->add_option("plugin", options.plugin, "deliverable name, effect name or path")->required();
+    render->add_option("--set", options.sets, "KEY=VALUE or KEY@FRAME=VALUE (a key frame)");
+    render->add_option("--frames", options.frames, "A-B: the frames to render (default: the whole clip)");
+    render->add_option("--output", options.output, "PNG pattern (out_%04d.png) or - for raw BGRA on stdout");
+    addSourceOptions(*render, options);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "error: %s (see lxhost --help)\n", e.what());
+        return 2;
+    }
+
+    try {
+        if (*list)
+            return lxhost::cli::runList(options);
+        if (*page)
+            return lxhost::cli::runPage(options);
+        return lxhost::cli::runRender(options);
+    } catch (const lxhost::HostError& e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+    }
+    return 1;
+}

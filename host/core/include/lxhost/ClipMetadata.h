@@ -1,0 +1,35 @@
+#pragma once
+// A clip's metadata: sets named by GUID, each holding text values by key, read from a
+// JSON sidecar file:
+//
+//   { "{7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7}": { "Camera": "A", "Lens": "35mm" },
+//     "{08CD10AE-375E-47c5-9801-E89E24CFC619}": { "Originator": "Studio 2" } }
+//
+// Numbers and booleans count as their JSON text. The key "allKeys" answers the set's keys
+// in file order joined by ";", unless the file gives "allKeys" itself. An unknown set or
+// key answers the empty text.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "torvane/cGuid.h"
+
+namespace lxhost {
+
+class ClipMetadata {
+public:
+    ClipMetadata() = default;
+    // Throws HostError naming the file and the fault.
+    static ClipMetadata load(const std::string& path);
+    static ClipMetadata parse(const std::string& jsonText, const std::string& origin);
+
+    std::wstring value(const torvane::cGuid& set, const std::wstring& key) const;
+    void set(const torvane::cGuid& set, const std::wstring& key, const std::wstring& value);
+    bool empty() const { return m_Sets.empty(); }
+
+private:
+    std::map<torvane::cGuid, std::vector<std::pair<std::wstring, std::wstring>>> m_Sets;
+};
+
+} // namespace lxhost

@@ -1,0 +1,92 @@
+#pragma once
+// One effect at work: its user-interface and render objects, created through the factory
+// from a loaded plug-in, and the host objects they are given (parameter set, page builder,
+// monitor, clips, result).
+//
+// The user-interface road: attachInput, attachMonitor, onSetSettings; then every radio
+// group is left with exactly one member on. User changes (apply, pressButton, clickBox)
+// arrive as onParamChange / widget events. The render road for output frame n of 1..N:
+// the UI is told the current frame, the render object gets the parameter set and the
+// result, preRender names the source frames (which are then fetched and held), the output
+// is filled with a copy of input frame n, and renderFrame(n, N, 0, context) runs.
+#include "lxhost/KitTypes.h"
+#include <memory>
+#include <string>
+
+#include "lxhost/HostEnvironment.h"
+#include "lxhost/HostMonitor.h"
+#include "lxhost/HostResult.h"
+#include "lxhost/HostSourceContext.h"
+#include "lxhost/PageBuilder.h"
+#include "lxhost/ParameterAssignment.h"
+#include "lxhost/ParameterStore.h"
+#include "lxhost/PluginIdentity.h"
+#include "tplugin/cTpluginTimeLineEvent.h"
+#include "tplugin/iTpluginRender.h"
+#include "tplugin/iTpluginUI.h"
+
+namespace lxhost {
+
+class EffectSession {
+public:
+    // Creates the plug-in's two objects; throws HostError when the factory cannot.
+    EffectSession(HostEnvironment& environment, const PluginIdentity& plugin, cPtr<HostSource> main,
+                  std::shared_ptr<RenderClock> clock);
+    ~EffectSession();
+    EffectSession(const EffectSession&) = delete;
+    EffectSession& operator=(const EffectSession&) = delete;
+
+    // An extra clip for clip selectors, by selector name.
+    void addClip(const std::wstring& name, cPtr<HostSource> clip);
+
+    void buildPage();
+    // A --set: typed by the page, stored, reported to the UI. Throws HostError.
+    void apply(const ParameterAssignment& assignment);
+    void pressButton(const std::wstring& key);
+    // A press and release on a page box whose events are enabled.
+    void clickBox(const std::wstring& box);
+    // Asks the UI for its timeline events, keeps and logs them.
+    void publishTimelineEvents();
+    const tplugin::tTimeLineEventList& timelineEvents() const { return m_Events; }
+
+    // Renders output frame n (1..N) and answers the finished picture, valid until the next
+    // render. Throws HostError when a clip fails or the plug-in throws.
+    const Picture& render(int frame);
+    bool renderedSixteenBit() const { return m_Canvas->sixteenBitRendered(); }
+    int lastFrame() const { return m_Main->length(); }
+
+    ParameterStore& parameters() { return *m_Parameters; }
+    PageBuilder& page() { return *m_Builder; }
+    HostMonitor& monitor() { return *m_Monitor; }
+    HostResult& result() { return *m_Result; }
+    HostSource& mainInput() { return *m_Main; }
+    HostSourceContext& context() { return *m_Context; }
+    OutputCanvas& canvas() { return *m_Canvas; }
+    const cPtr<tplugin::iTpluginUI>& ui() const { return m_UI; }
+    const cPtr<tplugin::iTpluginRender>& renderer() const { return m_Render; }
+    const PluginIdentity& plugin() const { return m_Plugin; }
+    // The source frames preRender named for the last frame rendered.
+    const std::set<int>& lastSourceFrames() const { return m_LastSourceFrames; }
+
+private:
+    void checkClips();
+    std::string effectName() const;
+
+    HostEnvironment& m_Environment;
+    PluginIdentity m_Plugin;
+    std::shared_ptr<RenderClock> m_Clock;
+    cPtr<HostSource> m_Main;
+    cPtr<ParameterStore> m_Parameters;
+    cPtr<PageBuilder> m_Builder;
+    cPtr<ClipFormatInfo> m_OutputInfo;
+    cPtr<HostMonitor> m_Monitor;
+    std::shared_ptr<OutputCanvas> m_Canvas;
+    cPtr<HostResult> m_Result;
+    cPtr<HostSourceContext> m_Context;
+    cPtr<tplugin::iTpluginUI> m_UI;
+    cPtr<tplugin::iTpluginRender> m_Render;
+    tplugin::tTimeLineEventList m_Events;
+    std::set<int> m_LastSourceFrames;
+};
+
+} // namespace lxhost

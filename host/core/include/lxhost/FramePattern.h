@@ -1,0 +1,34 @@
+#pragma once
+// A file name with one printf-style frame-number field ("out_%04d.png"): "%d", "%i",
+// "%Nd" or "%0Nd", and "%%" for a percent sign. The host fills the field itself, so a
+// pattern is never handed to printf: any other "%" form is refused.
+#include <optional>
+#include <string>
+
+namespace lxhost {
+
+class FramePattern {
+public:
+    // Throws HostError for a malformed pattern or one with several fields.
+    explicit FramePattern(const std::string& pattern);
+
+    bool hasField() const { return m_HasField; }
+    std::string format(int frame) const;
+    // The frame number a file name stands for, when it fits the pattern exactly (as
+    // format() would write it).
+    std::optional<int> match(const std::string& text) const;
+
+    const std::string& prefix() const { return m_Prefix; }
+    const std::string& suffix() const { return m_Suffix; }
+    const std::string& text() const { return m_Text; }
+
+private:
+    std::string m_Text;
+    std::string m_Prefix;
+    std::string m_Suffix;
+    bool m_HasField = false;
+    bool m_ZeroPad = false;
+    int m_Width = 0;
+};
+
+} // namespace lxhost

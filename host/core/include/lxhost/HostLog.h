@@ -1,0 +1,53 @@
+#pragma once
+// The host's log: one line per message on standard error, prefixed "info: ",
+// "warning: " or "error: ". Lines may come from any thread; each is written whole.
+// A progress line shown on a terminal is cleared before a log line and redrawn after it.
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace lxhost {
+
+enum class LogChannel { Info, Warning, Error };
+
+class HostLog {
+public:
+    explicit HostLog(std::FILE* stream = stderr);
+
+    void info(const std::string& line) { write(LogChannel::Info, line); }
+    void warning(const std::string& line) { write(LogChannel::Warning, line); }
+    void error(const std::string& line) { write(LogChannel::Error, line); }
+    void write(LogChannel channel, const std::string& line);
+
+    // Keeps every line (without its prefix) for later inspection, and optionally stops
+    // writing them to the stream.
+    void setCapture(bool capture, bool silent = false);
+    struct Line {
+        LogChannel channel;
+        std::string text;
+    };
+    std::vector<Line> lines() const;
+    std::vector<std::string> lines(LogChannel channel) const;
+    void clearLines();
+
+    // While suppressed, lines are dropped altogether (used while probing libraries).
+    void setSuppressed(bool suppressed);
+
+    // The terminal's progress line (empty to remove it).
+    void setProgress(const std::string& text);
+
+private:
+    void eraseProgressLocked();
+    void drawProgressLocked();
+
+    std::FILE* m_Stream;
+    mutable std::mutex m_Mutex;
+    bool m_Capture = false;
+    bool m_Silent = false;
+    bool m_Suppressed = false;
+    std::vector<Line> m_Lines;
+    std::string m_Progress;
+};
+
+} // namespace lxhost

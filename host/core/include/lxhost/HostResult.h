@@ -1,0 +1,34 @@
+#pragma once
+// The render result of a session: views of the output picture (OutputCanvas), the output
+// format info, and the copy of an input frame into the output.
+#include "lxhost/KitTypes.h"
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include "lxhost/ClipFormatInfo.h"
+#include "lxhost/HostLog.h"
+#include "lxhost/OutputCanvas.h"
+#include "tplugin/iSource.h"
+
+namespace lxhost {
+
+class HostResult : public tplugin::iResult, public torvane::cRefCount {
+public:
+    HostResult(std::shared_ptr<OutputCanvas> canvas, cPtr<ClipFormatInfo> info, std::shared_ptr<HostLog> log);
+
+    cPtr<tplugin::iImage> getImage(int bufferFormat) override;
+    cPtr<tplugin::iFormatInfo> getInfo() override;
+    void copyInputCurrFrameToOutputTile(cPtr<tplugin::iSource> input, int frame) override;
+
+    OutputCanvas& canvas() { return *m_Canvas; }
+
+private:
+    std::shared_ptr<OutputCanvas> m_Canvas;
+    cPtr<ClipFormatInfo> m_Info;
+    std::shared_ptr<HostLog> m_Log;
+    std::mutex m_Mutex;
+    std::set<int> m_BadCodesReported;
+};
+
+} // namespace lxhost

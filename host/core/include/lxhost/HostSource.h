@@ -1,0 +1,77 @@
+#pragma once
+// A clip as plug-ins see it (iSource): pictures of frames 1..N in any buffer format,
+// its format info, and its metadata.
+//
+// A frame asked for outside 1..N gets the nearest frame and one warning for that frame
+// number. The frames that preRender listed are fetched and held before the render call;
+// on the main input, a frame fetched during a call without having been listed is served
+// and reported once. A picture that cannot be produced during a plug-in call is handed
+// out as none, and the failure is kept for the host to report after the call.
+#include "lxhost/KitTypes.h"
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "lxhost/ClipFormatInfo.h"
+#include "lxhost/ClipMetadata.h"
+#include "lxhost/FrameCache.h"
+#include "lxhost/FrameProvider.h"
+#include "lxhost/HostLog.h"
+#include "tplugin/iSource.h"
+
+namespace lxhost {
+
+class HostSource : public tplugin::iSource, public torvane::cRefCount {
+public:
+    HostSource(std::unique_ptr<FrameProvider> provider, const ClipTiming& timing, std::shared_ptr<RenderClock> clock,
+               std::shared_ptr<HostLog> log, ClipMetadata metadata = ClipMetadata());
+    ~HostSource() override;
+
+    // iSource
+    cPtr<tplugin::iImage> getImage(int frame, int bufferFormat) override;
+    cPtr<tplugin::iFormatInfo> getInfo() override;
+    std::wstring getMetadata(const torvane::cGuid& set, const std::wstring& key) override;
+
+    const ClipDescription& description() const { return m_Info->description(); }
+    int length() const { return description().length; }
+    cPtr<ClipFormatInfo> formatInfo() const { return m_Info; }
+    ClipMetadata& metadata() { return m_Metadata; }
+
+    // The picture of frame n (clamped into 1..N, with a warning), for the host itself;
+    // throws HostError when it cannot be produced.
+    std::shared_ptr<const Picture> hostFrame(int n);
+    // The same for a plug-in's request: none on failure (see takeError).
+    std::shared_ptr<const Picture> pluginFrame(int n);
+
+    // Before a render call: fetches and holds the listed frames (HostError on failure).
+    // After it: lets them go.
+    void beginCall(const std::set<int>& announced);
+    void endCall();
+    // Report fetches of frames that preRender did not list (the main input).
+    void setCheckAnnounced(bool check) { m_CheckAnnounced = check; }
+
+    // The first failure met during plug-in calls, once.
+    std::optional<std::string> takeError();
+
+private:
+    int clampLocked(int n);
+    std::shared_ptr<const Picture> fetchLocked(int n);
+
+    std::unique_ptr<FrameProvider> m_Provider;
+    cPtr<ClipFormatInfo> m_Info;
+    std::shared_ptr<HostLog> m_Log;
+    ClipMetadata m_Metadata;
+
+    std::mutex m_Mutex;
+    FrameCache m_Cache;
+    std::set<int> m_OutOfRangeReported;
+    std::set<int> m_BadCodesReported;
+    std::optional<std::set<int>> m_Announced;
+    bool m_CheckAnnounced = false;
+    bool m_UnannouncedReported = false;
+    std::optional<std::string> m_Error;
+};
+
+} // namespace lxhost

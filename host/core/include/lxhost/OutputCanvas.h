@@ -1,0 +1,69 @@
+#pragma once
+// The output picture of one frame and the views a plug-in gets of it.
+//
+// There is one picture; iResult::getImage hands out views of it in buffer format codes
+// 0, 1, 16, 256 and 272. Code 256 on 8-bit content and code 272 on 16-bit content are the
+// picture itself. Every other view is a converted copy that is folded back into the
+// picture when another view is asked for, when the input is copied in, when the view is
+// released and when the frame ends: only the samples that changed since the view was
+// handed out are written back (see BufferFormatConverter). So what is written through
+// one view is seen by every later view and by the final frame, alpha survives a view
+// without alpha, and a pixel left unchanged keeps its exact value.
+//
+// Asking for a 16-bit view (16 or 272) widens the picture to 16 bits for the rest of
+// the frame, and marks the frame as rendered at 16 bits.
+#include "lxhost/KitTypes.h"
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "lxhost/Picture.h"
+#include "torvane/cPtr.h"
+#include "tplugin/iImage.h"
+
+namespace lxhost {
+
+class CanvasView;
+
+class OutputCanvas : public std::enable_shared_from_this<OutputCanvas> {
+public:
+    OutputCanvas(int width, int height);
+
+    int width() const { return m_Width; }
+    int height() const { return m_Height; }
+
+    // Starts a frame holding a copy of the input picture (the pre-fill). Views of the
+    // previous frame no longer reach the picture.
+    void beginFrame(const Picture& input);
+    // The output now holds this picture (iResult::copyInputCurrFrameToOutputTile). A
+    // picture of another size is laid in at the top left, transparent black elsewhere.
+    void copyIn(const Picture& source);
+    // A view in a buffer format code; none for a code the host does not serve.
+    torvane::cPtr<tplugin::iImage> view(int code);
+    // Folds every view back and answers the finished picture.
+    const Picture& finish();
+
+    bool sixteenBitRendered() const;
+    // Codes asked for during the frame, in order.
+    std::vector<int> codesAsked() const;
+
+private:
+    friend class CanvasView;
+    void release(CanvasView* view);
+    void commitLocked(CanvasView& view);
+    void commitAllLocked();
+    void widenLocked();
+    void detachDirectViewsLocked();
+
+    int m_Width;
+    int m_Height;
+    mutable std::mutex m_Mutex;
+    std::shared_ptr<Picture> m_Picture;
+    std::vector<CanvasView*> m_Live;
+    uint64_t m_Generation = 0;
+    bool m_SixteenBit = false;
+    std::vector<int> m_Codes;
+};
+
+} // namespace lxhost

@@ -1,0 +1,25 @@
+#pragma once
+// PNG files in and out. Any PNG colour type is read as blue, green, red, alpha at 8 or
+// 16 bits (its own depth; 1, 2 and 4-bit greys and palettes become 8-bit; a picture
+// without alpha gets opaque alpha). Written files are RGBA at 8 or 16 bits.
+#include <string>
+
+#include "lxhost/Picture.h"
+
+namespace lxhost {
+
+class PngCodec {
+public:
+    struct Header {
+        int width = 0;
+        int height = 0;
+        bool sixteenBit = false;
+    };
+    // Each throws HostError naming the file and what is wrong with it.
+    static Header readHeader(const std::string& path);
+    static Picture read(const std::string& path);
+    // Written under a temporary name and renamed into place: complete or absent.
+    static void write(const std::string& path, const Picture& picture, bool sixteenBit);
+};
+
+} // namespace lxhost

@@ -1,0 +1,215 @@
+#include "lxhost/BufferFormatConverter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "tplugin/BufferFormat.h"
+
+namespace lxhost {
+
+namespace {
+constexpr float kKr = 0.2126f;
+constexpr float kKb = 0.0722f;
+constexpr float kKg = 1.0f - kKr - kKb;
+constexpr float kCbScale = 2.0f * (1.0f - kKb); // 1.8556
+constexpr float kCrScale = 2.0f * (1.0f - kKr); // 1.5748
+
+uint8_t clampByte(float v)
+{
+    const float r = std::nearbyint(v);
+    return static_cast<uint8_t>(std::clamp(r, 0.0f, 255.0f));
+}
+
+uint16_t clampWord(float v)
+{
+    const float r = std::nearbyint(v);
+    return static_cast<uint16_t>(std::clamp(r, 0.0f, 65535.0f));
+}
+
+// Writes an 8-bit sample into a picture sample of either depth.
+inline void put8(Picture& p, int x, int y, int channel, uint8_t v)
+{
+    if (p.isSixteenBit())
+        p.row16(y)[x * 4 + channel] = Picture::to16(v);
+    else
+        p.row8(y)[x * 4 + channel] = v;
+}
+} // namespace
+
+bool BufferFormatConverter::isKnownCode(int code) { return tplugin::bytesPerPixel(code) != 0; }
+
+int BufferFormatConverter::pitchFor(int code, int width)
+{
+    return (tplugin::bytesPerPixel(code) * width + 3) & ~3;
+}
+
+void BufferFormatConverter::rgbToYCbCr(float r, float g, float b, uint8_t out[3])
+{
+    const float y = kKr * r + kKg * g + kKb * b;
+    out[0] = clampByte(y);
+    out[1] = clampByte(128.0f + (b - y) / kCbScale);
+    out[2] = clampByte(128.0f + (r - y) / kCrScale);
+}
+
+void BufferFormatConverter::yCbCrToRgb(uint8_t y, uint8_t cb, uint8_t cr, float out[3])
+{
+    const float yf = y;
+    const float pb = static_cast<float>(cb) - 128.0f;
+    const float pr = static_cast<float>(cr) - 128.0f;
+    out[0] = yf + kCrScale * pr;
+    out[1] = yf - (kKr * kCrScale / kKg) * pr - (kKb * kCbScale / kKg) * pb;
+    out[2] = yf + kCbScale * pb;
+}
+
+void BufferFormatConverter::exportView(const Picture& p, int code, uint8_t* view, int pitch)
+{
+    const int w = p.width();
+    const int h = p.height();
+    const bool wide = p.isSixteenBit();
+    for (int y = 0; y < h; ++y) {
+        uint8_t* out = view + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+        switch (code) {
+        case tplugin::kBufferRGBA8:
+            if (!wide) {
+                std::memcpy(out, p.row8(y), static_cast<size_t>(w) * 4);
+            } else {
+                const uint16_t* in = p.row16(y);
+                for (int i = 0; i < w * 4; ++i)
+                    out[i] = Picture::to8(in[i]);
+            }
+            break;
+        case tplugin::kBufferRGB8:
+            if (!wide) {
+                const uint8_t* in = p.row8(y);
+                for (int x = 0; x < w; ++x) {
+                    out[x * 3 + 0] = in[x * 4 + 0];
+                    out[x * 3 + 1] = in[x * 4 + 1];
+                    out[x * 3 + 2] = in[x * 4 + 2];
+                }
+            } else {
+                const uint16_t* in = p.row16(y);
+                for (int x = 0; x < w; ++x)
+                    for (int c = 0; c < 3; ++c)
+                        out[x * 3 + c] = Picture::to8(in[x * 4 + c]);
+            }
+            break;
+        case tplugin::kBufferRGBA16: {
+            auto* o = reinterpret_cast<uint16_t*>(out);
+            if (wide) {
+                std::memcpy(o, p.row16(y), static_cast<size_t>(w) * 8);
+            } else {
+                const uint8_t* in = p.row8(y);
+                for (int i = 0; i < w * 4; ++i)
+                    o[i] = Picture::to16(in[i]);
+            }
+            break;
+        }
+        case tplugin::kBufferRGB16: {
+            auto* o = reinterpret_cast<uint16_t*>(out);
+            for (int x = 0; x < w; ++x) {
+                uint16_t px[4];
+                p.pixel16(x, y, px);
+                o[x * 3 + 0] = px[0];
+                o[x * 3 + 1] = px[1];
+                o[x * 3 + 2] = px[2];
+            }
+            break;
+        }
+        case tplugin::kBufferYCbCr8:
+            for (int x = 0; x < w; ++x) {
+                float b, g, r;
+                if (wide) {
+                    const uint16_t* in = p.row16(y) + x * 4;
+                    b = in[0] / 257.0f;
+                    g = in[1] / 257.0f;
+                    r = in[2] / 257.0f;
+                } else {
+                    const uint8_t* in = p.row8(y) + x * 4;
+                    b = in[0];
+                    g = in[1];
+                    r = in[2];
+                }
+                rgbToYCbCr(r, g, b, out + x * 3);
+            }
+            break;
+        default:
+            throw std::invalid_argument("unknown buffer format code");
+        }
+    }
+}
+
+void BufferFormatConverter::importChanges(Picture& p, int code, const uint8_t* view, const uint8_t* snapshot,
+                                          int pitch)
+{
+    const int w = p.width();
+    const int h = p.height();
+    if ((code == tplugin::kBufferRGB16 || code == tplugin::kBufferRGBA16) && !p.isSixteenBit())
+        throw std::logic_error("16-bit view written back into an 8-bit picture");
+    const size_t rowBytes = static_cast<size_t>(tplugin::bytesPerPixel(code)) * static_cast<size_t>(w);
+    for (int y = 0; y < h; ++y) {
+        const size_t offset = static_cast<size_t>(y) * static_cast<size_t>(pitch);
+        const uint8_t* now = view + offset;
+        const uint8_t* was = snapshot + offset;
+        if (std::memcmp(now, was, rowBytes) == 0)
+            continue; // the common case: a row left alone
+        switch (code) {
+        case tplugin::kBufferRGBA8:
+            for (int i = 0; i < w * 4; ++i)
+                if (now[i] != was[i])
+                    put8(p, i / 4, y, i % 4, now[i]);
+            break;
+        case tplugin::kBufferRGB8:
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    if (now[x * 3 + c] != was[x * 3 + c])
+                        put8(p, x, y, c, now[x * 3 + c]);
+            break;
+        case tplugin::kBufferRGBA16: {
+            const auto* n = reinterpret_cast<const uint16_t*>(now);
+            const auto* o = reinterpret_cast<const uint16_t*>(was);
+            uint16_t* dst = p.row16(y);
+            for (int i = 0; i < w * 4; ++i)
+                if (n[i] != o[i])
+                    dst[i] = n[i];
+            break;
+        }
+        case tplugin::kBufferRGB16: {
+            const auto* n = reinterpret_cast<const uint16_t*>(now);
+            const auto* o = reinterpret_cast<const uint16_t*>(was);
+            uint16_t* dst = p.row16(y);
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    if (n[x * 3 + c] != o[x * 3 + c])
+                        dst[x * 4 + c] = n[x * 3 + c];
+            break;
+        }
+        case tplugin::kBufferYCbCr8:
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* n = now + x * 3;
+                const uint8_t* o = was + x * 3;
+                if (n[0] == o[0] && n[1] == o[1] && n[2] == o[2])
+                    continue;
+                float rgb[3];
+                yCbCrToRgb(n[0], n[1], n[2], rgb);
+                if (p.isSixteenBit()) {
+                    uint16_t* dst = p.row16(y) + x * 4;
+                    dst[2] = clampWord(rgb[0] * 257.0f);
+                    dst[1] = clampWord(rgb[1] * 257.0f);
+                    dst[0] = clampWord(rgb[2] * 257.0f);
+                } else {
+                    uint8_t* dst = p.row8(y) + x * 4;
+                    dst[2] = clampByte(rgb[0]);
+                    dst[1] = clampByte(rgb[1]);
+                    dst[0] = clampByte(rgb[2]);
+                }
+            }
+            break;
+        default:
+            throw std::invalid_argument("unknown buffer format code");
+        }
+    }
+}
+
+} // namespace lxhost

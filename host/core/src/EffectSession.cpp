@@ -1,0 +1,220 @@
+#include "lxhost/EffectSession.h"
+
+#include <exception>
+
+#include "lxhost/HostError.h"
+#include "lxhost/WideText.h"
+#include "tplugin/cFactory.h"
+
+namespace lxhost {
+
+namespace {
+// Runs a call into the plug-in; an exception that leaves it ends the command with a
+// message naming the call.
+template <class Call>
+void intoPlugin(const std::string& effect, const std::string& what, Call call)
+{
+    try {
+        call();
+    } catch (const HostError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw HostError("plug-in " + effect + " failed in " + what + ": " + e.what());
+    } catch (...) {
+        throw HostError("plug-in " + effect + " failed in " + what + " with an unknown exception");
+    }
+}
+
+template <class Interface>
+cPtr<Interface> create(HostEnvironment& environment, const torvane::cGuid& id, const std::string& effect,
+                       const char* role)
+{
+    cPtr<tplugin::iInstance> instance;
+    intoPlugin(effect, std::string("creating its ") + role + " object",
+               [&] { instance = tplugin::gFactory.createInstance(id); });
+    if (!instance)
+        throw HostError("plug-in " + effect + " could not create its " + role + " object " + toUtf8(id.toString()));
+    environment.instances().created(instance.get());
+    cPtr<Interface> typed = torvane::ptrCast<Interface>(instance);
+    if (!typed)
+        throw HostError("plug-in " + effect + ": its " + role + " object " + toUtf8(id.toString()) +
+                        " lacks the expected interface");
+    return typed;
+}
+} // namespace
+
+EffectSession::EffectSession(HostEnvironment& environment, const PluginIdentity& plugin, cPtr<HostSource> main,
+                             std::shared_ptr<RenderClock> clock)
+    : m_Environment(environment), m_Plugin(plugin), m_Clock(std::move(clock)), m_Main(std::move(main))
+{
+    const ClipDescription& input = m_Main->description();
+    m_Parameters = cPtr<ParameterStore>(new ParameterStore());
+    m_Parameters->setTimeBase(input.timing.fps);
+    // Keys the host fills for time-code displays: the nominal rates and the 1000/1001 flag.
+    m_Parameters->setValue(L"__stc_fps__", ParameterValue::ofFloat(static_cast<float>(input.timing.fps)));
+    m_Parameters->setValue(L"__stc_sourceFlag1001__", ParameterValue::ofBool(input.timing.flag1001));
+    m_Parameters->setValue(L"__dtc_fps__", ParameterValue::ofFloat(static_cast<float>(input.timing.fps)));
+
+    m_Builder = cPtr<PageBuilder>(new PageBuilder(m_Parameters));
+    m_OutputInfo = cPtr<ClipFormatInfo>(new ClipFormatInfo(input, m_Clock));
+    m_Monitor = cPtr<HostMonitor>(new HostMonitor(m_Builder, m_Main, m_OutputInfo));
+    m_Canvas = std::make_shared<OutputCanvas>(input.width, input.height);
+    m_Result = cPtr<HostResult>(new HostResult(m_Canvas, m_OutputInfo, m_Environment.sharedLog()));
+    m_Context = cPtr<HostSourceContext>(new HostSourceContext(m_Main));
+    m_Main->setCheckAnnounced(true);
+
+    m_UI = create<tplugin::iTpluginUI>(m_Environment, m_Plugin.uiClassId, effectName(), "user-interface");
+    m_Render = create<tplugin::iTpluginRender>(m_Environment, m_Plugin.renderClassId, effectName(), "render");
+}
+
+EffectSession::~EffectSession()
+{
+    m_UI = nullptr;
+    m_Render = nullptr;
+    const int after = m_Environment.instances().alive();
+    if (after > 0)
+        m_Environment.log().warning("plug-in " + effectName() + ": " + std::to_string(after) +
+                                    " of its objects were not released when the host let them go");
+}
+
+std::string EffectSession::effectName() const
+{
+    return m_Plugin.effectName.empty() ? m_Plugin.deliverable : toUtf8(m_Plugin.effectName);
+}
+
+void EffectSession::addClip(const std::wstring& name, cPtr<HostSource> clip)
+{
+    m_Context->addClip(name, std::move(clip));
+}
+
+void EffectSession::buildPage()
+{
+    intoPlugin(effectName(), "attachInput", [&] { m_UI->attachInput(cPtr<tplugin::iSourceContext>(m_Context)); });
+    intoPlugin(effectName(), "attachMonitor", [&] { m_UI->attachMonitor(cPtr<tplugin::iMonitor>(m_Monitor)); });
+    intoPlugin(effectName(), "onSetSettings",
+               [&] { m_UI->onSetSettings(cPtr<tplugin::iParameterSet>(m_Parameters)); });
+    m_Parameters->enforceRadioGroups();
+
+    // A clip given for a selector is found by the selector's control name and by its key,
+    // and the selector shows its name.
+    const auto clips = m_Context->clips();
+    for (const auto& [name, clip] : clips) {
+        for (const PageControl& c : m_Builder->controls()) {
+            if (c.kind != ControlKind::ClipSelector || (c.key != name && c.control != name))
+                continue;
+            m_Context->addClip(c.key, clip);
+            m_Context->addClip(c.control, clip);
+            m_Parameters->setValue(c.key, ParameterValue::ofString(name));
+        }
+    }
+    intoPlugin(effectName(), "setCurrentFrame", [&] { m_UI->setCurrentFrame(m_Clock->frame.load()); });
+}
+
+void EffectSession::apply(const ParameterAssignment& assignment)
+{
+    const ResolvedAssignment r = AssignmentResolver::resolve(assignment, *m_Builder, *m_Parameters);
+    for (const std::string& w : r.warnings)
+        m_Environment.log().warning(w);
+    switch (r.action) {
+    case ResolvedAssignment::Action::SetProperty:
+        m_Parameters->setProperty(r.key, r.value.text());
+        return;
+    case ResolvedAssignment::Action::PressButton:
+        break;
+    case ResolvedAssignment::Action::SetKeyFrame:
+        m_Parameters->setFloatKey(r.key, r.frame, *r.value.asFloat());
+        break;
+    case ResolvedAssignment::Action::SetValue:
+        if (r.value.type() == ValueType::Bool && !*r.value.asBool()) {
+            const RadioGroups groups = m_Parameters->radioGroups();
+            auto current = m_Parameters->value(r.key);
+            if (!groups.groupOfKey(r.key).empty() && current && current->asBool().value_or(false))
+                throw HostError("--set " + assignment.text + ": '" + toUtf8(r.key) +
+                                "' is the member that is on in its radio group; turn another member on instead");
+        }
+        m_Parameters->setValue(r.key, r.value);
+        break;
+    }
+    intoPlugin(effectName(), "onParamChange", [&] { m_UI->onParamChange(r.key); });
+}
+
+void EffectSession::pressButton(const std::wstring& key)
+{
+    intoPlugin(effectName(), "onParamChange", [&] { m_UI->onParamChange(key); });
+}
+
+void EffectSession::clickBox(const std::wstring& box)
+{
+    auto control = m_Builder->control(box);
+    if (!control || control->kind != ControlKind::Box || !control->boxEvents)
+        return;
+    auto events = torvane::ptrCast<tplugin::iTpluginUI4>(m_UI);
+    if (!events)
+        return;
+    intoPlugin(effectName(), "onWidgetPress", [&] { events->onWidgetPress(box, 0); });
+    intoPlugin(effectName(), "onWidgetRelease", [&] { events->onWidgetRelease(box, 0); });
+}
+
+void EffectSession::publishTimelineEvents()
+{
+    auto timeline = torvane::ptrCast<tplugin::iTpluginUI6>(m_UI);
+    if (!timeline)
+        return;
+    const size_t before = m_Events.size();
+    intoPlugin(effectName(), "publishTimelineEvents", [&] { timeline->publishTimelineEvents(m_Events, true); });
+    for (size_t i = before; i < m_Events.size(); ++i) {
+        const auto& e = m_Events[i];
+        if (!e)
+            continue;
+        m_Environment.log().info("timeline event \"" + toUtf8(e->getName()) + "\" frames " +
+                                 std::to_string(e->getStartFrame()) + "-" + std::to_string(e->getEndFrame()) +
+                                 " fade up " + std::to_string(e->getFadeUp()) + " fade down " +
+                                 std::to_string(e->getFadeDown()));
+    }
+}
+
+void EffectSession::checkClips()
+{
+    if (auto error = m_Main->takeError())
+        throw HostError(*error);
+    for (const auto& [name, clip] : m_Context->clips())
+        if (auto error = clip->takeError())
+            throw HostError(*error);
+}
+
+const Picture& EffectSession::render(int frame)
+{
+    const int last = lastFrame();
+    m_Clock->frame = frame;
+    m_Parameters->setCurrentFrame(frame);
+    intoPlugin(effectName(), "setCurrentFrame", [&] { m_UI->setCurrentFrame(frame); });
+
+    intoPlugin(effectName(), "setParameters",
+               [&] { m_Render->setParameters(cPtr<tplugin::iParameterSet>(m_Parameters)); });
+    intoPlugin(effectName(), "onSetResult", [&] { m_Render->onSetResult(cPtr<tplugin::iResult>(m_Result)); });
+
+    std::set<int> frames{frame};
+    if (auto pre = torvane::ptrCast<tplugin::iTpluginPreRender>(m_Render)) {
+        std::set<int> asked;
+        intoPlugin(effectName(), "preRender of frame " + std::to_string(frame),
+                   [&] { pre->preRender(frame, last, asked); });
+        frames.insert(asked.begin(), asked.end());
+    }
+    m_LastSourceFrames = frames;
+
+    m_Main->beginCall(frames);
+    try {
+        m_Canvas->beginFrame(*m_Main->hostFrame(frame));
+        intoPlugin(effectName(), "renderFrame of frame " + std::to_string(frame), [&] {
+            m_Render->renderFrame(frame, last, 0, cPtr<tplugin::iSourceContext>(m_Context));
+        });
+    } catch (...) {
+        m_Main->endCall();
+        throw;
+    }
+    m_Main->endCall();
+    checkClips();
+    return m_Canvas->finish();
+}
+
+} // namespace lxhost

@@ -1,0 +1,125 @@
+#include "lxhost/GeneratedClip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace lxhost {
+
+namespace {
+// Blue, green, red of the 75% bars, left to right.
+const uint8_t kBars[7][3] = {
+    {191, 191, 191}, {0, 191, 191}, {191, 191, 0}, {0, 191, 0}, {191, 0, 191}, {0, 0, 191}, {191, 0, 0},
+};
+constexpr uint8_t kBandGrey = 32;
+} // namespace
+
+GeneratedClip::GeneratedClip(Kind kind, int width, int height, int length, const uint8_t bgra[4])
+    : m_Kind(kind), m_Width(width), m_Height(height), m_Length(length)
+{
+    if (bgra)
+        std::copy(bgra, bgra + 4, m_Colour);
+}
+
+std::wstring GeneratedClip::name() const
+{
+    switch (m_Kind) {
+    case Kind::Bars: return L"bars";
+    case Kind::Solid: return L"solid";
+    case Kind::Ramp: return L"ramp";
+    }
+    return L"";
+}
+
+int GeneratedClip::squareSize() const { return std::max(2, m_Height / 8); }
+
+int GeneratedClip::squareTop() const
+{
+    const int bandTop = m_Height * 2 / 3;
+    return bandTop + std::max(0, (m_Height - bandTop - squareSize()) / 2);
+}
+
+int GeneratedClip::squareLeft(int frame, int field) const
+{
+    const int travel = std::max(1, m_Width - squareSize() + 1);
+    const long long step = std::max(1, m_Width / 96);
+    const long long t = 2LL * (frame - 1) + field;
+    return static_cast<int>(((t * step) % travel + travel) % travel);
+}
+
+Picture GeneratedClip::frame(int n)
+{
+    const bool wide = m_Kind == Kind::Ramp;
+    Picture p(m_Width, m_Height, wide);
+    switch (m_Kind) {
+    case Kind::Bars: paintBars(p, n); break;
+    case Kind::Ramp: paintRamp(p); break;
+    case Kind::Solid:
+        for (int y = 0; y < m_Height; ++y) {
+            uint8_t* row = p.row8(y);
+            for (int x = 0; x < m_Width; ++x)
+                std::copy(m_Colour, m_Colour + 4, row + x * 4);
+        }
+        break;
+    }
+    return p;
+}
+
+void GeneratedClip::paintBars(Picture& p, int frame) const
+{
+    const int bandTop = m_Height * 2 / 3;
+    for (int y = 0; y < m_Height; ++y) {
+        uint8_t* row = p.row8(y);
+        for (int x = 0; x < m_Width; ++x) {
+            uint8_t* px = row + x * 4;
+            if (y < bandTop) {
+                const int bar = static_cast<int>(static_cast<long long>(x) * 7 / m_Width);
+                px[0] = kBars[bar][0];
+                px[1] = kBars[bar][1];
+                px[2] = kBars[bar][2];
+            } else {
+                px[0] = px[1] = px[2] = kBandGrey;
+            }
+            px[3] = 255;
+        }
+    }
+
+    const int size = squareSize();
+    const int top = squareTop();
+    for (int y = top; y < std::min(m_Height, top + size); ++y) {
+        const int left = squareLeft(frame, y % 2);
+        uint8_t* row = p.row8(y);
+        for (int x = left; x < std::min(m_Width, left + size); ++x)
+            row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+    }
+
+    const int cell = std::max(1, m_Width / 64);
+    const int cellHeight = std::max(1, m_Height / 36);
+    if (16 * cell > m_Width || cellHeight > m_Height - bandTop)
+        return;
+    for (int y = m_Height - cellHeight; y < m_Height; ++y) {
+        uint8_t* row = p.row8(y);
+        for (int k = 0; k < 16; ++k) {
+            const uint8_t v = ((frame >> (15 - k)) & 1) ? 255 : 0;
+            for (int x = k * cell; x < (k + 1) * cell; ++x)
+                row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = v;
+        }
+    }
+}
+
+void GeneratedClip::paintRamp(Picture& p) const
+{
+    std::vector<uint16_t> grey(static_cast<size_t>(m_Width));
+    for (int x = 0; x < m_Width; ++x)
+        grey[static_cast<size_t>(x)] =
+            m_Width > 1 ? static_cast<uint16_t>(std::lround(x * 65535.0 / (m_Width - 1))) : 0;
+    for (int y = 0; y < m_Height; ++y) {
+        uint16_t* row = p.row16(y);
+        for (int x = 0; x < m_Width; ++x) {
+            row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = grey[static_cast<size_t>(x)];
+            row[x * 4 + 3] = 65535;
+        }
+    }
+}
+
+} // namespace lxhost

@@ -1,0 +1,133 @@
+#include "lxhost/HostSource.h"
+
+#include "lxhost/BufferFormatConverter.h"
+#include "lxhost/HostError.h"
+#include "lxhost/HostImage.h"
+#include "lxhost/WideText.h"
+
+namespace lxhost {
+
+namespace {
+ClipDescription describe(const FrameProvider& provider, const ClipTiming& timing)
+{
+    ClipDescription d;
+    d.width = provider.width();
+    d.height = provider.height();
+    d.length = provider.length();
+    d.name = provider.name();
+    d.progressive = provider.progressive();
+    d.timing = timing;
+    return d;
+}
+} // namespace
+
+HostSource::HostSource(std::unique_ptr<FrameProvider> provider, const ClipTiming& timing,
+                       std::shared_ptr<RenderClock> clock, std::shared_ptr<HostLog> log, ClipMetadata metadata)
+    : m_Provider(std::move(provider)), m_Info(new ClipFormatInfo(describe(*m_Provider, timing), std::move(clock))),
+      m_Log(std::move(log)), m_Metadata(std::move(metadata))
+{
+}
+
+HostSource::~HostSource() = default;
+
+int HostSource::clampLocked(int n)
+{
+    const int last = m_Provider->length();
+    if (n >= 1 && n <= last)
+        return n;
+    const int nearest = n < 1 ? 1 : last;
+    if (m_OutOfRangeReported.insert(n).second && m_Log)
+        m_Log->warning("frame " + std::to_string(n) + " of clip '" + toUtf8(m_Info->description().name) +
+                       "' is outside 1.." + std::to_string(last) + ": frame " + std::to_string(nearest) +
+                       " is used");
+    return nearest;
+}
+
+std::shared_ptr<const Picture> HostSource::fetchLocked(int n)
+{
+    if (auto cached = m_Cache.find(n))
+        return cached;
+    auto picture = std::make_shared<const Picture>(m_Provider->frame(n));
+    m_Cache.insert(n, picture);
+    return picture;
+}
+
+std::shared_ptr<const Picture> HostSource::hostFrame(int n)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return fetchLocked(clampLocked(n));
+}
+
+std::shared_ptr<const Picture> HostSource::pluginFrame(int n)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const int frame = clampLocked(n);
+    if (m_CheckAnnounced && m_Announced && !m_Announced->count(frame) && !m_UnannouncedReported) {
+        m_UnannouncedReported = true;
+        if (m_Log)
+            m_Log->warning("frame " + std::to_string(frame) + " of clip '" + toUtf8(m_Info->description().name) +
+                           "' was fetched without being listed by preRender (further such fetches are not reported)");
+    }
+    try {
+        return fetchLocked(frame);
+    } catch (const HostError& e) {
+        if (!m_Error)
+            m_Error = e.what();
+        return nullptr;
+    }
+}
+
+cPtr<tplugin::iImage> HostSource::getImage(int frame, int bufferFormat)
+{
+    if (!BufferFormatConverter::isKnownCode(bufferFormat)) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (m_BadCodesReported.insert(bufferFormat).second && m_Log)
+            m_Log->warning("buffer format " + std::to_string(bufferFormat) +
+                           " is not one the host serves (0, 1, 16, 256, 272)");
+        return cPtr<tplugin::iImage>();
+    }
+    std::shared_ptr<const Picture> picture = pluginFrame(frame);
+    if (!picture)
+        return cPtr<tplugin::iImage>();
+    const int pitch = BufferFormatConverter::pitchFor(bufferFormat, picture->width());
+    cPtr<HostImage> image(new HostImage(picture->width(), picture->height(), pitch));
+    BufferFormatConverter::exportView(*picture, bufferFormat, image->getPixels(), pitch);
+    return cPtr<tplugin::iImage>(image);
+}
+
+cPtr<tplugin::iFormatInfo> HostSource::getInfo() { return cPtr<tplugin::iFormatInfo>(m_Info); }
+
+std::wstring HostSource::getMetadata(const torvane::cGuid& set, const std::wstring& key)
+{
+    return m_Metadata.value(set, key);
+}
+
+void HostSource::beginCall(const std::set<int>& announced)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    std::set<int> frames;
+    for (int n : announced) {
+        const int frame = clampLocked(n);
+        frames.insert(frame);
+        m_Cache.pin(frame);
+        fetchLocked(frame);
+    }
+    m_Announced = std::move(frames);
+}
+
+void HostSource::endCall()
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Announced.reset();
+    m_Cache.unpinAll();
+}
+
+std::optional<std::string> HostSource::takeError()
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    std::optional<std::string> error;
+    error.swap(m_Error);
+    return error;
+}
+
+} // namespace lxhost

@@ -1,0 +1,207 @@
+#include "lxhost/ParameterAssignment.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cwctype>
+
+#include "lxhost/HostError.h"
+#include "lxhost/PageBuilder.h"
+#include "lxhost/ParameterStore.h"
+#include "lxhost/WideText.h"
+
+namespace lxhost {
+
+namespace {
+std::wstring lower(const std::wstring& text)
+{
+    std::wstring out;
+    for (wchar_t c : text)
+        out += static_cast<wchar_t>(std::towlower(c));
+    return out;
+}
+
+std::optional<double> parseNumber(const std::wstring& text)
+{
+    const std::string narrow = toUtf8(text);
+    if (narrow.empty() || std::isspace(static_cast<unsigned char>(narrow.front())))
+        return std::nullopt;
+    char* end = nullptr;
+    const double v = std::strtod(narrow.c_str(), &end);
+    if (end != narrow.c_str() + narrow.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<bool> parseBool(const std::wstring& text)
+{
+    const std::wstring t = lower(text);
+    if (t == L"true" || t == L"1" || t == L"on" || t == L"yes")
+        return true;
+    if (t == L"false" || t == L"0" || t == L"off" || t == L"no")
+        return false;
+    return std::nullopt;
+}
+
+std::optional<torvane::cColour> parseColour(const std::wstring& text, bool unitRange)
+{
+    std::vector<double> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(L',', start);
+        auto v = parseNumber(text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start));
+        if (!v)
+            return std::nullopt;
+        if (unitRange && (*v < 0.0 || *v > 1.0))
+            return std::nullopt;
+        parts.push_back(*v);
+        if (comma == std::wstring::npos)
+            break;
+        start = comma + 1;
+    }
+    if (parts.size() != 3 && parts.size() != 4)
+        return std::nullopt;
+    return torvane::cColour(static_cast<float>(parts[0]), static_cast<float>(parts[1]), static_cast<float>(parts[2]),
+                            parts.size() == 4 ? static_cast<float>(parts[3]) : 1.0f);
+}
+
+[[noreturn]] void reject(const ParameterAssignment& a, const std::string& why)
+{
+    throw HostError("--set " + a.text + ": " + why);
+}
+
+std::string kindText(const PageControl& c)
+{
+    return std::string(PageControl::kindName(c.kind)) + " '" + toUtf8(c.control) + "'";
+}
+} // namespace
+
+ParameterAssignment ParameterAssignment::parse(const std::string& text)
+{
+    ParameterAssignment a;
+    a.text = text;
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos)
+        throw HostError("--set " + text + ": expected KEY=VALUE or KEY@FRAME=VALUE");
+    std::string key = text.substr(0, equals);
+    a.value = fromUtf8(text.substr(equals + 1));
+    const size_t at = key.rfind('@');
+    if (at != std::string::npos) {
+        const std::string frame = key.substr(at + 1);
+        bool digits = !frame.empty() && frame.size() <= 9;
+        for (char c : frame)
+            digits = digits && std::isdigit(static_cast<unsigned char>(c));
+        if (!digits || std::stoi(frame) < 1)
+            throw HostError("--set " + text + ": '" + frame + "' is not a frame number (1 or more)");
+        a.frame = std::stoi(frame);
+        key.resize(at);
+    }
+    if (key.empty())
+        throw HostError("--set " + text + ": the key is empty");
+    a.key = fromUtf8(key);
+    return a;
+}
+
+ResolvedAssignment AssignmentResolver::resolve(const ParameterAssignment& a, const PageBuilder& page,
+                                               const ParameterStore& parameters)
+{
+    ResolvedAssignment r;
+    r.key = a.key;
+    const std::optional<PageControl> control = page.controlForKey(a.key);
+
+    if (a.frame) {
+        if (control && control->kind != ControlKind::Slider)
+            reject(a, "key frames are for float keys, and '" + toUtf8(a.key) + "' is edited by " + kindText(*control));
+        auto number = parseNumber(a.value);
+        if (!number)
+            reject(a, "'" + toUtf8(a.value) + "' is not a number");
+        r.action = ResolvedAssignment::Action::SetKeyFrame;
+        r.frame = *a.frame;
+        r.value = ParameterValue::ofFloat(static_cast<float>(*number));
+        return r;
+    }
+
+    if (!control) {
+        if (parameters.isProperty(a.key)) {
+            r.action = ResolvedAssignment::Action::SetProperty;
+            r.value = ParameterValue::ofString(a.value);
+        } else if (lower(a.value) == L"true" || lower(a.value) == L"false") {
+            r.value = ParameterValue::ofBool(lower(a.value) == L"true");
+        } else if (auto number = parseNumber(a.value)) {
+            r.value = ParameterValue::ofFloat(static_cast<float>(*number));
+        } else if (auto colour = parseColour(a.value, false)) {
+            r.value = ParameterValue::ofColour(*colour);
+        } else {
+            // Text, time codes included: getTimeCode reads "HH:MM:SS:FF" at the clip's rate.
+            r.value = ParameterValue::ofString(a.value);
+        }
+        return r;
+    }
+
+    switch (control->kind) {
+    case ControlKind::Slider: {
+        auto number = parseNumber(a.value);
+        if (!number)
+            reject(a, "'" + toUtf8(a.key) + "' is edited by " + kindText(*control) + ": '" + toUtf8(a.value) +
+                          "' is not a number");
+        if (*number < control->minimum || *number > control->maximum)
+            r.warnings.push_back("--set " + a.text + ": outside the slider's range " +
+                                 toUtf8(floatText(control->minimum)) + ".." + toUtf8(floatText(control->maximum)));
+        r.value = ParameterValue::ofFloat(static_cast<float>(*number));
+        return r;
+    }
+    case ControlKind::Toggle: {
+        auto b = parseBool(a.value);
+        if (!b)
+            reject(a, "'" + toUtf8(a.key) + "' is edited by " + kindText(*control) + ": '" + toUtf8(a.value) +
+                          "' is not true or false");
+        r.value = ParameterValue::ofBool(*b);
+        return r;
+    }
+    case ControlKind::Menu: {
+        const auto& items = control->items;
+        std::optional<int> index;
+        if (auto number = parseNumber(a.value); number && std::floor(*number) == *number)
+            if (*number >= 0 && *number < static_cast<double>(items.size()))
+                index = static_cast<int>(*number);
+        for (size_t i = 0; !index && i < items.size(); ++i)
+            if (items[i] == a.value)
+                index = static_cast<int>(i);
+        for (size_t i = 0; !index && i < items.size(); ++i)
+            if (lower(items[i]) == lower(a.value))
+                index = static_cast<int>(i);
+        if (!index) {
+            std::string list;
+            for (size_t i = 0; i < items.size(); ++i)
+                list += (i ? ", " : "") + std::to_string(i) + " \"" + toUtf8(items[i]) + "\"";
+            reject(a, "'" + toUtf8(a.key) + "' is edited by " + kindText(*control) + " whose items are " +
+                          (list.empty() ? std::string("none") : list));
+        }
+        r.value = ParameterValue::ofInt(*index);
+        return r;
+    }
+    case ControlKind::Colour: {
+        auto colour = parseColour(a.value, true);
+        if (!colour)
+            reject(a, "'" + toUtf8(a.key) + "' is edited by " + kindText(*control) +
+                          ": expected R,G,B with each value in 0..1");
+        r.value = ParameterValue::ofColour(*colour);
+        return r;
+    }
+    case ControlKind::Button: {
+        auto b = parseBool(a.value);
+        if (!b || !*b)
+            reject(a, "'" + toUtf8(a.key) + "' is " + kindText(*control) + ": set it to true to press it");
+        r.action = ResolvedAssignment::Action::PressButton;
+        return r;
+    }
+    case ControlKind::Label:
+    case ControlKind::TextInput:
+    case ControlKind::ClipSelector:
+    case ControlKind::Box:
+        r.value = ParameterValue::ofString(a.value);
+        return r;
+    }
+    return r;
+}
+
+} // namespace lxhost

@@ -1,0 +1,69 @@
+#include "lxhost/WorkerPool.h"
+
+#include <algorithm>
+
+namespace lxhost {
+
+namespace {
+thread_local const WorkerPool* tCurrentPool = nullptr;
+}
+
+WorkerPool::WorkerPool(int workers)
+{
+    const int count = std::max(1, workers);
+    m_Threads.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        m_Threads.emplace_back([this] { run(); });
+}
+
+WorkerPool::~WorkerPool() { stop(); }
+
+bool WorkerPool::isWorkerThread() const { return tCurrentPool == this; }
+
+void WorkerPool::submit(std::function<void()> task)
+{
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        if (!m_Stopping && !isWorkerThread()) {
+            m_Queue.push_back(std::move(task));
+            lock.unlock();
+            m_Wake.notify_one();
+            return;
+        }
+    }
+    task();
+}
+
+void WorkerPool::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (m_Stopping && m_Threads.empty())
+            return;
+        m_Stopping = true;
+    }
+    m_Wake.notify_all();
+    for (std::thread& t : m_Threads)
+        if (t.joinable())
+            t.join();
+    m_Threads.clear();
+}
+
+void WorkerPool::run()
+{
+    tCurrentPool = this;
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::unique_lock<std::mutex> lock(m_Mutex);
+            m_Wake.wait(lock, [this] { return m_Stopping || !m_Queue.empty(); });
+            if (m_Queue.empty())
+                return; // stopping and drained
+            task = std::move(m_Queue.front());
+            m_Queue.pop_front();
+        }
+        task();
+    }
+}
+
+} // namespace lxhost
