@@ -35,7 +35,15 @@ bool loadEntryPoints()
 {
     std::lock_guard<std::mutex> lock(loaderMutex);
     tEntryPointLoader loader = installedLoader.load();
-    return loader ? loader() : loadWithGlew();
+    if (loader)
+        return loader();
+    // The loader's pointers lead to dispatch entries that serve every context of the
+    // process, so one successful load serves all later contexts (it costs about 2 ms at
+    // each render call otherwise). A failed load is tried again with the next context.
+    static bool loaded = false;
+    if (!loaded)
+        loaded = loadWithGlew();
+    return loaded;
 }
 
 void setEntryPointLoader(tEntryPointLoader loader) { installedLoader.store(loader); }

@@ -4,9 +4,10 @@
 
 namespace lxgl {
 
-// Initialises GLEW for the context current on this thread; true when the shader entry
-// points can be used. Calls are serialised across the process (GLEW's pointers are
-// process-wide).
+// Makes the shader entry points usable for the context current on this thread, through
+// GLEW; true when they can be used. GLEW's pointers are process-wide and lead to dispatch
+// entries valid for every context, so after the first success later calls answer at once.
+// Calls are serialised across the process.
 LXGL_API bool loadEntryPoints();
 
 // GLEW as built for GLX answers GLEW_ERROR_NO_GLX_DISPLAY on an EGL context after it
