@@ -1,9 +1,14 @@
 #include "image/FrameImage.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "image/ImageEffect.h"
 #include "image/TileGrid.h"
+#include "lx2d/Bitmap.h"
+#include "lx2d/Font.h"
+#include "lx2d/Graphics.h"
+#include "lx2d/ImageAttributes.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {
@@ -78,8 +83,45 @@ void FrameImage::freePixels()
     m_Pixels.reset();
 }
 
-void FrameImage::drawTo(lx2d::Graphics&, int, int, int, int, float, int, int, int, int) const
+void FrameImage::drawTo(lx2d::Graphics& graphics, int x, int y, int width, int height, float opacity, int sourceX,
+                        int sourceY, int sourceWidth, int sourceHeight) const
 {
+    if (!m_Pixels || m_Width <= 0 || m_Height <= 0)
+        return;
+    if (sourceWidth < 0)
+        sourceWidth = m_Width;
+    if (sourceHeight < 0)
+        sourceHeight = m_Height;
+    if (sourceWidth == 0 || sourceHeight == 0)
+        return;
+
+    // The part of the source rectangle that lies on the picture, drawn where the whole
+    // rectangle would have put it.
+    const int left = std::max(sourceX, 0);
+    const int top = std::max(sourceY, 0);
+    const int right = std::min(sourceX + sourceWidth, m_Width);
+    const int bottom = std::min(sourceY + sourceHeight, m_Height);
+    if (right <= left || bottom <= top)
+        return;
+    const float scaleX = static_cast<float>(width) / static_cast<float>(sourceWidth);
+    const float scaleY = static_cast<float>(height) / static_cast<float>(sourceHeight);
+    const lx2d::RectF destination(static_cast<float>(x) + static_cast<float>(left - sourceX) * scaleX,
+                                  static_cast<float>(y) + static_cast<float>(top - sourceY) * scaleY,
+                                  static_cast<float>(right - left) * scaleX, static_cast<float>(bottom - top) * scaleY);
+
+    const lx2d::PixelFormat format = m_Is16Bit ? (m_HasAlpha ? lx2d::PixelFormat64bppARGB : lx2d::PixelFormat48bppRGB)
+                                               : (m_HasAlpha ? lx2d::PixelFormat32bppARGB : lx2d::PixelFormat24bppRGB);
+    // The bitmap only reads the pixels: drawing it never writes to its source.
+    const lx2d::Bitmap bitmap(m_Width, m_Height, m_Pitch, format, const_cast<unsigned char*>(m_Pixels.get()));
+    lx2d::ColorMatrix matrix = {};
+    for (int i = 0; i < 5; ++i)
+        matrix.m[i][i] = 1.0f;
+    matrix.m[3][3] = opacity;
+    lx2d::ImageAttributes attributes;
+    attributes.SetColorMatrix(&matrix, lx2d::ColorMatrixFlagsDefault, lx2d::ColorAdjustTypeBitmap);
+    graphics.DrawImage(&bitmap, destination, static_cast<float>(left), static_cast<float>(top),
+                       static_cast<float>(right - left), static_cast<float>(bottom - top), lx2d::UnitPixel,
+                       &attributes);
 }
 
 } // namespace allplugins

@@ -1,0 +1,68 @@
+#pragma once
+// An off-screen 32-bit ARGB surface for CPU drawing at reduced (or raised) resolution:
+// callers draw into getGraphics() in nominal coordinates, the bitmap holds the picture at
+// nominal size x scale. An ImageEffect can run over its pixels, and the surface draws
+// itself onto a target through a colour matrix that scales alpha by the opacity and,
+// while greyscale is on (as it is for a new surface), turns the colours to grey.
+#include <memory>
+
+namespace lx2d {
+class Bitmap;
+class Graphics;
+} // namespace lx2d
+
+namespace allplugins {
+
+class ImageEffect;
+
+class LXGraphics {
+public:
+    // The bitmap is trunc(width x scaleX) by trunc(height x scaleY) pixels, transparent black.
+    // A surface with no pixels in either direction draws nothing and runs no effect.
+    LXGraphics(int width, int height, float scaleX, float scaleY);
+    virtual ~LXGraphics();
+    LXGraphics(const LXGraphics&) = delete;
+    LXGraphics& operator=(const LXGraphics&) = delete;
+
+    // A 2-D layer interpolation mode number; 6 (high-quality bilinear) for a new surface.
+    void setInterpolationMode(int mode) { m_InterpolationMode = mode; }
+    void setGreyscaleOpacity(bool greyscale, float opacity)
+    {
+        m_Greyscale = greyscale;
+        m_Opacity = opacity;
+    }
+
+    lx2d::Graphics* getGraphics() { return m_Graphics.get(); }
+    lx2d::Bitmap* getBitmap() { return m_Bitmap.get(); }
+
+    // Runs the effect once over the whole bitmap, in place, on the calling thread.
+    void applyEffect(ImageEffect& effect);
+
+    // Draws the whole bitmap with its top-left corner at (x, y): at the nominal size when
+    // nominalSize is set, else at the bitmap's own size. Leaves the surface's
+    // interpolation mode set on the target.
+    void drawTo(lx2d::Graphics& target, int x, int y, bool nominalSize);
+
+    int width() const { return m_Width; }
+    int height() const { return m_Height; }
+    int scaledWidth() const { return m_ScaledWidth; }
+    int scaledHeight() const { return m_ScaledHeight; }
+    int interpolationMode() const { return m_InterpolationMode; }
+    float opacity() const { return m_Opacity; }
+    bool greyscale() const { return m_Greyscale; }
+
+private:
+    bool usable() const;
+
+    std::unique_ptr<lx2d::Bitmap> m_Bitmap;
+    std::unique_ptr<lx2d::Graphics> m_Graphics;
+    int m_Width;
+    int m_Height;
+    int m_ScaledWidth;
+    int m_ScaledHeight;
+    int m_InterpolationMode = 6;
+    float m_Opacity = 1.0f;
+    bool m_Greyscale = true;
+};
+
+} // namespace allplugins
