@@ -1,0 +1,21 @@
+#pragma once
+// The whole 2-D drawing layer.
+#include <lx2d/Bitmap.h>
+#include <lx2d/Brush.h>
+#include <lx2d/Color.h>
+#include <lx2d/Font.h>
+#include <lx2d/FontFamily.h>
+#include <lx2d/Geometry.h>
+#include <lx2d/Graphics.h>
+#include <lx2d/GraphicsModes.h>
+#include <lx2d/GraphicsPath.h>
+#include <lx2d/ImageAttributes.h>
+#include <lx2d/ImageCodec.h>
+#include <lx2d/InstalledFontCollection.h>
+#include <lx2d/LinearGradientBrush.h>
+#include <lx2d/Matrix.h>
+#include <lx2d/PathGradientBrush.h>
+#include <lx2d/Pen.h>
+#include <lx2d/PixelFormat.h>
+#include <lx2d/Startup.h>
+#include <lx2d/Status.h>

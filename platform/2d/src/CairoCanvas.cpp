@@ -1,0 +1,124 @@
+#include "CairoCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <lx2d/GraphicsPath.h>
+
+namespace lx2d::detail {
+
+cairo_matrix_t toCairo(const Affine& a)
+{
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, a.m11, a.m12, a.m21, a.m22, a.dx, a.dy);
+    return m;
+}
+
+void emitPath(cairo_t* cr, const std::vector<PointF>& points, const std::vector<std::uint8_t>& types)
+{
+    const std::size_t n = std::min(points.size(), types.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int kind = types[i] & PathPointTypePathTypeMask;
+        const PointF& p = points[i];
+        if (kind == PathPointTypeStart) {
+            cairo_move_to(cr, p.X, p.Y);
+        } else if (kind == PathPointTypeBezier && i + 2 < n) {
+            const PointF& c2 = points[i + 1];
+            const PointF& e = points[i + 2];
+            cairo_curve_to(cr, p.X, p.Y, c2.X, c2.Y, e.X, e.Y);
+            i += 2;
+        } else {
+            cairo_line_to(cr, p.X, p.Y);
+        }
+        if (types[i] & PathPointTypeCloseSubpath)
+            cairo_close_path(cr);
+    }
+}
+
+namespace {
+
+class MeasuringContext {
+public:
+    MeasuringContext()
+    {
+        // Unbounded: text outlines outside a bounded surface would be left out of the path.
+        surface_ = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+        cr_ = cairo_create(surface_);
+    }
+    ~MeasuringContext()
+    {
+        cairo_destroy(cr_);
+        cairo_surface_destroy(surface_);
+    }
+    cairo_t* get() const { return cr_; }
+
+private:
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
+};
+
+} // namespace
+
+cairo_t* measuringContext()
+{
+    thread_local MeasuringContext context;
+    return context.get();
+}
+
+PixelBox deviceBoxOfExtents(cairo_t* cr, double x1, double y1, double x2, double y2, int margin)
+{
+    double xs[4] = {x1, x2, x1, x2};
+    double ys[4] = {y1, y1, y2, y2};
+    double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        minX = std::min(minX, xs[i]);
+        maxX = std::max(maxX, xs[i]);
+        minY = std::min(minY, ys[i]);
+        maxY = std::max(maxY, ys[i]);
+    }
+    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
+        return PixelBox{};
+    // Keep the numbers inside int range; the caller clips to the bitmap anyway.
+    const double limit = 1 << 28;
+    minX = std::clamp(std::floor(minX) - margin, -limit, limit);
+    minY = std::clamp(std::floor(minY) - margin, -limit, limit);
+    maxX = std::clamp(std::ceil(maxX) + margin, -limit, limit);
+    maxY = std::clamp(std::ceil(maxY) + margin, -limit, limit);
+    return PixelBox{int(minX), int(minY), int(maxX - minX), int(maxY - minY)};
+}
+
+MaskCanvas::~MaskCanvas() { end(); }
+
+cairo_t* MaskCanvas::begin(const PixelBox& box)
+{
+    end();
+    box_ = box;
+    stride_ = cairo_format_stride_for_width(CAIRO_FORMAT_A8, box.w);
+    const std::size_t bytes = std::size_t(stride_) * std::size_t(box.h);
+    if (data_.size() < bytes)
+        data_.resize(bytes);
+    std::memset(data_.data(), 0, bytes);
+    surface_ = cairo_image_surface_create_for_data(data_.data(), CAIRO_FORMAT_A8, box.w, box.h, stride_);
+    cr_ = cairo_create(surface_);
+    cairo_translate(cr_, -box.x, -box.y);
+    cairo_set_source_rgba(cr_, 0.0, 0.0, 0.0, 1.0);
+    cairo_set_tolerance(cr_, kFlatteningTolerance);
+    return cr_;
+}
+
+void MaskCanvas::end()
+{
+    if (cr_) {
+        cairo_destroy(cr_);
+        cr_ = nullptr;
+    }
+    if (surface_) {
+        cairo_surface_flush(surface_);
+        cairo_surface_destroy(surface_);
+        surface_ = nullptr;
+    }
+}
+
+} // namespace lx2d::detail

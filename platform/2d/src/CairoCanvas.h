@@ -1,0 +1,54 @@
+#pragma once
+// Cairo as a coverage rasteriser: paths are emitted into a Cairo context and filled or stroked into an 8-bit
+// alpha mask over just the device box that the drawing can touch.
+#include <cstdint>
+#include <vector>
+
+#include <cairo.h>
+
+#include <lx2d/Geometry.h>
+
+#include "Affine.h"
+#include "PixelTypes.h"
+
+namespace lx2d::detail {
+
+// Largest distance, in device pixels, between a curve and the lines that stand for it in a mask.
+constexpr double kFlatteningTolerance = 0.02;
+
+cairo_matrix_t toCairo(const Affine& a);
+
+// Adds a path of lx2d points and point kinds to the context's current path.
+void emitPath(cairo_t* cr, const std::vector<PointF>& points, const std::vector<std::uint8_t>& types);
+
+// A context of this thread for measuring extents and collecting outlines; its surface is unbounded.
+cairo_t* measuringContext();
+
+// Device box (whole pixels, grown by `margin`) of user-space extents under the context's current matrix.
+PixelBox deviceBoxOfExtents(cairo_t* cr, double x1, double y1, double x2, double y2, int margin);
+
+class MaskCanvas {
+public:
+    MaskCanvas() = default;
+    ~MaskCanvas();
+    MaskCanvas(const MaskCanvas&) = delete;
+    MaskCanvas& operator=(const MaskCanvas&) = delete;
+
+    // A cleared mask for the box, and a context whose user space is the device space.
+    cairo_t* begin(const PixelBox& box);
+    // Finishes drawing into the mask; rows are readable afterwards.
+    void end();
+
+    const PixelBox& box() const { return box_; }
+    const std::uint8_t* row(int yInBox) const { return data_.data() + std::size_t(yInBox) * std::size_t(stride_); }
+    std::uint8_t* mutableRow(int yInBox) { return data_.data() + std::size_t(yInBox) * std::size_t(stride_); }
+
+private:
+    std::vector<std::uint8_t> data_;
+    int stride_ = 0;
+    PixelBox box_;
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
+};
+
+} // namespace lx2d::detail

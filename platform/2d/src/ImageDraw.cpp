@@ -1,0 +1,410 @@
+#include "ImageDraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Compositor.h"
+#include "PixelRows.h"
+
+namespace lx2d::detail {
+
+namespace {
+
+struct Premul {
+    float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
+};
+
+inline bool nearInteger(double v) { return std::fabs(v - std::round(v)) < 1e-6; }
+
+// ---- final stage: straight colours, colour matrix, blend ----------------------------------------------------
+
+class RowFinisher {
+public:
+    RowFinisher(Bitmap& target, const ImageDrawRequest& request)
+        : target_(target), format_(target.GetPixelFormat()), bpp_(GetPixelFormatSize(format_)),
+          deep_(isDeep(format_)), colours_(request.colours), mode_(request.mode)
+    {
+    }
+
+    // n premultiplied pixels for target pixels (x, y) .. (x + n - 1, y).
+    void finish(int x, int y, const Premul* px, const std::uint8_t* coverage, int n)
+    {
+        if (deep_ && int(row16_.size()) < n)
+            row16_.resize(std::size_t(n));
+        if (!deep_ && int(row8_.size()) < n)
+            row8_.resize(std::size_t(n));
+        for (int i = 0; i < n; ++i) {
+            float c[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+            const float a = std::clamp(px[i].a, 0.0f, 1.0f);
+            if (a > 0.0f) {
+                c[0] = std::clamp(px[i].r / a, 0.0f, 1.0f);
+                c[1] = std::clamp(px[i].g / a, 0.0f, 1.0f);
+                c[2] = std::clamp(px[i].b / a, 0.0f, 1.0f);
+                c[3] = a;
+            }
+            if (colours_)
+                colours_->applyFloat(c);
+            if (deep_) {
+                auto q = [](float v) { return std::uint16_t(v * 65535.0f + 0.5f); };
+                row16_[std::size_t(i)] = Px16{q(c[2]), q(c[1]), q(c[0]), q(c[3])};
+            } else {
+                auto q = [](float v) { return unsigned(v * 255.0f + 0.5f); };
+                row8_[std::size_t(i)] = packArgb(q(c[3]), q(c[0]), q(c[1]), q(c[2]));
+            }
+        }
+        std::uint8_t* dst = target_.row(y) + std::ptrdiff_t(x) * bpp_;
+        if (deep_)
+            compositeRow16(format_, dst, row16_.data(), coverage, n, mode_);
+        else
+            compositeRow8(format_, dst, row8_.data(), coverage, n, mode_);
+    }
+
+private:
+    Bitmap& target_;
+    PixelFormat format_;
+    int bpp_;
+    bool deep_;
+    const ColorMatrixApplier* colours_;
+    CompositingMode mode_;
+    std::vector<Px16> row16_;
+    std::vector<std::uint32_t> row8_;
+};
+
+void loadPremul(const SourceView& src, int y, int xFrom, int n, std::vector<Px16>& scratch, Premul* out)
+{
+    if (int(scratch.size()) < n)
+        scratch.resize(std::size_t(n));
+    const int bpp = GetPixelFormatSize(src.format);
+    loadRow16(src.format, src.row(y) + std::ptrdiff_t(xFrom - src.x0) * bpp, n, scratch.data());
+    for (int i = 0; i < n; ++i) {
+        const Px16& p = scratch[std::size_t(i)];
+        const float a = p.a / 65535.0f;
+        out[i] = Premul{p.r / 65535.0f * a, p.g / 65535.0f * a, p.b / 65535.0f * a, a};
+    }
+}
+
+// ---- road 1: whole-pixel shift ------------------------------------------------------------------------------
+
+void drawShifted(Bitmap& target, const ImageDrawRequest& rq, int shiftX, int shiftY)
+{
+    const SourceView& src = rq.source;
+    const PixelBox dest =
+        PixelBox{int(std::lround(rq.u0)) + shiftX, int(std::lround(rq.v0)) + shiftY,
+                 int(std::lround(rq.u1 - rq.u0)), int(std::lround(rq.v1 - rq.v0))}.intersect(
+            PixelBox{0, 0, int(target.GetWidth()), int(target.GetHeight())});
+    if (dest.empty())
+        return;
+    const PixelFormat dstFormat = target.GetPixelFormat();
+    const int dstBpp = GetPixelFormatSize(dstFormat), srcBpp = GetPixelFormatSize(src.format);
+    const bool deep = isDeep(dstFormat);
+    std::vector<Px16> row16(deep ? std::size_t(dest.w) : 0);
+    std::vector<std::uint32_t> row8(deep ? 0 : std::size_t(dest.w));
+    const ColorMatrixApplier identity(nullptr);
+    const ColorMatrixApplier& colours = rq.colours ? *rq.colours : identity;
+    for (int y = dest.y; y < dest.bottom(); ++y) {
+        const std::uint8_t* s = src.row(y - shiftY) + std::ptrdiff_t(dest.x - shiftX - src.x0) * srcBpp;
+        std::uint8_t* d = target.row(y) + std::ptrdiff_t(dest.x) * dstBpp;
+        if (deep) {
+            loadRow16(src.format, s, dest.w, row16.data());
+            colours.apply16(row16.data(), dest.w);
+            compositeRow16(dstFormat, d, row16.data(), nullptr, dest.w, rq.mode);
+        } else {
+            loadRow8(src.format, s, dest.w, row8.data());
+            colours.apply8(row8.data(), dest.w);
+            compositeRow8(dstFormat, d, row8.data(), nullptr, dest.w, rq.mode);
+        }
+    }
+}
+
+// ---- road 2: separable resampling ---------------------------------------------------------------------------
+
+float kernelWeight(ImageFilter filter, double x)
+{
+    x = std::fabs(x);
+    if (filter == ImageFilter::Bilinear)
+        return x < 1.0 ? float(1.0 - x) : 0.0f;
+    constexpr double a = -0.5; // cubic convolution
+    if (x < 1.0)
+        return float(((a + 2.0) * x - (a + 3.0)) * x * x + 1.0);
+    if (x < 2.0)
+        return float(((a * x - 5.0 * a) * x + 8.0 * a) * x - 4.0 * a);
+    return 0.0f;
+}
+
+struct Taps {
+    std::vector<int> first;  // into index / weight
+    std::vector<int> count;
+    std::vector<int> index;  // source pixel
+    std::vector<float> weight;
+    int maxCount = 0;
+};
+
+// Output pixel i (device pixel start + i, centre start + i + 0.5) maps to the source coordinate
+// (centre - offset) / scale; only source pixels k0 .. k1 - 1 exist, and taps outside them are left out (the
+// rest renormalised). Shrinking with the prefilter, bilinear becomes the average over the pixel's footprint and
+// bicubic widens by the shrink factor.
+Taps buildTaps(int start, int n, double scale, double offset, int k0, int k1, ImageFilter filter, bool prefilter)
+{
+    Taps t;
+    t.first.resize(static_cast<std::size_t>(n));
+    t.count.resize(static_cast<std::size_t>(n));
+    const double shrink = 1.0 / std::fabs(scale);
+    const bool area = prefilter && filter == ImageFilter::Bilinear && shrink > 1.0;
+    const double widen = (prefilter && filter == ImageFilter::Bicubic) ? std::max(1.0, shrink) : 1.0;
+    const double radius = area ? 0.5 * shrink : (filter == ImageFilter::Bicubic ? 2.0 : 1.0) * widen;
+    for (int i = 0; i < n; ++i) {
+        const double s = (start + i + 0.5 - offset) / scale;
+        const int base = int(t.index.size());
+        t.first[std::size_t(i)] = base;
+        if (filter != ImageFilter::Nearest) {
+            const int kmin = std::max(k0, int(std::floor(s - radius - 0.5))), kmax = std::min(k1 - 1, int(std::ceil(s + radius)));
+            float sum = 0.0f;
+            for (int k = kmin; k <= kmax; ++k) {
+                float w;
+                if (area) // overlap of source pixel [k, k + 1] with the footprint [s - radius, s + radius]
+                    w = float(std::max(0.0, std::min(double(k + 1), s + radius) - std::max(double(k), s - radius)));
+                else
+                    w = kernelWeight(filter, (k + 0.5 - s) / widen);
+                if (w == 0.0f)
+                    continue;
+                t.index.push_back(k);
+                t.weight.push_back(w);
+                sum += w;
+            }
+            if (std::fabs(sum) < 1e-6f) {
+                t.index.resize(std::size_t(base));
+                t.weight.resize(std::size_t(base));
+            } else {
+                for (std::size_t k = std::size_t(base); k < t.weight.size(); ++k)
+                    t.weight[k] /= sum;
+            }
+        }
+        if (int(t.index.size()) == base) { // nearest neighbour, or no tap inside the picture
+            t.index.push_back(std::clamp(int(std::floor(s)), k0, k1 - 1));
+            t.weight.push_back(1.0f);
+        }
+        t.count[std::size_t(i)] = int(t.index.size()) - base;
+        t.maxCount = std::max(t.maxCount, t.count[std::size_t(i)]);
+    }
+    return t;
+}
+
+// Device pixels whose centres fall in [lo, hi).
+void coveredRange(double lo, double hi, int limit, int* first, int* last)
+{
+    *first = std::max(0, int(std::ceil(lo - 0.5)));
+    *last = std::min(limit, int(std::ceil(hi - 0.5)));
+}
+
+void drawScaled(Bitmap& target, const ImageDrawRequest& rq)
+{
+    const SourceView& src = rq.source;
+    const Affine& m = rq.imageToDevice;
+    int x0, x1, y0, y1;
+    coveredRange(std::min(m.mapX(rq.u0, 0), m.mapX(rq.u1, 0)), std::max(m.mapX(rq.u0, 0), m.mapX(rq.u1, 0)),
+                 int(target.GetWidth()), &x0, &x1);
+    coveredRange(std::min(m.mapY(0, rq.v0), m.mapY(0, rq.v1)), std::max(m.mapY(0, rq.v0), m.mapY(0, rq.v1)),
+                 int(target.GetHeight()), &y0, &y1);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const int cols = x1 - x0;
+    const Taps tx = buildTaps(x0, cols, m.m11, m.dx, src.x0, src.x0 + src.w, rq.filter, rq.prefilter);
+    const Taps ty = buildTaps(y0, y1 - y0, m.m22, m.dy, src.y0, src.y0 + src.h, rq.filter, rq.prefilter);
+
+    // Source columns that any tap reads.
+    const int readFrom = *std::min_element(tx.index.begin(), tx.index.end());
+    const int readTo = *std::max_element(tx.index.begin(), tx.index.end()) + 1;
+    std::vector<Premul> sourceRow(static_cast<std::size_t>(readTo - readFrom));
+    std::vector<Px16> scratch;
+
+    // Horizontally filtered source rows, kept in a ring: the rows one output row needs are consecutive and move
+    // one way as the output rows advance.
+    const int slots = ty.maxCount + 1;
+    std::vector<Premul> cache(static_cast<std::size_t>(slots) * std::size_t(cols));
+    std::vector<int> cachedRow(static_cast<std::size_t>(slots), -1);
+    auto filteredRow = [&](int k) -> const Premul* {
+        const int slot = ((k % slots) + slots) % slots;
+        Premul* out = &cache[std::size_t(slot) * std::size_t(cols)];
+        if (cachedRow[std::size_t(slot)] == k)
+            return out;
+        loadPremul(src, k, readFrom, readTo - readFrom, scratch, sourceRow.data());
+        for (int i = 0; i < cols; ++i) {
+            Premul acc;
+            const int f = tx.first[std::size_t(i)];
+            for (int t = 0; t < tx.count[std::size_t(i)]; ++t) {
+                const Premul& p = sourceRow[std::size_t(tx.index[std::size_t(f + t)] - readFrom)];
+                const float w = tx.weight[std::size_t(f + t)];
+                acc.r += p.r * w;
+                acc.g += p.g * w;
+                acc.b += p.b * w;
+                acc.a += p.a * w;
+            }
+            out[i] = acc;
+        }
+        cachedRow[std::size_t(slot)] = k;
+        return out;
+    };
+
+    RowFinisher finisher(target, rq);
+    std::vector<Premul> outRow(static_cast<std::size_t>(cols));
+    for (int j = 0; j < y1 - y0; ++j) {
+        std::fill(outRow.begin(), outRow.end(), Premul{});
+        const int f = ty.first[std::size_t(j)];
+        for (int t = 0; t < ty.count[std::size_t(j)]; ++t) {
+            const Premul* row = filteredRow(ty.index[std::size_t(f + t)]);
+            const float w = ty.weight[std::size_t(f + t)];
+            for (int i = 0; i < cols; ++i) {
+                outRow[std::size_t(i)].r += row[i].r * w;
+                outRow[std::size_t(i)].g += row[i].g * w;
+                outRow[std::size_t(i)].b += row[i].b * w;
+                outRow[std::size_t(i)].a += row[i].a * w;
+            }
+        }
+        for (Premul& p : outRow) {
+            p.a = std::clamp(p.a, 0.0f, 1.0f);
+            p.r = std::clamp(p.r, 0.0f, p.a);
+            p.g = std::clamp(p.g, 0.0f, p.a);
+            p.b = std::clamp(p.b, 0.0f, p.a);
+        }
+        finisher.finish(x0, y0 + j, outRow.data(), nullptr, cols);
+    }
+}
+
+// ---- road 3: any affine map ---------------------------------------------------------------------------------
+
+Premul readPixel(const SourceView& src, int x, int y)
+{
+    x = std::clamp(x, src.x0, src.x0 + src.w - 1);
+    y = std::clamp(y, src.y0, src.y0 + src.h - 1);
+    Px16 p;
+    loadRow16(src.format, src.row(y) + std::ptrdiff_t(x - src.x0) * GetPixelFormatSize(src.format), 1, &p);
+    const float a = p.a / 65535.0f;
+    return Premul{p.r / 65535.0f * a, p.g / 65535.0f * a, p.b / 65535.0f * a, a};
+}
+
+Premul sampleAt(const SourceView& src, ImageFilter filter, double u, double v)
+{
+    if (filter == ImageFilter::Nearest)
+        return readPixel(src, int(std::floor(u)), int(std::floor(v)));
+    const double x = u - 0.5, y = v - 0.5;
+    const int kx = int(std::floor(x)), ky = int(std::floor(y));
+    const double fx = x - kx, fy = y - ky;
+    Premul acc;
+    const int lo = filter == ImageFilter::Bicubic ? -1 : 0;
+    const int hi = filter == ImageFilter::Bicubic ? 2 : 1;
+    float sum = 0.0f;
+    for (int j = lo; j <= hi; ++j) {
+        const int y = ky + j;
+        const float wy = kernelWeight(filter, fy - j);
+        if (wy == 0.0f || y < src.y0 || y >= src.y0 + src.h)
+            continue;
+        for (int i = lo; i <= hi; ++i) {
+            const int x = kx + i;
+            const float w = wy * kernelWeight(filter, fx - i);
+            if (w == 0.0f || x < src.x0 || x >= src.x0 + src.w)
+                continue;
+            const Premul p = readPixel(src, x, y);
+            acc.r += p.r * w;
+            acc.g += p.g * w;
+            acc.b += p.b * w;
+            acc.a += p.a * w;
+            sum += w;
+        }
+    }
+    if (std::fabs(sum) < 1e-6f) // beyond the corner of the picture: its nearest pixel
+        return readPixel(src, int(std::floor(u)), int(std::floor(v)));
+    return Premul{acc.r / sum, acc.g / sum, acc.b / sum, acc.a / sum};
+}
+
+void drawTransformed(Bitmap& target, const ImageDrawRequest& rq, MaskCanvas& mask)
+{
+    const Affine& m = rq.imageToDevice;
+    const double cu[4] = {rq.u0, rq.u1, rq.u1, rq.u0}, cv[4] = {rq.v0, rq.v0, rq.v1, rq.v1};
+    double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+    for (int i = 0; i < 4; ++i) {
+        const double x = m.mapX(cu[i], cv[i]), y = m.mapY(cu[i], cv[i]);
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY))
+        return;
+    const PixelBox bounds{0, 0, int(target.GetWidth()), int(target.GetHeight())};
+    const double limit = 1 << 28;
+    const double bx0 = std::clamp(std::floor(minX) - 1, -limit, limit), by0 = std::clamp(std::floor(minY) - 1, -limit, limit);
+    const double bx1 = std::clamp(std::ceil(maxX) + 1, -limit, limit), by1 = std::clamp(std::ceil(maxY) + 1, -limit, limit);
+    const PixelBox box = PixelBox{int(bx0), int(by0), int(bx1 - bx0), int(by1 - by0)}.intersect(bounds);
+    if (box.empty())
+        return;
+
+    // Coverage of the mapped rectangle, anti-aliased.
+    cairo_t* cr = mask.begin(box);
+    const cairo_matrix_t cm = toCairo(m);
+    cairo_transform(cr, &cm);
+    cairo_rectangle(cr, rq.u0, rq.v0, rq.u1 - rq.u0, rq.v1 - rq.v0);
+    cairo_fill(cr);
+    mask.end();
+
+    const Affine inv = m.inverse();
+    // Shrinking in a high-quality mode averages several samples per pixel.
+    const double shrink = std::max(std::hypot(inv.m11, inv.m12), std::hypot(inv.m21, inv.m22));
+    const int sub = (rq.prefilter && shrink > 1.0) ? std::min(4, int(std::ceil(shrink))) : 1;
+
+    RowFinisher finisher(target, rq);
+    std::vector<Premul> row(static_cast<std::size_t>(box.w));
+    for (int y = box.y; y < box.bottom(); ++y) {
+        const std::uint8_t* cov = mask.row(y - box.y);
+        int first = 0, last = box.w - 1;
+        while (first <= last && cov[first] == 0)
+            ++first;
+        while (last >= first && cov[last] == 0)
+            --last;
+        if (first > last)
+            continue;
+        for (int i = first; i <= last; ++i) {
+            Premul acc;
+            if (cov[i] != 0) {
+                for (int sy = 0; sy < sub; ++sy)
+                    for (int sx = 0; sx < sub; ++sx) {
+                        const double dx = box.x + i + (sx + 0.5) / sub, dy = y + (sy + 0.5) / sub;
+                        const Premul p = sampleAt(rq.source, rq.filter, inv.mapX(dx, dy), inv.mapY(dx, dy));
+                        acc.r += p.r;
+                        acc.g += p.g;
+                        acc.b += p.b;
+                        acc.a += p.a;
+                    }
+                const float n = float(sub * sub);
+                acc.a = std::clamp(acc.a / n, 0.0f, 1.0f);
+                acc.r = std::clamp(acc.r / n, 0.0f, acc.a);
+                acc.g = std::clamp(acc.g / n, 0.0f, acc.a);
+                acc.b = std::clamp(acc.b / n, 0.0f, acc.a);
+            }
+            row[std::size_t(i - first)] = acc;
+        }
+        finisher.finish(box.x + first, y, row.data(), cov + first, last - first + 1);
+    }
+}
+
+} // namespace
+
+void drawBitmap(Bitmap& target, const ImageDrawRequest& rq, MaskCanvas& mask)
+{
+    if (rq.source.w <= 0 || rq.source.h <= 0 || !(rq.u1 > rq.u0) || !(rq.v1 > rq.v0))
+        return;
+    const Affine& m = rq.imageToDevice;
+    if (!m.invertible())
+        return;
+    const bool wholePixels = nearInteger(rq.u0) && nearInteger(rq.u1) && nearInteger(rq.v0) && nearInteger(rq.v1);
+    if (m.axisAligned() && std::fabs(m.m11 - 1.0) < 1e-9 && std::fabs(m.m22 - 1.0) < 1e-9 && nearInteger(m.dx) &&
+        nearInteger(m.dy) && wholePixels) {
+        drawShifted(target, rq, int(std::lround(m.dx)), int(std::lround(m.dy)));
+    } else if (m.axisAligned()) {
+        drawScaled(target, rq);
+    } else {
+        drawTransformed(target, rq, mask);
+    }
+}
+
+} // namespace lx2d::detail

@@ -1,0 +1,172 @@
+#include "TextLayout.h"
+
+#include <algorithm>
+#include <cwchar>
+
+#include <pango/pangocairo.h>
+
+#include <lx2d/Font.h>
+
+#include "CairoCanvas.h"
+#include "Utf.h"
+
+namespace lx2d::detail {
+
+namespace {
+
+// Pango contexts belong to one thread (as do the font maps behind them), so each thread keeps its own.
+class ThreadTextContext {
+public:
+    ThreadTextContext()
+    {
+        context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(context_, options);
+        cairo_font_options_destroy(options);
+        // Positions stay fractional, so that layout scales with the world transform.
+        pango_context_set_round_glyph_positions(context_, FALSE);
+    }
+    ~ThreadTextContext() { g_object_unref(context_); }
+    PangoContext* get() const { return context_; }
+
+private:
+    PangoContext* context_ = nullptr;
+};
+
+PangoContext* threadContext()
+{
+    thread_local ThreadTextContext context;
+    return context.get();
+}
+
+PangoFontDescription* describe(const FontSpec& font)
+{
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, toUtf8(font.family).c_str());
+    pango_font_description_set_absolute_size(desc, std::max(1.0, font.pixelSize * PANGO_SCALE));
+    pango_font_description_set_weight(desc, (font.style & FontStyleBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(desc, (font.style & FontStyleItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    return desc;
+}
+
+std::vector<std::wstring> splitLines(const wchar_t* text, int length)
+{
+    std::vector<std::wstring> lines;
+    if (!text)
+        return lines;
+    const std::size_t n = length < 0 ? std::wcslen(text) : std::size_t(length);
+    if (n == 0)
+        return lines;
+    std::wstring current;
+    for (std::size_t i = 0; i < n; ++i) {
+        const wchar_t c = text[i];
+        if (c == L'\r' || c == L'\n') {
+            lines.push_back(current);
+            current.clear();
+            if (c == L'\r' && i + 1 < n && text[i + 1] == L'\n')
+                ++i;
+        } else if (c == 0x2028 || c == 0x2029) {
+            current += L' ';
+        } else {
+            current += c;
+        }
+    }
+    lines.push_back(current);
+    return lines;
+}
+
+} // namespace
+
+FontMetricsPx fontMetrics(const FontSpec& font)
+{
+    FontMetricsPx result;
+    PangoFontDescription* desc = describe(font);
+    PangoFont* loaded = pango_context_load_font(threadContext(), desc);
+    if (loaded) {
+        PangoFontMetrics* metrics = pango_font_get_metrics(loaded, nullptr);
+        result.ascent = double(pango_font_metrics_get_ascent(metrics)) / PANGO_SCALE;
+        result.lineSpacing = double(pango_font_metrics_get_height(metrics)) / PANGO_SCALE;
+        if (result.lineSpacing <= 0.0)
+            result.lineSpacing =
+                result.ascent + double(pango_font_metrics_get_descent(metrics)) / PANGO_SCALE;
+        pango_font_metrics_unref(metrics);
+        g_object_unref(loaded);
+    }
+    pango_font_description_free(desc);
+    return result;
+}
+
+TextLayout::TextLayout(const wchar_t* text, int length, const FontSpec& font)
+    : metrics_(fontMetrics(font)), pad_(font.pixelSize / 6.0)
+{
+    const std::vector<std::wstring> lines = splitLines(text, length);
+    if (lines.empty())
+        return;
+    PangoContext* context = threadContext();
+    PangoFontDescription* desc = describe(font);
+    PangoAttrList* attributes = pango_attr_list_new();
+    if (font.style & FontStyleUnderline)
+        pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (font.style & FontStyleStrikeout)
+        pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+
+    for (const std::wstring& raw : lines) {
+        std::wstring line = raw;
+        // Trailing spaces take no room in the measure and draw nothing.
+        while (!line.empty() && (line.back() == L' ' || line.back() == L'\t'))
+            line.pop_back();
+        Line entry;
+        entry.layout = pango_layout_new(context);
+        pango_layout_set_font_description(entry.layout, desc);
+        pango_layout_set_attributes(entry.layout, attributes);
+        const std::string utf8 = toUtf8(line);
+        pango_layout_set_text(entry.layout, utf8.c_str(), int(utf8.size()));
+        PangoRectangle logical;
+        pango_layout_line_get_extents(pango_layout_get_line_readonly(entry.layout, 0), nullptr, &logical);
+        entry.width = line.empty() ? 0.0 : double(logical.width) / PANGO_SCALE;
+        lines_.push_back(entry);
+    }
+    pango_attr_list_unref(attributes);
+    pango_font_description_free(desc);
+}
+
+TextLayout::~TextLayout()
+{
+    for (Line& line : lines_)
+        g_object_unref(line.layout);
+}
+
+RectF TextLayout::box(const PointF& origin) const
+{
+    if (lines_.empty())
+        return RectF(origin.X, origin.Y, 0.0f, 0.0f);
+    double widest = 0.0;
+    for (const Line& line : lines_)
+        widest = std::max(widest, line.width);
+    return RectF(origin.X, origin.Y, float(widest + 2.0 * pad_), float(metrics_.lineSpacing * double(lines_.size())));
+}
+
+TextLayout::Outline TextLayout::outline(const PointF& origin) const
+{
+    cairo_t* cr = measuringContext();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        cairo_move_to(cr, lineX(origin), baseline(origin, i));
+        pango_cairo_layout_line_path(cr, pango_layout_get_line_readonly(lines_[i].layout, 0));
+    }
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    if (path && path->status != CAIRO_STATUS_SUCCESS) {
+        cairo_path_destroy(path);
+        path = nullptr;
+    }
+    return Outline(path, cairo_path_destroy);
+}
+
+} // namespace lx2d::detail

@@ -1,0 +1,282 @@
+// Drawing bitmaps: colour matrices, source rectangles off the edge, scaling filters and turned pictures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Canvas.h"
+
+using namespace lx2d;
+using lx2dtest::Canvas;
+using lx2dtest::Sample;
+
+namespace {
+
+ColorMatrix identityMatrix()
+{
+    ColorMatrix m{};
+    for (int i = 0; i < 5; ++i)
+        m.m[i][i] = 1.0f;
+    return m;
+}
+
+ColorMatrix opacityMatrix(float opacity)
+{
+    ColorMatrix m = identityMatrix();
+    m.m[3][3] = opacity;
+    return m;
+}
+
+} // namespace
+
+TEST(ColorMatrixTest, OpacityScalesAlphaOfFlatColours)
+{
+    Canvas src(4, 4, PixelFormat32bppARGB);
+    src.fill(Sample{50, 100, 200, 255});
+    ImageAttributes attributes;
+    const ColorMatrix half = opacityMatrix(0.5f);
+    ASSERT_EQ(attributes.SetColorMatrix(&half, ColorMatrixFlagsDefault, ColorAdjustTypeBitmap), Ok);
+
+    // Onto transparent: the colour unchanged, alpha 255 * 0.5 rounded.
+    Canvas clear(4, 4, PixelFormat32bppARGB);
+    Graphics gc(&clear.bitmap());
+    ASSERT_EQ(gc.DrawImage(&src.bitmap(), Rect(0, 0, 4, 4), 0, 0, 4, 4, UnitPixel, &attributes), Ok);
+    EXPECT_EQ(clear.at(1, 2), (Sample{50, 100, 200, 128}));
+
+    // Onto opaque blue: blended with weight 128 / 255.
+    Canvas blue(4, 4, PixelFormat32bppARGB);
+    blue.fill(Sample{255, 0, 0, 255});
+    Graphics gb(&blue.bitmap());
+    ASSERT_EQ(gb.DrawImage(&src.bitmap(), Rect(0, 0, 4, 4), 0, 0, 4, 4, UnitPixel, &attributes), Ok);
+    const double w = 128.0 / 255.0;
+    const Sample got = blue.at(3, 3);
+    EXPECT_NEAR(double(got.r), 200 * w, 1.0);
+    EXPECT_NEAR(double(got.g), 100 * w, 1.0);
+    EXPECT_NEAR(double(got.b), 50 * w + 255 * (1 - w), 1.0);
+    EXPECT_EQ(got.a, 255u);
+
+    // Opacity 0 draws nothing visible (the default-type matrix applies once the bitmap one is cleared).
+    const ColorMatrix none = opacityMatrix(0.0f);
+    attributes.SetColorMatrix(&none);
+    attributes.ClearColorMatrix(ColorAdjustTypeBitmap);
+    const std::vector<std::uint8_t> before = blue.memory();
+    gb.DrawImage(&src.bitmap(), Rect(0, 0, 4, 4), 0, 0, 4, 4, UnitPixel, &attributes);
+    EXPECT_EQ(blue.memory(), before);
+}
+
+TEST(ColorMatrixTest, GreyAndChannelMatricesOnFlatColours)
+{
+    Canvas src(2, 2, PixelFormat32bppARGB);
+    src.fill(Sample{50, 100, 200, 255});
+    Canvas dst(2, 2, PixelFormat32bppARGB);
+    Graphics g(&dst.bitmap());
+    g.SetCompositingMode(CompositingModeSourceCopy);
+
+    ColorMatrix grey{};
+    for (int j = 0; j < 3; ++j) {
+        grey.m[0][j] = 0.3f;
+        grey.m[1][j] = 0.59f;
+        grey.m[2][j] = 0.11f;
+    }
+    grey.m[3][3] = 0.75f;
+    grey.m[4][4] = 1.0f;
+    ImageAttributes greyAttributes;
+    greyAttributes.SetColorMatrix(&grey);
+    ASSERT_EQ(g.DrawImage(&src.bitmap(), Rect(0, 0, 2, 2), 0, 0, 2, 2, UnitPixel, &greyAttributes), Ok);
+    const double level = 0.3 * 200 + 0.59 * 100 + 0.11 * 50;
+    const Sample s = dst.at(0, 1);
+    EXPECT_NEAR(double(s.r), level, 1.0);
+    EXPECT_NEAR(double(s.g), level, 1.0);
+    EXPECT_NEAR(double(s.b), level, 1.0);
+    EXPECT_NEAR(double(s.a), 255 * 0.75, 1.0);
+
+    // The identity with the blue-to-blue entry 0: red, green and alpha kept, blue gone.
+    ColorMatrix noBlue = identityMatrix();
+    noBlue.m[2][2] = 0.0f;
+    ImageAttributes noBlueAttributes;
+    noBlueAttributes.SetColorMatrix(&noBlue, ColorMatrixFlagsDefault, ColorAdjustTypeBitmap);
+    ASSERT_EQ(g.DrawImage(&src.bitmap(), Rect(0, 0, 2, 2), 0, 0, 2, 2, UnitPixel, &noBlueAttributes), Ok);
+    EXPECT_EQ(dst.at(1, 1), (Sample{0, 100, 200, 255}));
+
+    // An offset row lifts a channel; results clamp at full.
+    ColorMatrix lift = identityMatrix();
+    lift.m[4][0] = 0.5f;
+    ImageAttributes liftAttributes;
+    liftAttributes.SetColorMatrix(&lift);
+    g.DrawImage(&src.bitmap(), Rect(0, 0, 2, 2), 0, 0, 2, 2, UnitPixel, &liftAttributes);
+    EXPECT_EQ(dst.at(0, 0).r, 255u);
+    EXPECT_EQ(dst.at(0, 0).g, 100u);
+}
+
+TEST(ColorMatrixTest, SixteenBitSourcesKeepTheirPrecision)
+{
+    Canvas src(3, 2, PixelFormat64bppARGB);
+    src.set(0, 0, Sample{1, 1000, 65534, 65535});
+    src.set(1, 0, Sample{300, 301, 302, 40000});
+    src.set(2, 0, Sample{12345, 0, 65535, 1});
+    src.set(0, 1, Sample{7, 8, 9, 65535});
+    Canvas dst(3, 2, PixelFormat64bppARGB);
+    Graphics g(&dst.bitmap());
+    g.SetCompositingMode(CompositingModeSourceCopy);
+    ASSERT_EQ(g.DrawImage(&src.bitmap(), 0, 0), Ok);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(dst.at(x, y), src.at(x, y));
+
+    // Opacity through a matrix: colours exact, alpha halved in 16-bit steps.
+    Canvas faded(3, 2, PixelFormat64bppARGB);
+    Graphics gf(&faded.bitmap());
+    ImageAttributes attributes;
+    const ColorMatrix half = opacityMatrix(0.5f);
+    attributes.SetColorMatrix(&half);
+    ASSERT_EQ(gf.DrawImage(&src.bitmap(), Rect(0, 0, 3, 2), 0, 0, 3, 2, UnitPixel, &attributes), Ok);
+    EXPECT_EQ(faded.at(0, 0), (Sample{1, 1000, 65534, 32768}));
+    EXPECT_EQ(faded.at(1, 0), (Sample{300, 301, 302, 20000}));
+
+    // A 48bpp picture onto 64bpp arrives opaque with its samples unchanged.
+    Canvas rgb48(1, 1, PixelFormat48bppRGB);
+    rgb48.set(0, 0, Sample{11, 22, 33, 0});
+    Canvas argb64(1, 1, PixelFormat64bppARGB);
+    Graphics g64(&argb64.bitmap());
+    g64.DrawImage(&rgb48.bitmap(), 0, 0);
+    EXPECT_EQ(argb64.at(0, 0), (Sample{11, 22, 33, 65535}));
+}
+
+// The source rectangle is clipped to the picture: the part outside is not drawn (no read beyond the picture, no
+// write where it would have landed) and the mapping of the rest is kept.
+TEST(DrawImageTest, SourceRectangleOffTheEdgeIsClipped)
+{
+    Canvas src(8, 8, PixelFormat32bppARGB);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            src.set(x, y, Sample{unsigned(x * 10), unsigned(y * 10), 200, 255});
+
+    Canvas dst(24, 24, PixelFormat32bppARGB);
+    dst.randomise(1);
+    const std::vector<std::uint8_t> before = dst.memory();
+    Graphics g(&dst.bitmap());
+    g.SetCompositingMode(CompositingModeSourceCopy);
+    ASSERT_EQ(g.DrawImage(&src.bitmap(), Rect(10, 10, 8, 8), -4, -4, 8, 8, UnitPixel), Ok);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            if (x >= 14 && x < 18 && y >= 14 && y < 18) {
+                EXPECT_EQ(dst.at(x, y), (Sample{unsigned((x - 14) * 10), unsigned((y - 14) * 10), 200, 255}));
+            } else {
+                const std::size_t o = std::size_t(dst.pixel(x, y) - dst.memory().data());
+                EXPECT_EQ(0, std::memcmp(&dst.memory()[o], &before[o], 4)) << x << "," << y;
+            }
+        }
+
+    // Scaled: a 4 x 2 window over a 2 x 2 picture, two pixels to the left of it, drawn twice as large.
+    Canvas tiny(2, 2, PixelFormat32bppARGB);
+    tiny.fill(Sample{1, 2, 3, 255});
+    Canvas wide(8, 4, PixelFormat32bppARGB);
+    Graphics gw(&wide.bitmap());
+    gw.SetInterpolationMode(InterpolationModeNearestNeighbor);
+    ASSERT_EQ(gw.DrawImage(&tiny.bitmap(), Rect(0, 0, 8, 4), -2, 0, 4, 2, UnitPixel), Ok);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(wide.at(x, y).a, x >= 4 ? 255u : 0u) << x << "," << y;
+
+    // Entirely outside: nothing drawn, no failure.
+    const std::vector<std::uint8_t> untouched = dst.memory();
+    EXPECT_EQ(g.DrawImage(&src.bitmap(), Rect(0, 0, 8, 8), 100, -50, 8, 8, UnitPixel), Ok);
+    EXPECT_EQ(dst.memory(), untouched);
+}
+
+TEST(DrawImageTest, ScalingFilters)
+{
+    // Nearest neighbour repeats each pixel.
+    Canvas src(2, 2, PixelFormat32bppARGB);
+    src.set(0, 0, Sample{10, 0, 0, 255});
+    src.set(1, 0, Sample{20, 0, 0, 255});
+    src.set(0, 1, Sample{30, 0, 0, 255});
+    src.set(1, 1, Sample{40, 0, 0, 255});
+    Canvas big(4, 4, PixelFormat32bppARGB);
+    Graphics gb(&big.bitmap());
+    gb.SetInterpolationMode(InterpolationModeNearestNeighbor);
+    ASSERT_EQ(gb.DrawImage(&src.bitmap(), 0, 0, 4, 4), Ok);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(big.at(x, y).b, unsigned(10 + (x / 2) * 10 + (y / 2) * 20));
+
+    // A flat picture stays exactly flat through every filter, up and down.
+    Canvas flat(5, 3, PixelFormat32bppARGB);
+    flat.fill(Sample{17, 99, 201, 255});
+    for (InterpolationMode mode : {InterpolationModeBilinear, InterpolationModeBicubic,
+                                   InterpolationModeHighQualityBilinear, InterpolationModeHighQualityBicubic}) {
+        Canvas up(13, 7, PixelFormat32bppARGB), down(2, 1, PixelFormat32bppARGB);
+        Graphics gu(&up.bitmap()), gd(&down.bitmap());
+        gu.SetInterpolationMode(mode);
+        gd.SetInterpolationMode(mode);
+        gu.DrawImage(&flat.bitmap(), 0, 0, 13, 7);
+        gd.DrawImage(&flat.bitmap(), 0, 0, 2, 1);
+        EXPECT_EQ(up.at(6, 3), (Sample{17, 99, 201, 255})) << mode;
+        EXPECT_EQ(up.at(12, 6), (Sample{17, 99, 201, 255})) << mode;
+        EXPECT_EQ(down.at(1, 0), (Sample{17, 99, 201, 255})) << mode;
+    }
+
+    // Shrinking a fine checkerboard by four in the high-quality bilinear mode averages each 4 x 4 block.
+    Canvas checker(16, 16, PixelFormat32bppARGB);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const unsigned v = ((x + y) % 2) ? 255 : 0;
+            checker.set(x, y, Sample{v, v, v, 255});
+        }
+    Canvas small(4, 4, PixelFormat32bppARGB);
+    Graphics gs(&small.bitmap());
+    gs.SetInterpolationMode(InterpolationModeHighQualityBilinear);
+    gs.DrawImage(&checker.bitmap(), 0, 0, 4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_NEAR(double(small.at(x, y).g), 127.5, 1.0) << x << "," << y;
+}
+
+// A quarter turn puts every source pixel on one whole destination pixel.
+TEST(DrawImageTest, QuarterTurnMapsPixelsExactly)
+{
+    Canvas src(3, 2, PixelFormat32bppARGB);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i)
+            src.set(i, j, Sample{unsigned(1 + i + 3 * j), 50, 60, 255});
+    Canvas dst(16, 12, PixelFormat32bppARGB);
+    Graphics g(&dst.bitmap());
+    g.TranslateTransform(10.0f, 5.0f);
+    g.RotateTransform(90.0f); // prepended: turn first, then move
+    ASSERT_EQ(g.DrawImage(&src.bitmap(), 0, 0), Ok);
+    // A source pixel centre (i + 0.5, j + 0.5) turns to (-(j + 0.5), i + 0.5) and moves to (9.5 - j, 5.5 + i).
+    int drawn = 0;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (dst.at(x, y).a != 0)
+                ++drawn;
+    EXPECT_EQ(drawn, 6);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(dst.at(9 - j, 5 + i), src.at(i, j)) << i << "," << j;
+}
+
+TEST(DrawImageTest, DrawingABitmapOntoItselfReadsTheOriginal)
+{
+    Canvas c(5, 1, PixelFormat32bppARGB);
+    for (int x = 0; x < 5; ++x)
+        c.set(x, 0, Sample{unsigned(10 * (x + 1)), 0, 0, 255});
+    Graphics g(&c.bitmap());
+    ASSERT_EQ(g.DrawImage(&c.bitmap(), 1, 0), Ok);
+    const unsigned want[5] = {10, 10, 20, 30, 40};
+    for (int x = 0; x < 5; ++x)
+        EXPECT_EQ(c.at(x, 0).b, want[x]);
+}
+
+TEST(DrawImageTest, BadArgumentsAreReportedAndDrawNothing)
+{
+    Canvas src(2, 2, PixelFormat32bppARGB);
+    Canvas dst(2, 2, PixelFormat32bppARGB);
+    Graphics g(&dst.bitmap());
+    EXPECT_EQ(g.DrawImage(static_cast<const Bitmap*>(nullptr), 0, 0), InvalidParameter);
+    EXPECT_EQ(g.DrawImage(&src.bitmap(), RectF(0, 0, 2, 2), 0, 0, 2, 2, UnitPoint), InvalidParameter);
+    EXPECT_EQ(g.GetLastStatus(), InvalidParameter);
+    BitmapData data;
+    src.bitmap().LockBits(nullptr, ImageLockModeRead, PixelFormat32bppARGB, &data);
+    EXPECT_EQ(g.DrawImage(&src.bitmap(), 0, 0), WrongState);
+    src.bitmap().UnlockBits(&data);
+}

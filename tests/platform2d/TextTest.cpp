@@ -1,0 +1,224 @@
+// Fonts and text: the installed families, measuring conventions, and glyph outlines that land where the drawn
+// glyphs do. Metrics are the Liberation fonts' (the same as those of the families they stand in for).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cwctype>
+#include <string>
+
+#include "Canvas.h"
+
+using namespace lx2d;
+using lx2dtest::Canvas;
+
+namespace {
+
+std::wstring familyName(const FontFamily& f)
+{
+    wchar_t name[LF_FACESIZE];
+    f.GetFamilyName(name);
+    return name;
+}
+
+RectF measure(const wchar_t* text, const Font& font, PointF origin = PointF(0, 0))
+{
+    Bitmap b(1, 1, PixelFormat32bppARGB);
+    Graphics g(&b);
+    RectF box;
+    EXPECT_EQ(g.MeasureString(text, -1, &font, origin, &box), Ok);
+    return box;
+}
+
+constexpr double kArialLineSpacing = 2355.0 / 2048.0; // ascender + descender + line gap, in em
+constexpr double kArialDigitAdvance = 1139.0 / 2048.0;
+constexpr double kArialAscent = 1854.0 / 2048.0;
+
+} // namespace
+
+TEST(FontFamilyTest, InstalledFamiliesAreSortedAndHoldTheStandInNames)
+{
+    InstalledFontCollection installed;
+    const int count = installed.GetFamilyCount();
+    ASSERT_GT(count, 0);
+    std::vector<FontFamily> families(static_cast<std::size_t>(count));
+    int found = 0;
+    ASSERT_EQ(installed.GetFamilies(count, families.data(), &found), Ok);
+    ASSERT_EQ(found, count);
+    std::vector<std::wstring> names;
+    for (const FontFamily& f : families)
+        names.push_back(familyName(f));
+    for (const std::wstring wanted : {L"Times New Roman", L"Arial", L"Courier New", L"Liberation Serif", L"DejaVu Sans"})
+        EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end())
+            << std::string(wanted.begin(), wanted.end());
+    auto lower = [](std::wstring s) {
+        for (auto& c : s)
+            c = wchar_t(std::towlower(wint_t(c)));
+        return s;
+    };
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        EXPECT_LE(lower(names[i - 1]), lower(names[i]));
+        EXPECT_NE(names[i - 1], names[i]);
+    }
+}
+
+TEST(FontFamilyTest, MissingFamiliesFailAndGenericOnesExist)
+{
+    FontFamily missing(L"Gulim");
+    EXPECT_EQ(missing.GetLastStatus(), FontFamilyNotFound);
+    EXPECT_FALSE(missing.IsAvailable());
+
+    FontFamily anyCase(L"times new roman");
+    EXPECT_TRUE(anyCase.IsAvailable());
+    EXPECT_EQ(familyName(anyCase), L"Times New Roman");
+
+    const FontFamily* sans = FontFamily::GenericSansSerif();
+    ASSERT_NE(sans, nullptr);
+    EXPECT_TRUE(sans->IsAvailable());
+    EXPECT_TRUE(FontFamily::GenericSerif()->IsAvailable());
+    EXPECT_TRUE(FontFamily::GenericMonospace()->IsAvailable());
+
+    // A font made from a missing family name falls back on the generic sans-serif family;
+    // one made from a missing family object fails.
+    Font byName(L"Gulim", 20.0f, FontStyleRegular, UnitPixel);
+    EXPECT_TRUE(byName.IsAvailable());
+    FontFamily used;
+    ASSERT_EQ(byName.GetFamily(&used), Ok);
+    EXPECT_EQ(familyName(used), familyName(*sans));
+    Font byFamily(&missing, 20.0f, FontStyleRegular, UnitPixel);
+    EXPECT_EQ(byFamily.GetLastStatus(), InvalidParameter);
+    Font zero(L"Arial", 0.0f, FontStyleRegular, UnitPixel);
+    EXPECT_FALSE(zero.IsAvailable());
+}
+
+TEST(MeasureStringTest, PaddingTrailingSpacesAndLineSpacing)
+{
+    const Font font(L"Arial", 60.0f, FontStyleRegular, UnitPixel);
+    const RectF one = measure(L"0", font, PointF(7, 9));
+    const RectF two = measure(L"00", font);
+    EXPECT_FLOAT_EQ(one.X, 7.0f);
+    EXPECT_FLOAT_EQ(one.Y, 9.0f);
+    const double advance = two.Width - one.Width;
+    EXPECT_NEAR(advance, 60.0 * kArialDigitAdvance, 0.05);
+    EXPECT_NEAR((one.Width - advance) / 2.0, 60.0 / 6.0, 0.01); // 1/6 em at each end
+
+    // Trailing spaces are not measured; leading ones are.
+    EXPECT_FLOAT_EQ(measure(L"0   ", font).Width, one.Width);
+    EXPECT_GT(measure(L"  0", font).Width, one.Width + 30.0f);
+
+    // Height: the line spacing for each line; width: the widest line.
+    EXPECT_NEAR(one.Height, 60.0 * kArialLineSpacing, 0.1);
+    EXPECT_NEAR(font.GetHeight(), one.Height, 0.01);
+    const RectF three = measure(L"0\n00\n0", font);
+    EXPECT_NEAR(three.Height, 3.0 * one.Height, 0.01);
+    EXPECT_FLOAT_EQ(three.Width, two.Width);
+    EXPECT_NEAR(measure(L"0\n", font).Height, 2.0 * one.Height, 0.01);
+
+    const RectF empty = measure(L"", font, PointF(3, 4));
+    EXPECT_EQ(empty.Width, 0.0f);
+    EXPECT_EQ(empty.Height, 0.0f);
+
+    const Font bold(L"Arial", 60.0f, FontStyleBold, UnitPixel);
+    EXPECT_GT(measure(L"Hello", bold).Width, measure(L"Hello", font).Width);
+
+    Bitmap b(1, 1, PixelFormat32bppARGB);
+    Graphics g(&b);
+    RectF box;
+    EXPECT_EQ(g.MeasureString(L"0", -1, &font, RectF(0, 0, 100, 0), &box), NotImplemented);
+    EXPECT_EQ(g.MeasureString(L"0", -1, &font, RectF(5, 6, 0, 0), &box), Ok);
+    EXPECT_FLOAT_EQ(box.Width, one.Width);
+}
+
+TEST(DrawStringTest, GlyphsSitInsideTheBoxFromTheirBaseline)
+{
+    const Font font(L"Arial", 60.0f, FontStyleRegular, UnitPixel);
+    Canvas c(120, 100, PixelFormat32bppARGB);
+    Graphics g(&c.bitmap());
+    SolidBrush white(Color(255, 255, 255, 255));
+    ASSERT_EQ(g.DrawString(L"H", -1, &font, PointF(20, 10), &white), Ok);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    ASSERT_TRUE(lx2dtest::inkBox(c, 128, &x0, &y0, &x1, &y1));
+    // The glyph starts 1/6 em in from the origin (plus the H's own side bearing, a few pixels).
+    EXPECT_GE(x0, 20 + 10);
+    EXPECT_LE(x0, 20 + 10 + 6);
+    // The H stands on the baseline, the font's ascent below the origin.
+    EXPECT_NEAR(double(y1) + 1.0, 10 + 60.0 * kArialAscent, 1.0);
+    EXPECT_GT(y0, 10);
+
+    // Underline style: ink below the baseline.
+    const Font underlined(L"Arial", 60.0f, FontStyleUnderline, UnitPixel);
+    Canvas u(120, 100, PixelFormat32bppARGB);
+    Graphics gu(&u.bitmap());
+    gu.DrawString(L"H", -1, &underlined, PointF(20, 10), &white);
+    int ux0 = 0, uy0 = 0, ux1 = 0, uy1 = 0;
+    ASSERT_TRUE(lx2dtest::inkBox(u, 128, &ux0, &uy0, &ux1, &uy1));
+    EXPECT_GT(uy1, y1 + 2);
+
+    // One bit per pixel: every glyph pixel fully in or out.
+    Canvas mono(120, 100, PixelFormat32bppARGB);
+    Graphics gm(&mono.bitmap());
+    gm.SetTextRenderingHint(TextRenderingHintSingleBitPerPixelGridFit);
+    gm.DrawString(L"Ag", -1, &font, PointF(5, 5), &white);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const unsigned a = mono.at(x, y).a;
+            EXPECT_TRUE(a == 0 || a == 255) << x << "," << y;
+        }
+}
+
+// Outlines from AddString filled with the same brush give the ink of DrawString, to within a pixel, also under a
+// turned and stretched world transform.
+TEST(AddStringTest, OutlinesLandWhereDrawStringPutsTheGlyphs)
+{
+    struct Case {
+        const wchar_t* family;
+        int style;
+        float size;
+        const wchar_t* text;
+        bool transformed;
+    };
+    const Case cases[] = {
+        {L"Times New Roman", FontStyleBold, 40.0f, L"Lumivex 42", false},
+        {L"Arial", FontStyleItalic, 28.0f, L"Ag 12.5\nsecond line", false},
+        {L"DejaVu Sans", FontStyleRegular, 30.0f, L"00:01:02", true},
+    };
+    for (const Case& k : cases) {
+        const FontFamily family(k.family);
+        ASSERT_TRUE(family.IsAvailable());
+        const Font font(&family, k.size, k.style, UnitPixel);
+        const PointF origin(12.5f, 8.0f);
+        Canvas drawn(260, 120, PixelFormat32bppARGB), filled(260, 120, PixelFormat32bppARGB);
+        Graphics gd(&drawn.bitmap()), gf(&filled.bitmap());
+        for (Graphics* g : {&gd, &gf}) {
+            g->SetSmoothingMode(SmoothingModeAntiAlias);
+            g->SetTextRenderingHint(TextRenderingHintAntiAlias);
+            if (k.transformed) {
+                g->TranslateTransform(20.0f, 10.0f);
+                g->RotateTransform(8.0f);
+                g->ScaleTransform(1.4f, 0.8f);
+            }
+        }
+        SolidBrush white(Color(255, 255, 255, 255));
+        ASSERT_EQ(gd.DrawString(k.text, -1, &font, origin, &white), Ok);
+        GraphicsPath path(FillModeWinding);
+        ASSERT_EQ(path.AddString(k.text, -1, &family, k.style, k.size, origin), Ok);
+        ASSERT_EQ(gf.FillPath(&white, &path), Ok);
+
+        int a[4] = {}, b[4] = {};
+        ASSERT_TRUE(lx2dtest::inkBox(drawn, 128, &a[0], &a[1], &a[2], &a[3]));
+        ASSERT_TRUE(lx2dtest::inkBox(filled, 128, &b[0], &b[1], &b[2], &b[3]));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(a[i], b[i], 1) << "box side " << i;
+        int differing = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 260; ++x) {
+                if (std::abs(int(drawn.at(x, y).a) - int(filled.at(x, y).a)) > 2)
+                    ++differing;
+            }
+        EXPECT_EQ(differing, 0) << std::string(k.text, k.text + wcslen(k.text));
+    }
+
+    GraphicsPath path;
+    const FontFamily missing(L"Gulim");
+    EXPECT_EQ(path.AddString(L"x", -1, &missing, 0, 20.0f, PointF(0, 0)), InvalidParameter);
+    EXPECT_EQ(path.GetPointCount(), 0);
+}
