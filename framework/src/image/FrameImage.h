@@ -36,7 +36,10 @@ public:
 
     // Draws the source rectangle of the held picture (a width or height below 0 meaning
     // the picture's own) into the destination rectangle, with its alpha scaled by
-    // opacity. An empty frame image draws nothing.
+    // opacity. Only the part of the source rectangle on the picture is drawn, where the
+    // whole rectangle would have put it. An empty frame image draws nothing.
+    // The pixels are read as 24- or 32-bit (alpha) pixels, or 48- and 64-bit ones when
+    // the samples are 16-bit.
     void drawTo(lx2d::Graphics& graphics, int x, int y, int width, int height, float opacity, int sourceX,
                 int sourceY, int sourceWidth, int sourceHeight) const;
 
