@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -64,6 +65,13 @@ int main(int argc, char** argv)
     render->add_option("--output", options.output, "PNG pattern (out_%04d.png) or - for raw BGRA on stdout");
     addSourceOptions(*render, options);
 
+    if (argc > 1 && argv[1][0] != '-') {
+        const std::string command = argv[1];
+        if (command != "list" && command != "page" && command != "render") {
+            std::fprintf(stderr, "error: unknown command '%s' (list, page or render; see lxhost --help)\n", argv[1]);
+            return 2;
+        }
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

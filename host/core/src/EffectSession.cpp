@@ -202,8 +202,8 @@ const Picture& EffectSession::render(int frame)
     }
     m_LastSourceFrames = frames;
 
-    m_Main->beginCall(frames);
     try {
+        m_Main->beginCall(frames);
         m_Canvas->beginFrame(*m_Main->hostFrame(frame));
         intoPlugin(effectName(), "renderFrame of frame " + std::to_string(frame), [&] {
             m_Render->renderFrame(frame, last, 0, cPtr<tplugin::iSourceContext>(m_Context));

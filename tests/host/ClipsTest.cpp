@@ -1,0 +1,357 @@
+// Clips: frame patterns, generated clips, PNG sequences, raw input, metadata, numbering
+// and the format info's time codes.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "lxhost/ClipMetadata.h"
+#include "lxhost/ClipOpener.h"
+#include "lxhost/FramePattern.h"
+#include "lxhost/GeneratedClip.h"
+#include "lxhost/HostError.h"
+#include "lxhost/HostSource.h"
+#include "lxhost/PngCodec.h"
+#include "lxhost/PngSequence.h"
+#include "lxhost/RawStreamSpool.h"
+
+using namespace lxhost;
+namespace fs = std::filesystem;
+
+namespace {
+class TempDir {
+public:
+    TempDir()
+    {
+        char templ[] = "/tmp/lxhost-test-XXXXXX";
+        m_Path = ::mkdtemp(templ);
+    }
+    ~TempDir() { fs::remove_all(m_Path); }
+    std::string operator/(const std::string& name) const { return m_Path + "/" + name; }
+    const std::string& path() const { return m_Path; }
+
+private:
+    std::string m_Path;
+};
+
+// Writes a PNG of any colour type straight with libpng; samples are given big-endian as
+// PNG stores them.
+void writePng(const std::string& path, int w, int h, int colourType, int depth, const std::vector<uint8_t>& data)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, f);
+    png_set_IHDR(png, info, w, h, depth, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const size_t rowBytes = data.size() / static_cast<size_t>(h);
+    for (int y = 0; y < h; ++y)
+        png_write_row(png, data.data() + rowBytes * static_cast<size_t>(y));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+}
+
+void writeSolidPng(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b)
+{
+    std::vector<uint8_t> data;
+    for (int i = 0; i < w * h; ++i)
+        data.insert(data.end(), {r, g, b});
+    writePng(path, w, h, PNG_COLOR_TYPE_RGB, 8, data);
+}
+
+// A clip whose frame n has blue n everywhere.
+class NumberedClip : public FrameProvider {
+public:
+    explicit NumberedClip(int length) : m_Length(length) {}
+    int width() const override { return 2; }
+    int height() const override { return 1; }
+    int length() const override { return m_Length; }
+    std::wstring name() const override { return L"numbered"; }
+    bool progressive() const override { return true; }
+    Picture frame(int n) override
+    {
+        Picture p(2, 1, false);
+        for (int x = 0; x < 2; ++x) {
+            p.row8(0)[x * 4] = static_cast<uint8_t>(n);
+            p.row8(0)[x * 4 + 3] = 255;
+        }
+        return p;
+    }
+
+private:
+    int m_Length;
+};
+} // namespace
+
+TEST(FramePattern, FillsAndMatchesTheFrameNumberField)
+{
+    const FramePattern p("out/f_%04d.png");
+    EXPECT_EQ(p.format(7), "out/f_0007.png");
+    EXPECT_EQ(p.format(12345), "out/f_12345.png");
+    EXPECT_EQ(p.match("out/f_0007.png").value_or(-1), 7);
+    EXPECT_FALSE(p.match("out/f_007.png"));  // not as the pattern writes it
+    EXPECT_FALSE(p.match("out/f_00a7.png"));
+    EXPECT_EQ(FramePattern("%d.png").format(3), "3.png");
+    EXPECT_EQ(FramePattern("%3d|100%%").format(5), "  5|100%");
+    EXPECT_FALSE(FramePattern("still.png").hasField());
+}
+
+TEST(FramePattern, AnyOtherPercentFormIsRefused)
+{
+    for (const char* bad : {"%s.png", "%04d_%04d.png", "%x", "frame%", "%-4d", "%999d"})
+        EXPECT_THROW(FramePattern{bad}, HostError) << bad;
+}
+
+TEST(GeneratedClip, BarsMoveByFieldAndCarryTheFrameNumber)
+{
+    GeneratedClip bars(GeneratedClip::Kind::Bars, 16, 12, 10);
+    EXPECT_FALSE(bars.progressive());
+    const Picture f1 = bars.frame(1);
+    // Seven 75% bars across the top two thirds: x=0 white, x=15 blue.
+    EXPECT_EQ((std::vector<int>{f1.row8(0)[0], f1.row8(0)[1], f1.row8(0)[2]}), (std::vector<int>{191, 191, 191}));
+    EXPECT_EQ((std::vector<int>{f1.row8(7)[15 * 4], f1.row8(7)[15 * 4 + 1], f1.row8(7)[15 * 4 + 2]}),
+              (std::vector<int>{191, 0, 0}));
+    // The square: 2 pixels on rows 9 and 10, one pixel further right each field.
+    EXPECT_EQ(bars.squareSize(), 2);
+    EXPECT_EQ(bars.squareTop(), 9);
+    auto white = [](const Picture& p, int x, int y) { return p.row8(y)[x * 4] == 255 && p.row8(y)[x * 4 + 2] == 255; };
+    EXPECT_TRUE(white(f1, 0, 10));  // even row: first field at x 0..1
+    EXPECT_FALSE(white(f1, 2, 10));
+    EXPECT_TRUE(white(f1, 2, 9));   // odd row: second field at x 1..2
+    EXPECT_FALSE(white(f1, 0, 9));
+    const Picture f3 = bars.frame(3);
+    EXPECT_TRUE(white(f3, 4, 10) && white(f3, 5, 10) && !white(f3, 3, 10));
+    // Frame number 5 = binary ...0101 in the last cells of the bottom row.
+    const Picture f5 = bars.frame(5);
+    EXPECT_TRUE(white(f5, 13, 11));
+    EXPECT_FALSE(white(f5, 14, 11));
+    EXPECT_TRUE(white(f5, 15, 11));
+    EXPECT_FALSE(white(f5, 0, 11));
+}
+
+TEST(GeneratedClip, SolidAndRamp)
+{
+    ClipRequest request;
+    request.size = std::make_pair(5, 2);
+    request.source = "solid:10,20,30";
+    const Picture solid = ClipOpener::open(request)->frame(1);
+    EXPECT_EQ((std::vector<int>{solid.row8(1)[16], solid.row8(1)[17], solid.row8(1)[18], solid.row8(1)[19]}),
+              (std::vector<int>{30, 20, 10, 255}));
+    request.source = "solid:1,2,3,4";
+    EXPECT_EQ(ClipOpener::open(request)->frame(1).row8(0)[3], 4);
+    request.source = "ramp";
+    const Picture ramp = ClipOpener::open(request)->frame(1);
+    ASSERT_TRUE(ramp.isSixteenBit());
+    EXPECT_EQ(ramp.row16(0)[0], 0);
+    EXPECT_EQ(ramp.row16(0)[2 * 4], 32768); // round(2 * 65535 / 4) = round(32767.5)
+    EXPECT_EQ(ramp.row16(1)[4 * 4 + 1], 65535);
+    for (const char* bad : {"solid:1,2", "solid:256,0,0", "solid:a,b,c", "solid:1,2,3,4,5", "noise", "solid:-1,0,0"}) {
+        request.source = bad;
+        EXPECT_THROW(ClipOpener::open(request), HostError) << bad;
+    }
+}
+
+TEST(ClipOpener, SizesAreWidthByHeightWithinLimits)
+{
+    EXPECT_EQ(ClipOpener::parseSize("1920x1080").value(), std::make_pair(1920, 1080));
+    for (const char* bad : {"1920", "0x10", "10x0", "x10", "10x", "-5x5", "20000x10", "5x5x5", "axb"})
+        EXPECT_FALSE(ClipOpener::parseSize(bad)) << bad;
+}
+
+TEST(PngSequence, ReadsEveryColourTypeAtItsDepth)
+{
+    TempDir dir;
+    // RGB 8-bit: opaque alpha added.
+    writePng(dir / "rgb.png", 1, 1, PNG_COLOR_TYPE_RGB, 8, {200, 100, 50});
+    Picture rgb = PngCodec::read(dir / "rgb.png");
+    EXPECT_FALSE(rgb.isSixteenBit());
+    EXPECT_EQ((std::vector<int>{rgb.row8(0)[0], rgb.row8(0)[1], rgb.row8(0)[2], rgb.row8(0)[3]}),
+              (std::vector<int>{50, 100, 200, 255}));
+    // Grey with alpha.
+    writePng(dir / "ga.png", 1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {77, 33});
+    Picture ga = PngCodec::read(dir / "ga.png");
+    EXPECT_EQ((std::vector<int>{ga.row8(0)[0], ga.row8(0)[2], ga.row8(0)[3]}), (std::vector<int>{77, 77, 33}));
+    // RGBA 16-bit, samples big-endian in the file.
+    writePng(dir / "w.png", 1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16, {0x12, 0x34, 0x00, 0x01, 0xFF, 0xFE, 0x80, 0x00});
+    Picture w = PngCodec::read(dir / "w.png");
+    ASSERT_TRUE(w.isSixteenBit());
+    EXPECT_EQ((std::vector<int>{w.row16(0)[0], w.row16(0)[1], w.row16(0)[2], w.row16(0)[3]}),
+              (std::vector<int>{0xFFFE, 0x0001, 0x1234, 0x8000}));
+    // RGB 16-bit without alpha: opaque at 16 bits.
+    writePng(dir / "w3.png", 1, 1, PNG_COLOR_TYPE_RGB, 16, {0, 1, 0, 2, 0, 3});
+    EXPECT_EQ(PngCodec::read(dir / "w3.png").row16(0)[3], 65535);
+}
+
+TEST(PngSequence, WrittenFilesReadBackAtEightOrSixteenBits)
+{
+    TempDir dir;
+    Picture p(2, 1, true);
+    const uint16_t values[8] = {1000, 2000, 3000, 4000, 65535, 0, 257, 514};
+    std::memcpy(p.row16(0), values, sizeof values);
+    PngCodec::write(dir / "a.png", p, true);
+    Picture back = PngCodec::read(dir / "a.png");
+    ASSERT_TRUE(back.isSixteenBit());
+    EXPECT_EQ(std::memcmp(back.row16(0), values, sizeof values), 0);
+    PngCodec::write(dir / "b.png", p, false);
+    Picture narrow = PngCodec::read(dir / "b.png");
+    ASSERT_FALSE(narrow.isSixteenBit());
+    EXPECT_EQ(narrow.row8(0)[0], 4); // 1000 / 257 = 3.89
+    EXPECT_EQ(narrow.row8(0)[7], 2);
+    // Nothing but the two files: the temporary names are gone.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
+TEST(PngSequence, ARunOfFilesIsAClipNumberedFromOne)
+{
+    TempDir dir;
+    for (int n = 3; n <= 5; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "in_%04d.png", n);
+        writeSolidPng(dir / name, 2, 2, static_cast<uint8_t>(n), 0, 0);
+    }
+    PngSequence clip(dir / "in_%04d.png");
+    EXPECT_EQ(clip.length(), 3);
+    EXPECT_EQ(clip.name(), L"in");
+    EXPECT_EQ(clip.frame(1).row8(0)[2], 3);
+    EXPECT_EQ(clip.frame(3).row8(0)[2], 5);
+}
+
+TEST(PngSequence, GapsSizesAndMissingFilesAreReportedWhenItOpens)
+{
+    TempDir dir;
+    writeSolidPng(dir / "a_1.png", 2, 2, 0, 0, 0);
+    writeSolidPng(dir / "a_3.png", 2, 2, 0, 0, 0);
+    writeSolidPng(dir / "b_1.png", 2, 2, 0, 0, 0);
+    writeSolidPng(dir / "b_2.png", 3, 2, 0, 0, 0);
+    { std::ofstream(dir / "c_1.png") << "not a picture"; }
+    struct Case {
+        std::string pattern;
+        std::string mentions;
+    };
+    for (const Case& c : {Case{dir / "a_%d.png", "a_2.png"}, Case{dir / "b_%d.png", "3x2"},
+                          Case{dir / "c_%d.png", "not a PNG"}, Case{dir / "none_%d.png", "no files match"},
+                          Case{dir / "missing.png", "missing.png"}}) {
+        try {
+            PngSequence clip(c.pattern);
+            ADD_FAILURE() << c.pattern << " opened";
+        } catch (const HostError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(RawStreamSpool, WholeFramesOnlyAndAnyFrameCanBeFetched)
+{
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    std::vector<uint8_t> data(2 * 4 * 2 * 4);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<uint8_t>(i);
+    ASSERT_EQ(::write(fds[1], data.data(), data.size()), static_cast<ssize_t>(data.size()));
+    ::close(fds[1]);
+    RawStreamSpool clip(fds[0], 4, 2);
+    ::close(fds[0]);
+    EXPECT_EQ(clip.length(), 2);
+    const Picture second = clip.frame(2);
+    EXPECT_EQ(std::memcmp(second.bytes(), data.data() + 32, 32), 0);
+    EXPECT_EQ(clip.frame(1).bytes()[5], 5);
+
+    for (size_t bytes : {size_t(0), size_t(35)}) {
+        ASSERT_EQ(::pipe(fds), 0);
+        ASSERT_EQ(::write(fds[1], data.data(), bytes), static_cast<ssize_t>(bytes));
+        ::close(fds[1]);
+        try {
+            RawStreamSpool bad(fds[0], 4, 2);
+            ADD_FAILURE() << bytes << " bytes accepted";
+        } catch (const HostError& e) {
+            EXPECT_NE(std::string(e.what()).find(bytes ? "not a whole number of 4x2" : "no frames"), std::string::npos)
+                << e.what();
+        }
+        ::close(fds[0]);
+    }
+}
+
+TEST(ClipMetadata, ValuesBySetAndKeyWithAllKeysJoined)
+{
+    const ClipMetadata m = ClipMetadata::parse(R"({
+        "{7E3C0B92-D4F6-4A1B-B2E8-30C1F9A4D6E7}": {"Camera": "A", "Lens": 35, "Scene": "12b"},
+        "{08CD10AE-375E-47c5-9801-E89E24CFC619}": {"Originator": "Studio 2", "allKeys": "x;y;"}
+    })", "test");
+    const torvane::cGuid user("{7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7}");
+    const torvane::cGuid origin("{{08CD10AE-375E-47c5-9801-E89E24CFC619}}");
+    EXPECT_EQ(m.value(user, L"Camera"), L"A");
+    EXPECT_EQ(m.value(user, L"Lens"), L"35");
+    EXPECT_EQ(m.value(user, L"allKeys"), L"Camera;Lens;Scene");
+    EXPECT_EQ(m.value(origin, L"Originator"), L"Studio 2");
+    EXPECT_EQ(m.value(origin, L"allKeys"), L"x;y;"); // given by the file
+    EXPECT_EQ(m.value(user, L"Nope"), L"");
+    EXPECT_EQ(m.value(torvane::cGuid("{00000000-0000-0000-0000-000000000001}"), L"allKeys"), L"");
+}
+
+TEST(ClipMetadata, MalformedFilesAreRefused)
+{
+    for (const char* bad : {"{", "[1,2]", R"({"not a guid": {}})", R"({"{7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7}": 3})",
+                            R"({"{7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7}": {"k": [1]}})"})
+        EXPECT_THROW(ClipMetadata::parse(bad, "test"), HostError) << bad;
+    EXPECT_THROW(ClipMetadata::load("/nonexistent/meta.json"), HostError);
+}
+
+TEST(HostSource, FramesOutsideTheClipGetTheNearestAndOneWarningEach)
+{
+    auto log = std::make_shared<HostLog>();
+    log->setCapture(true, true);
+    cPtr<HostSource> source(new HostSource(std::make_unique<NumberedClip>(5), ClipTiming(),
+                                           std::make_shared<RenderClock>(), log));
+    EXPECT_EQ(source->hostFrame(3)->row8(0)[0], 3);
+    EXPECT_EQ(source->hostFrame(0)->row8(0)[0], 1);
+    EXPECT_EQ(source->hostFrame(0)->row8(0)[0], 1);
+    EXPECT_EQ(source->hostFrame(9)->row8(0)[0], 5);
+    auto image = source->getImage(-2, 0);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->getPixels()[0], 1);
+    const auto warnings = log->lines(LogChannel::Warning);
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find("frame 0 of clip 'numbered' is outside 1..5: frame 1 is used"), std::string::npos);
+    EXPECT_FALSE(source->getImage(1, 3));
+}
+
+TEST(ClipFormatInfo, TimeCodesFollowTheClipRateAndTheFrameRendered)
+{
+    auto clock = std::make_shared<RenderClock>();
+    ClipDescription d;
+    d.width = 720;
+    d.height = 576;
+    d.length = 2000;
+    d.name = L"tape";
+    d.progressive = false;
+    cPtr<ClipFormatInfo> pal(new ClipFormatInfo(d, clock));
+    int h, m, s, f;
+    bool drop;
+    pal->getSourceTimeCode(h, m, s, f, drop);
+    EXPECT_EQ((std::vector<int>{h, m, s, f, drop}), (std::vector<int>{10, 0, 0, 0, 0}));
+    clock->frame = 26;
+    pal->getFrameSourceTimeCode(h, m, s, f, drop);
+    EXPECT_EQ((std::vector<int>{h, m, s, f}), (std::vector<int>{10, 0, 1, 0}));
+    EXPECT_EQ(pal->getSourceLength(), 2000);
+    EXPECT_EQ(pal->getProgressiveScan(), 0);
+    EXPECT_EQ(pal->getName(), L"tape");
+
+    d.timing = *ClipTiming::parseRate("29.97");
+    cPtr<ClipFormatInfo> ntsc(new ClipFormatInfo(d, clock));
+    EXPECT_EQ(ntsc->getFps(), torvane::kFps30);
+    EXPECT_TRUE(ntsc->getSourceFlag1001());
+    // Frame 1801 is 1800 frames after 10:00:00;00; the tenth minute keeps its labels, so
+    // the count passes 10:00:59;29 and skips to 10:01:00;02.
+    clock->frame = 1801;
+    ntsc->getFrameDestTimeCode(h, m, s, f, drop);
+    EXPECT_EQ((std::vector<int>{h, m, s, f, drop}), (std::vector<int>{10, 1, 0, 2, 1}));
+    EXPECT_FALSE(ClipTiming::parseRate("26"));
+    EXPECT_FALSE(ClipTiming::parseRate("23.976")->dropFrame());
+}

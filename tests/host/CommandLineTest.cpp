@@ -1,0 +1,277 @@
+// The lxhost command line, run as users and the acceptance tests run it.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "lxhost/PngCodec.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+
+    std::vector<std::string> errLines() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(err);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+    // Exactly one "error: " line, and it is the last one.
+    bool oneErrorLine() const
+    {
+        const auto lines = errLines();
+        int errors = 0;
+        for (const auto& l : lines)
+            errors += l.rfind("error: ", 0) == 0;
+        return errors == 1 && !lines.empty() && lines.back().rfind("error: ", 0) == 0;
+    }
+};
+
+// Runs lxhost with the test plug-ins on its path, feeding `input` to its standard input.
+RunResult runHost(std::vector<std::string> args, const std::string& input = "")
+{
+    int in[2], out[2], err[2];
+    if (::pipe(in) || ::pipe(out) || ::pipe(err))
+        return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(in[0], 0);
+        ::dup2(out[1], 1);
+        ::dup2(err[1], 2);
+        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
+            ::close(fd);
+        ::setenv("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR, 1);
+        std::vector<char*> argv{const_cast<char*>(LXHOST_BINARY)};
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(LXHOST_BINARY, argv.data());
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    ::close(err[1]);
+    size_t written = 0;
+    if (input.empty()) {
+        ::close(in[1]);
+        in[1] = -1;
+    }
+    RunResult run;
+    pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {in[1], POLLOUT, 0}};
+    int open = 2;
+    while (open > 0) {
+        ::poll(fds, in[1] >= 0 ? 3 : 2, -1);
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP)))
+                continue;
+            char buffer[65536];
+            const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+            if (n <= 0) {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            } else {
+                (i == 0 ? run.out : run.err).append(buffer, static_cast<size_t>(n));
+            }
+        }
+        if (in[1] >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+            const ssize_t n = ::write(in[1], input.data() + written, input.size() - written);
+            written += n > 0 ? static_cast<size_t>(n) : 0;
+            if (n <= 0 || written == input.size()) {
+                ::close(in[1]);
+                in[1] = -1;
+            }
+        }
+    }
+    if (in[1] >= 0)
+        ::close(in[1]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+class TempDir {
+public:
+    TempDir()
+    {
+        char templ[] = "/tmp/lxhost-cli-XXXXXX";
+        m_Path = ::mkdtemp(templ);
+    }
+    ~TempDir() { fs::remove_all(m_Path); }
+    std::string operator/(const std::string& name) const { return m_Path + "/" + name; }
+    std::vector<std::string> files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(m_Path))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::string m_Path;
+};
+} // namespace
+
+TEST(CommandLine, ListShowsOneLinePerPlugInWithItsIdentity)
+{
+    const RunResult r = runHost({"list"});
+    EXPECT_NE(r.out.find("lxtest_copy\tHostCopy\tLX_Test\t{11111111-2222-3333-4444-555555555555}\t"
+                         "{66666666-7777-8888-9999-AAAAAAAAAAAA}\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("lxtest_fetch\tHostFetch\tLX_Test\t"), std::string::npos);
+    EXPECT_NE(r.err.find("info: HostCopy started"), std::string::npos); // module lines go to stderr
+}
+
+TEST(CommandLine, PagePrintsTheControlsOptionsAndParametersAfterTheSets)
+{
+    const RunResult r = runHost({"page", "HostCopy", "--set", "gain=12", "--set", "mode=invert"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("  slider Page1W_gain key=gain rect=10,1,10,1 caption=\"gain\" default=50 range=0..100"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("  gain=12 (float)\n"), std::string::npos);
+    EXPECT_NE(r.out.find("  mode=1 (int)\n"), std::string::npos);
+    EXPECT_NE(r.out.find("  changes=\"gain;mode;\" (string)\n"), std::string::npos);
+    EXPECT_NE(r.err.find("info: timeline event \"copy-range\""), std::string::npos);
+
+    const RunResult j = runHost({"page", "lxtest_copy", "--json"});
+    ASSERT_EQ(j.status, 0) << j.err;
+    const auto doc = nlohmann::json::parse(j.out);
+    EXPECT_EQ(doc["plugin"]["effect"], "HostCopy");
+    EXPECT_EQ(doc["controls"][5]["items"], nlohmann::json::array({"copy", "invert", "swap"}));
+    EXPECT_EQ(doc["parameters"]["gain"]["value"], 50.0);
+    EXPECT_EQ(doc["timeline"][0]["name"], "copy-range");
+}
+
+TEST(CommandLine, RenderWritesEightBitPngFramesNumberedByThePattern)
+{
+    TempDir dir;
+    const RunResult r = runHost({"render", "HostCopy", "--input", "solid:10,20,30,200", "--size", "8x4", "--length", "5",
+                          "--frames", "2-4", "--output", dir / "out_%04d.png"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"out_0002.png", "out_0003.png", "out_0004.png"}));
+    const lxhost::Picture p = lxhost::PngCodec::read(dir / "out_0003.png");
+    EXPECT_FALSE(p.isSixteenBit());
+    EXPECT_EQ(p.width(), 8);
+    EXPECT_EQ((std::vector<int>{p.row8(3)[28], p.row8(3)[29], p.row8(3)[30], p.row8(3)[31]}),
+              (std::vector<int>{30, 20, 10, 200}));
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(CommandLine, AFrameRenderedAtSixteenBitsIsWrittenAtSixteenBits)
+{
+    TempDir dir;
+    const RunResult r = runHost({"render", "HostFetch", "--input", "solid:1,2,3", "--size", "6x2", "--length", "1", "--set",
+                          "mode=chain", "--output", dir / "f.png"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const lxhost::Picture p = lxhost::PngCodec::read(dir / "f.png");
+    ASSERT_TRUE(p.isSixteenBit());
+    EXPECT_EQ(p.row16(0)[4 * 4], 12345);
+    EXPECT_EQ(p.row16(0)[2 * 4 + 1], 1000);
+}
+
+TEST(CommandLine, RawFramesGoInOnStandardInputAndOutOnStandardOutput)
+{
+    std::string frames(2 * 3 * 2 * 4, '\0');
+    for (size_t i = 0; i < frames.size(); ++i)
+        frames[i] = static_cast<char>(i * 7);
+    const RunResult r = runHost({"render", "lxtest_copy", "--input", "-", "--size", "3x2", "--output", "-"}, frames);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, frames);
+
+    const RunResult shifted = runHost({"render", "lxtest_fetch", "--input", "-", "--size", "3x2", "--set", "offset=1",
+                                "--frames", "1", "--output", "-"},
+                               frames);
+    ASSERT_EQ(shifted.status, 0) << shifted.err;
+    EXPECT_EQ(shifted.out, frames.substr(24)); // frame 1 shows frame 2
+}
+
+TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
+{
+    TempDir dir;
+    const std::string out = dir / "o_%d.png";
+    const std::string metadata = dir / "bad.json";
+    { std::ofstream(metadata) << "{ not json"; }
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {{"render", "NoSuchEffect"}, "", "unknown plug-in 'NoSuchEffect'"},
+        {{"render", "/nowhere/lib.so"}, "", "does not exist"},
+        {{"render", std::string(LXHOST_BAD_PLUGIN_DIR) + "/lxtest_empty.so"}, "", "registers no classes"},
+        {{"render", "HostCopy", "--frames", "5-2"}, "", "--frames 5-2"},
+        {{"render", "HostCopy", "--frames", "0-3"}, "", "--frames 0-3"},
+        {{"render", "HostCopy", "--frames", "1-200"}, "", "the clip has frames 1-100"},
+        {{"render", "HostCopy", "--frames", "two"}, "", "--frames two"},
+        {{"render", "HostCopy", "--size", "0x10"}, "", "--size 0x10"},
+        {{"render", "HostCopy", "--fps", "26"}, "", "--fps 26"},
+        {{"render", "HostCopy", "--length", "0"}, "", "--length 0"},
+        {{"render", "HostCopy", "--threads", "-1"}, "", "--threads -1"},
+        {{"render", "HostCopy", "--key", "Alt"}, "", "--key Alt"},
+        {{"render", "HostCopy", "--set", "gain"}, "", "--set gain"},
+        {{"render", "HostCopy", "--set", "gain=loud"}, "", "'loud' is not a number"},
+        {{"render", "HostCopy", "--set", "mode=zigzag"}, "", "whose items are 0 \"copy\", 1 \"invert\", 2 \"swap\""},
+        {{"render", "HostCopy", "--set", "mode@3=1"}, "", "key frames are for float keys"},
+        {{"render", "HostCopy", "--input", dir / "missing.png"}, "", "missing.png"},
+        {{"render", "HostCopy", "--input", "solid:300,0,0"}, "", "solid:300,0,0"},
+        {{"render", "HostCopy", "--input", "-", "--size", "4x4"}, std::string(100, 'x'), "not a whole number of 4x4"},
+        {{"render", "HostCopy", "--clip", "nameonly"}, "", "--clip nameonly"},
+        {{"render", "HostCopy", "--metadata", metadata}, "", "is not valid JSON"},
+        {{"render", "HostCopy", "--size", "4x4", "--length", "2", "--output", dir / "single.png"}, "",
+         "no frame-number field"},
+        {{"render", "HostCopy", "--output", dir / "o_%s.png"}, "", "o_%s.png"},
+        {{"render"}, "", "plugin is required"},
+        {{"dance"}, "", "dance"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        const bool writes = std::find(args.begin(), args.end(), "--output") != args.end();
+        if (!writes && args.size() > 1 && args[0] == "render") {
+            args.push_back("--output");
+            args.push_back(out);
+        }
+        const RunResult r = runHost(args, c.input);
+        std::string shown;
+        for (const auto& a : c.args)
+            shown += a + " ";
+        EXPECT_NE(r.status, 0) << shown;
+        EXPECT_TRUE(r.oneErrorLine()) << shown << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << shown << "\n" << r.err;
+    }
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"bad.json"}));
+}
+
+TEST(CommandLine, AFailedKitAssertionNamesItsPlaceAndExitsWithOne)
+{
+    const RunResult r = runHost({"render", "HostFetch", "--size", "4x4", "--length", "1", "--set", "mode=verify"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("error: TFERROXVERIFY expression \"frame < 0\" failed! ("), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("FetchPlugin.cpp:"), std::string::npos);
+}
+
+TEST(CommandLine, HeldKeysAndThreadsAreAccepted)
+{
+    const RunResult r = runHost({"render", "HostCopy", "--size", "4x4", "--length", "3", "--key", "F11", "--key", "shift",
+                          "--threads", "3", "--fps", "29.97"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("error"), std::string::npos);
+}

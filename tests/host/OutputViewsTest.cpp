@@ -1,0 +1,246 @@
+// Views of the output picture in every buffer format code, and what is written through them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "lxhost/BufferFormatConverter.h"
+#include "lxhost/OutputCanvas.h"
+
+using namespace lxhost;
+
+namespace {
+// BT.709 full range as published matrices (independent of the host's formula).
+void refYCbCr(double r, double g, double b, int out[3])
+{
+    out[0] = static_cast<int>(std::lround(0.2126 * r + 0.7152 * g + 0.0722 * b));
+    out[1] = static_cast<int>(std::lround(-0.114572 * r - 0.385428 * g + 0.5 * b + 128));
+    out[2] = static_cast<int>(std::lround(0.5 * r - 0.454153 * g - 0.045847 * b + 128));
+}
+void refRgb(double y, double cb, double cr, double out[3])
+{
+    out[0] = y + 1.5748 * (cr - 128);
+    out[1] = y - 0.187324 * (cb - 128) - 0.468124 * (cr - 128);
+    out[2] = y + 1.8556 * (cb - 128);
+}
+
+// A small 8-bit picture: pixel i has blue 10+i, green 100+i, red 200-i, alpha 90+i.
+Picture sample(int w = 3, int h = 2)
+{
+    Picture p(w, h, false);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int i = y * w + x;
+            uint8_t* px = p.row8(y) + x * 4;
+            px[0] = static_cast<uint8_t>(10 + i);
+            px[1] = static_cast<uint8_t>(100 + i);
+            px[2] = static_cast<uint8_t>(200 - i);
+            px[3] = static_cast<uint8_t>(90 + i);
+        }
+    return p;
+}
+
+std::shared_ptr<OutputCanvas> canvasWith(const Picture& p)
+{
+    auto canvas = std::make_shared<OutputCanvas>(p.width(), p.height());
+    canvas->beginFrame(p);
+    return canvas;
+}
+
+uint16_t sample16(const Picture& p, int x, int y, int c)
+{
+    uint16_t px[4];
+    p.pixel16(x, y, px);
+    return px[c];
+}
+} // namespace
+
+TEST(OutputViews, EachCodeHasItsLayoutWithRowsPaddedToFourBytes)
+{
+    const Picture input = sample();
+    auto canvas = canvasWith(input);
+    const int x = 2, y = 1, i = 5; // the pixel inspected
+    struct Case {
+        int code;
+        int pitch;
+    };
+    for (const Case c : {Case{0, 12}, Case{1, 12}, Case{16, 20}, Case{256, 12}, Case{272, 24}}) {
+        SCOPED_TRACE(c.code);
+        auto view = canvas->view(c.code);
+        ASSERT_TRUE(view);
+        int w = 0, h = 0;
+        view->getSize(w, h);
+        EXPECT_EQ(w, 3);
+        EXPECT_EQ(h, 2);
+        EXPECT_EQ(view->getPitch(), c.pitch);
+        const uint8_t* row = view->getPixels() + y * view->getPitch();
+        const auto* row16 = reinterpret_cast<const uint16_t*>(row);
+        switch (c.code) {
+        case 0:
+            EXPECT_EQ(row[x * 3 + 0], 10 + i);
+            EXPECT_EQ(row[x * 3 + 1], 100 + i);
+            EXPECT_EQ(row[x * 3 + 2], 200 - i);
+            break;
+        case 1: {
+            int ref[3];
+            refYCbCr(200 - i, 100 + i, 10 + i, ref);
+            EXPECT_EQ(row[x * 3 + 0], ref[0]);
+            EXPECT_EQ(row[x * 3 + 1], ref[1]);
+            EXPECT_EQ(row[x * 3 + 2], ref[2]);
+            break;
+        }
+        case 16:
+            EXPECT_EQ(row16[x * 3 + 0], (10 + i) * 257);
+            EXPECT_EQ(row16[x * 3 + 2], (200 - i) * 257);
+            break;
+        case 256:
+            EXPECT_EQ(row[x * 4 + 1], 100 + i);
+            EXPECT_EQ(row[x * 4 + 3], 90 + i);
+            break;
+        case 272:
+            EXPECT_EQ(row16[x * 4 + 1], (100 + i) * 257);
+            EXPECT_EQ(row16[x * 4 + 3], (90 + i) * 257);
+            break;
+        }
+    }
+    EXPECT_EQ(canvas->codesAsked(), (std::vector<int>{0, 1, 16, 256, 272}));
+    EXPECT_FALSE(canvas->view(2));
+    EXPECT_FALSE(canvas->view(512));
+}
+
+TEST(OutputViews, NoColourInYCbCrIs128AndGreysKeepTheirLevel)
+{
+    Picture grey(2, 1, false);
+    for (int x = 0; x < 2; ++x)
+        std::memset(grey.row8(0) + x * 4, x == 0 ? 0 : 255, 4);
+    auto canvas = canvasWith(grey);
+    auto view = canvas->view(1);
+    const uint8_t* p = view->getPixels();
+    EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3], p[4], p[5]}), (std::vector<int>{0, 128, 128, 255, 128, 128}));
+}
+
+TEST(OutputViews, WhatIsWrittenThroughOneViewIsSeenByLaterViewsAndTheFrame)
+{
+    auto canvas = canvasWith(sample());
+    auto bgr = canvas->view(0);
+    bgr->getPixels()[2] = 7; // pixel 0 red, through the view without alpha
+    auto bgra = canvas->view(256);
+    EXPECT_EQ(bgra->getPixels()[2], 7);
+    EXPECT_EQ(bgra->getPixels()[3], 90); // alpha survived the view without it
+    bgra->getPixels()[4 + 0] = 1;        // pixel 1 blue, straight into the picture
+    auto wide = canvas->view(16);
+    EXPECT_EQ(reinterpret_cast<uint16_t*>(wide->getPixels())[3], 1 * 257);
+    const Picture& done = canvas->finish();
+    EXPECT_EQ(sample16(done, 0, 0, 2), 7 * 257);
+    EXPECT_EQ(sample16(done, 0, 0, 3), 90 * 257);
+    EXPECT_EQ(sample16(done, 1, 0, 0), 1 * 257);
+    EXPECT_TRUE(canvas->sixteenBitRendered());
+}
+
+TEST(OutputViews, YCbCrWritesConvertBackAndUntouchedPixelsKeepTheirExactValue)
+{
+    Picture input(2, 1, false);
+    const uint8_t odd[4] = {90, 30, 200, 61}; // blue, green, red, alpha: does not survive a round trip
+    std::memcpy(input.row8(0), odd, 4);
+    std::memcpy(input.row8(0) + 4, odd, 4);
+    auto canvas = canvasWith(input);
+    {
+        auto view = canvas->view(1);
+        uint8_t* p = view->getPixels() + 3; // pixel 1
+        p[0] = 100;
+        p[1] = 150;
+        p[2] = 110;
+    }
+    const Picture& done = canvas->finish();
+    EXPECT_EQ(std::memcmp(done.row8(0), odd, 4), 0);
+    double rgb[3];
+    refRgb(100, 150, 110, rgb);
+    const uint8_t* changed = done.row8(0) + 4;
+    EXPECT_EQ(changed[2], std::lround(rgb[0]));
+    EXPECT_EQ(changed[1], std::lround(rgb[1]));
+    EXPECT_EQ(changed[0], std::lround(rgb[2]));
+    EXPECT_EQ(changed[3], 61);
+}
+
+TEST(OutputViews, SixteenBitPrecisionSurvivesAnEightBitViewChannelByChannel)
+{
+    Picture input(1, 1, true);
+    uint16_t* px = input.row16(0);
+    px[0] = 1000;  // blue: 1000 / 257 = 3.89, shown as 4
+    px[1] = 30000; // green
+    px[2] = 65535;
+    px[3] = 40000;
+    auto canvas = canvasWith(input);
+    for (int code : {256, 0}) {
+        auto view = canvas->view(code);
+        EXPECT_EQ(view->getPixels()[0], 4);
+        EXPECT_EQ(view->getPixels()[1], 117); // 30000 / 257 = 116.7
+    }
+    {
+        auto view = canvas->view(256);
+        view->getPixels()[1] = 9;
+    }
+    const Picture& done = canvas->finish();
+    EXPECT_EQ(done.row16(0)[0], 1000);
+    EXPECT_EQ(done.row16(0)[1], 9 * 257);
+    EXPECT_EQ(done.row16(0)[3], 40000);
+    EXPECT_FALSE(canvas->sixteenBitRendered()); // only 8-bit views were asked for
+}
+
+TEST(OutputViews, ASixteenBitViewWidensThePictureAndEarlierViewsStillWriteThrough)
+{
+    auto canvas = canvasWith(sample());
+    auto direct = canvas->view(256); // the 8-bit picture itself
+    auto wide = canvas->view(272);   // widens it
+    reinterpret_cast<uint16_t*>(wide->getPixels())[0] = 12345;
+    direct->getPixels()[4 + 2] = 33; // pixel 1 red, through the view held from before
+    direct = nullptr;
+    const Picture& done = canvas->finish();
+    ASSERT_TRUE(done.isSixteenBit());
+    EXPECT_EQ(done.row16(0)[0], 12345);
+    EXPECT_EQ(done.row16(0)[4 + 2], 33 * 257);
+    EXPECT_EQ(done.row16(0)[4 + 1], 101 * 257);
+    EXPECT_TRUE(canvas->sixteenBitRendered());
+}
+
+TEST(OutputViews, CopyingTheInputInOverridesEarlierWrites)
+{
+    const Picture first = sample();
+    Picture second = sample();
+    second.row8(0)[0] = 222;
+    auto canvas = canvasWith(first);
+    auto view = canvas->view(0);
+    view->getPixels()[1] = 5;
+    canvas->copyIn(second);
+    view = nullptr;
+    const Picture& done = canvas->finish();
+    EXPECT_EQ(std::memcmp(done.bytes(), second.bytes(), second.byteCount()), 0);
+}
+
+TEST(OutputViews, ViewsOfAnEarlierFrameNoLongerReachThePicture)
+{
+    auto canvas = canvasWith(sample());
+    auto old = canvas->view(0);
+    auto oldDirect = canvas->view(256);
+    Picture next = sample();
+    next.row8(1)[0] = 1;
+    canvas->beginFrame(next);
+    old->getPixels()[0] = 99;
+    oldDirect->getPixels()[0] = 99;
+    old = nullptr;
+    const Picture& done = canvas->finish();
+    EXPECT_EQ(std::memcmp(done.bytes(), next.bytes(), next.byteCount()), 0);
+}
+
+TEST(OutputViews, APictureOfAnotherSizeIsLaidInAtTheTopLeft)
+{
+    auto canvas = canvasWith(sample(3, 2));
+    Picture small(1, 1, false);
+    const uint8_t px[4] = {1, 2, 3, 4};
+    std::memcpy(small.row8(0), px, 4);
+    canvas->copyIn(small);
+    const Picture& done = canvas->finish();
+    EXPECT_EQ(std::memcmp(done.row8(0), px, 4), 0);
+    const uint8_t zero[4] = {0, 0, 0, 0};
+    EXPECT_EQ(std::memcmp(done.row8(1) + 8, zero, 4), 0);
+}

@@ -1,0 +1,4 @@
+// A library without moduleInit.
+#include "TestPluginKit.h"
+
+LXTEST_EXPORT void moduleCleanUp() {}
