@@ -1,0 +1,180 @@
+#include "opengl/LXOpenGL.h"
+
+#include <GL/glew.h>
+
+#include <new>
+
+#include "logging/LXLog.h"
+#include "lx2d/Bitmap.h"
+#include "lxgl/EglDisplay.h"
+#include "lxgl/EntryPoints.h"
+#include "render/OpenglRenderer.h"
+#include "tplugin/BufferFormat.h"
+
+namespace allplugins {
+
+LXOpenGL::~LXOpenGL()
+{
+    if (m_Initialised || m_ContextMade)
+        release();
+}
+
+int LXOpenGL::bytesPerPixel() const
+{
+    switch (m_Format) {
+    case tplugin::kBufferRGB8: return 3;
+    case tplugin::kBufferRGBA16: return 8;
+    default: return 4;
+    }
+}
+
+void LXOpenGL::setClearColour(float red, float green, float blue, float alpha)
+{
+    m_ClearColour[0] = red;
+    m_ClearColour[1] = green;
+    m_ClearColour[2] = blue;
+    m_ClearColour[3] = alpha;
+}
+
+void LXOpenGL::init(int width, int height, int format, const ShaderList* shaders)
+{
+    if (m_Initialised && width == m_Width && height == m_Height && format == m_Format)
+        return;
+    m_Width = width;
+    m_Height = height;
+    m_Format = format;
+    if (!m_ContextMade) {
+        m_ContextMade = true;
+        createContext();
+        if (shaders && m_Context.isCurrent())
+            initGL(*shaders);
+    }
+    m_ReadBack.reset();
+    if (width > 0 && height > 0)
+        m_ReadBack.reset(new unsigned char[static_cast<size_t>(width) * height * bytesPerPixel()]);
+    if (m_Context.hasFramebuffer() && m_Context.makeCurrent())
+        m_Context.resize(width, height);
+    m_Initialised = true;
+    logDebug(L" in openGl init  %p", static_cast<const void*>(&m_Context));
+}
+
+void LXOpenGL::createContext()
+{
+    // The process's display stands where a window class is registered once; the frame's
+    // framebuffer stands where the hidden window is made.
+    int eglError = 0;
+    if (!lxgl::processDisplay(&eglError)) {
+        logInfo(L"RegisterClass() failed with error code: %d", eglError);
+        return;
+    }
+    const lxgl::OffscreenContext::Step step = m_Context.create(m_Width, m_Height, m_Format == tplugin::kBufferRGBA16);
+    if (step == lxgl::OffscreenContext::Step::Framebuffer)
+        logInfo(L"CreateWindow() failed:  Cannot create a window.");
+    // A context that cannot be made or made current is reported when a frame is begun.
+    if (!m_Context.isCurrent())
+        return;
+    glClearColor(m_ClearColour[0], m_ClearColour[1], m_ClearColour[2], m_ClearColour[3]);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_DEPTH_TEST);
+    for (TextureSlot& slot : m_Textures)
+        slot.generate();
+}
+
+void LXOpenGL::initGL(const ShaderList& shaders)
+{
+    if (!lxgl::loadEntryPoints()) {
+        logInfo(L"glewInit failed");
+        return;
+    }
+    m_EntryPointsLoaded = true;
+    m_Program = glCreateProgram();
+    for (const auto& shader : shaders)
+        shader->compileAndAttach(m_Program);
+    glLinkProgram(m_Program);
+    glUseProgram(m_Program);
+    printProgramLog(m_Program);
+}
+
+void LXOpenGL::release()
+{
+    m_Initialised = false;
+    m_ReadBack.reset();
+    if (m_Context.hasContext()) {
+        // GL names belong to the context: they are deleted while it is current here.
+        if (m_Context.makeCurrent()) {
+            for (TextureSlot& slot : m_Textures)
+                slot.deleteTexture();
+            if (m_Program && m_EntryPointsLoaded) {
+                glUseProgram(0);
+                glDeleteProgram(m_Program);
+            }
+        }
+        m_Context.doneCurrent();
+        m_Context.destroy();
+    }
+    m_Program = 0;
+    m_EntryPointsLoaded = false;
+    m_ContextMade = false;
+}
+
+bool LXOpenGL::beginFrame(OpenglRenderer* renderer)
+{
+    if (!m_Context.hasFramebuffer() || !m_Context.makeCurrent()) {
+        logInfo(L"Error wglMakeCurrent");
+        return false;
+    }
+    glViewport(0, 0, m_Width, m_Height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    const double w = m_Width;
+    const double h = m_Height;
+    glFrustum(-w / 8.0, w / 8.0, -h / 8.0, h / 8.0, h / 4.0, 10.0 * h);
+    glTranslatef(0.0f, 0.0f, static_cast<float>(-h));
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_ACCUM_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glPolygonMode(GL_FRONT_AND_BACK, renderer && renderer->isWireframe() ? GL_LINE : GL_FILL);
+    if (renderer)
+        renderer->doOpenglDrawing();
+    return true;
+}
+
+bool LXOpenGL::drawAndReadBack(OpenglRenderer* renderer)
+{
+    if (!beginFrame(renderer) || !m_ReadBack)
+        return false;
+    // Errors the drawing left behind belong to it, not to the read-back.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, m_Width);
+    glPixelStorei(GL_PACK_ROW_LENGTH, m_Width);
+    // Rows of the buffer follow each other without padding (3-byte pixels included).
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    const GLenum layout = m_Format == tplugin::kBufferRGB8 ? GL_BGR : GL_BGRA;
+    const GLenum sampleType = m_Format == tplugin::kBufferRGBA16 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_BYTE;
+    glReadPixels(0, 0, m_Width, m_Height, layout, sampleType, m_ReadBack.get());
+    return glGetError() == GL_NO_ERROR;
+}
+
+lx2d::Bitmap* LXOpenGL::renderBmp(OpenglRenderer* renderer)
+{
+    if (!drawAndReadBack(renderer))
+        return nullptr;
+    const lx2d::PixelFormat pixelFormat = m_Format == tplugin::kBufferRGB8      ? lx2d::PixelFormat24bppRGB
+                                          : m_Format == tplugin::kBufferRGBA16 ? lx2d::PixelFormat64bppARGB
+                                                                               : lx2d::PixelFormat32bppARGB;
+    auto* bitmap = new (std::nothrow)
+        lx2d::Bitmap(m_Width, m_Height, m_Width * bytesPerPixel(), pixelFormat, m_ReadBack.get());
+    return bitmap;
+}
+
+bool LXOpenGL::readPixelsRGB(OpenglRenderer* renderer, unsigned char* destination)
+{
+    if (!beginFrame(renderer))
+        return false;
+    glPixelStorei(GL_PACK_ROW_LENGTH, m_Width);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, m_Width, m_Height, GL_RGB, GL_UNSIGNED_BYTE, destination);
+    return true;
+}
+
+} // namespace allplugins

@@ -1,0 +1,87 @@
+#pragma once
+// The off-screen OpenGL surface on which a renderer draws one frame: an EGL context with
+// a framebuffer of the frame's size, ten texture slots (0: the output frame, 1 to 9: extra
+// clip inputs), a read-back buffer and, when the render object registered shaders, the
+// linked GLSL program. Made for one render call and used only on the thread that runs it.
+#include <memory>
+
+#include "lxgl/OffscreenContext.h"
+#include "opengl/ShaderSource.h"
+#include "opengl/TextureSlot.h"
+
+namespace lx2d {
+class Bitmap;
+}
+
+namespace allplugins {
+
+class OpenglRenderer;
+
+class LXOpenGL {
+public:
+    static constexpr int kTextureSlots = 10;
+
+    LXOpenGL() = default;
+    ~LXOpenGL();
+    LXOpenGL(const LXOpenGL&) = delete;
+    LXOpenGL& operator=(const LXOpenGL&) = delete;
+
+    // Prepares the surface for frames of width x height in a buffer format. Nothing happens
+    // when it is already prepared for exactly these. The first call makes the context (and,
+    // given shaders, loads the GL entry points and builds the program from them, in order);
+    // later calls keep context, framebuffer format and program and only resize.
+    void init(int width, int height, int format, const ShaderList* shaders = nullptr);
+    // Frees the read-back buffer and the GL objects and ends the context.
+    void release();
+    // The colour glClearColor gets when the context is made.
+    void setClearColour(float red, float green, float blue, float alpha);
+
+    // Makes the context current, sets the viewport and the drawing space (one unit a pixel
+    // in the plane z = 0, origin at the centre, y up), clears and lets the renderer draw.
+    // False, with "Error wglMakeCurrent", when the context cannot be made current.
+    bool beginFrame(OpenglRenderer* renderer);
+    // beginFrame, then reads the picture into the read-back buffer (first row = bottom of
+    // the drawing space, which is the picture's top row). False when the frame could not be
+    // drawn or read: the buffer then holds nothing to show.
+    bool drawAndReadBack(OpenglRenderer* renderer);
+    // drawAndReadBack and a new bitmap over the read-back buffer (24-bit RGB for format 0,
+    // 64-bit ARGB for 272, 32-bit ARGB otherwise), owned by the caller; null when the frame
+    // could not be drawn or read, so that nothing is laid over the output.
+    lx2d::Bitmap* renderBmp(OpenglRenderer* renderer);
+    // beginFrame, then reads the viewport as 8-bit RGB into the caller's buffer of
+    // width x height x 3 bytes.
+    bool readPixelsRGB(OpenglRenderer* renderer, unsigned char* destination);
+
+    TextureSlot& texture(int index) { return m_Textures[index]; }
+
+    bool isInitialised() const { return m_Initialised; }
+    int getWidth() const { return m_Width; }
+    int getHeight() const { return m_Height; }
+    int getFormat() const { return m_Format; }
+    // Bytes a pixel of the read-back buffer: 3 for format 0, 8 for 272, 4 otherwise.
+    int bytesPerPixel() const;
+    const unsigned char* readBackBuffer() const { return m_ReadBack.get(); }
+    // The program made from the shaders (0 when none), and whether the GL 2.0 entry points
+    // were loaded for this context.
+    unsigned getProgram() const { return m_Program; }
+    bool entryPointsLoaded() const { return m_EntryPointsLoaded; }
+    const lxgl::OffscreenContext& context() const { return m_Context; }
+
+private:
+    void createContext();
+    void initGL(const ShaderList& shaders);
+
+    TextureSlot m_Textures[kTextureSlots];
+    std::unique_ptr<unsigned char[]> m_ReadBack;
+    unsigned m_Program = 0;
+    bool m_EntryPointsLoaded = false;
+    lxgl::OffscreenContext m_Context;
+    bool m_ContextMade = false;
+    int m_Width = 0;
+    int m_Height = 0;
+    float m_ClearColour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    bool m_Initialised = false;
+    int m_Format = 256;
+};
+
+} // namespace allplugins

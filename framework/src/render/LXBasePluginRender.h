@@ -1,0 +1,118 @@
+#pragma once
+// The base of every effect's render class. The host creates it through the render class
+// constructor and calls it for every output frame: it keeps the host objects of the render
+// road, tells the host which source frames a frame needs, and turns one render call into
+// one pass of the frame pipeline (per-call set-up, binding of the render context, the
+// effect's onRender, per-call clean-up). The renderer, the off-screen OpenGL output and
+// the shader records belong to one render call; frame images, the frame-rate meter and the
+// shared data stay with the object.
+//
+// One class serves every plug-in: GPU effects register shaders with addShader; in every
+// other plug-in the shader list stays empty and the OpenGL output builds no program.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "image/FrameImage.h"
+#include "opengl/LXOpenGL.h"
+#include "opengl/ShaderSource.h"
+#include "render/FpsMeter.h"
+#include "render/OpenglRenderer.h"
+#include "shared/LXSharedData.h"
+#include "torvane/cRefCount.h"
+#include "tplugin/iTpluginRender.h"
+
+namespace allplugins {
+
+class LXBasePluginRender : public tplugin::iTpluginRender,
+                           public torvane::cRefCount,
+                           public tplugin::iTpluginPreRender {
+public:
+    LXBasePluginRender();
+    ~LXBasePluginRender() override;
+    LXBasePluginRender(const LXBasePluginRender&) = delete;
+    LXBasePluginRender& operator=(const LXBasePluginRender&) = delete;
+
+    // Host operations.
+    cPtr<tplugin::iClassInfo> getClassInfo() override;
+    void onSetResult(cPtr<tplugin::iResult> result) override;
+    void setParameters(cPtr<tplugin::iParameterSet> parameters) override;
+    void renderFrame(int frame, int lastFrame, int third, cPtr<tplugin::iSourceContext> context) override;
+    void preRender(int frame, int lastFrame, std::set<int>& frames) override;
+
+    // Source frames an output frame needs besides itself; none in the base.
+    virtual std::vector<int> getSourceFrames(int frame, int lastFrame);
+    // Registers a shader for the current render call (kind: fragment or vertex).
+    virtual ShaderSource* addShader(const std::wstring& name, const char* source, bool fragment);
+    // Registers a shader read from the developer's shader folder; none, with an info line,
+    // when the file cannot be read.
+    virtual ShaderSource* loadShaderFromFile(const std::wstring& fileName, bool fragment);
+    // The frame pipeline; effects override it and call it last.
+    virtual void onRender(int frame, int lastFrame, int third);
+
+    // Steps of renderFrame.
+    void startFrame();
+    void bindRenderContext(cPtr<tplugin::iSourceContext> context);
+    void finishFrame();
+
+    // Makes (when needed) and prepares the call's OpenGL output for the frame, with the
+    // output pixels as the source of texture slot 0.
+    void prepareOpengl(unsigned char* pixels, int width, int height, int pitch);
+    // Loads texture slot texIndex: 0 the output frame, n the current frame of the n-th clip
+    // named in the module's clip list. The flag has no effect.
+    bool addClipTexture(bool flag, int texIndex);
+    // The frame image of an index, made empty on first request and kept with the object.
+    FrameImage& getFrameImage(int index);
+
+    // Per-call choices of the effect, made in its onRender before the base one runs.
+    void setFpsMeterOn(bool on) { m_FpsOn = on; }
+    void setClearColour(int red, int green, int blue, int alpha);
+    void setNoClear(bool noClear) { m_NoClear = noClear; }
+    void setBufferFormat(int code) { m_BufferFormat = code; }
+    void setColourDepth64(bool on) { m_BufferFormat = on ? 272 : 256; }
+
+    // The clear colour as 32-bit ARGB (the low byte of each component).
+    uint32_t getPackedClearColour() const;
+    const cPtr<tplugin::iSource>& getMainInput() const { return m_Input; }
+    OpenglRenderer* getRenderer() const { return m_Renderer.get(); }
+    LXOpenGL* getOpengl() const { return _pOpengl.get(); }
+    const ShaderList& getShaders() const { return m_Shaders; }
+    LXSharedData& getSharedData() { return m_SharedData; }
+    int getBufferFormat() const { return m_BufferFormat; }
+    bool getNoClear() const { return m_NoClear; }
+    bool getFpsMeterOn() const { return m_FpsOn; }
+    FpsMeter& getFpsMeter() { return m_Fps; }
+
+    // Folder that loadShaderFromFile reads from.
+    static const wchar_t* const kShaderFolder;
+
+protected:
+    LXSharedData m_SharedData;
+    cPtr<tplugin::iSource> m_Input;
+    cPtr<tplugin::iParameterSet> m_Parameters;
+    cPtr<tplugin::iResult> m_RenderResult;
+    cPtr<tplugin::iSourceContext> m_Context;
+    std::set<int> m_SourceFrames;
+    std::map<int, FrameImage> m_FrameImages;
+    ShaderList m_Shaders;
+    std::unique_ptr<LXOpenGL> _pOpengl;
+    std::unique_ptr<OpenglRenderer> m_Renderer;
+    FpsMeter m_Fps;
+    bool m_FpsOn = false;
+    bool m_NoClear = true;
+    int m_ClearColour[4] = {0, 0, 0, 0}; // alpha, red, green, blue
+    int m_Frame = 0;
+    int m_LastFrame = 0;
+    int m_BufferFormat = 256;
+    uintptr_t m_GdiToken = 0;
+
+private:
+    // One render call at a time per object, whatever the host's threads do.
+    std::mutex m_RenderCallMutex;
+};
+
+} // namespace allplugins
