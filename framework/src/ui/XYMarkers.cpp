@@ -1,0 +1,43 @@
+#include "ui/XYMarkers.h"
+
+namespace allplugins {
+
+using torvane::cColour;
+using tplugin::cPoint;
+
+namespace {
+cPoint pt(int x, int y) { return cPoint{static_cast<float>(x), static_cast<float>(y)}; }
+} // namespace
+
+void outwardArrowsMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected)
+{
+    if (!overlay)
+        return;
+    const cColour arrow = selected ? cColour(1.0f, 0.0f, 0.0f) : cColour(1.0f, 1.0f, 1.0f);
+    const cColour disc = selected ? cColour(1.0f, 0.5f, 0.5f) : cColour(0.1f, 0.1f, 0.1f);
+    const int d = selected ? 20 : 11;
+    const int e = selected ? 2 : 0;
+    const int h = d / 2;
+    const cPoint centre = pt(x, y);
+    overlay->drawDot(centre, 5.0f, cColour(1.0f, 1.0f, 1.0f));
+    overlay->drawCircle(centre, 3.0f, disc, disc);
+    overlay->drawTriangle(pt(x - d, y), pt(x - h, y + e), pt(x - h, y - e), arrow, arrow);
+    overlay->drawTriangle(pt(x + d, y), pt(x + h, y + e), pt(x + h, y - e), arrow, arrow);
+    overlay->drawTriangle(pt(x, y - d), pt(x - e, y - h), pt(x + e, y - h), arrow, arrow);
+    overlay->drawTriangle(pt(x + e, y + h), pt(x - e, y + h), pt(x, y + d), arrow, arrow);
+}
+
+void inwardArrowsMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected)
+{
+    if (!overlay)
+        return;
+    const cColour colour = selected ? cColour(1.0f, 0.0f, 0.0f) : cColour(1.0f, 1.0f, 0.0f);
+    const int d = selected ? 15 : 10;
+    const int e = selected ? 5 : 3;
+    overlay->drawTriangle(pt(x + 1, y), pt(x + d, y + e), pt(x + d, y - e), colour, colour);
+    overlay->drawTriangle(pt(x - 1, y), pt(x - d, y + e), pt(x - d, y - e), colour, colour);
+    overlay->drawTriangle(pt(x, y + 1), pt(x + e, y + d), pt(x - e, y + d), colour, colour);
+    overlay->drawTriangle(pt(x, y - 1), pt(x + e, y - d), pt(x - e, y - d), colour, colour);
+}
+
+} // namespace allplugins
