@@ -2,6 +2,9 @@
 // plug-in and renders generated clips with its CPU form and its OpenGL form.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,8 +20,10 @@ struct HostRun {
 // Runs lxhost render on the test plug-in with raw frames on standard output.
 HostRun renderWithHost(const std::string& arguments)
 {
+    // One log file per run: tests of this file may run as parallel processes.
+    static int runs = 0;
     const std::string logPath = std::string(LX_BINARY_ROOT) + "/tests/render/host_road_" +
-                                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".log";
+                                std::to_string(::getpid()) + "_" + std::to_string(++runs) + ".log";
     const std::string command = std::string("'") + LX_HOST_BINARY + "' render '" + LX_COPY_PLUGIN + "' " + arguments +
                                 " --output - 2>'" + logPath + "'";
     HostRun run;
