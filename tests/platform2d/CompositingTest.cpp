@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "Canvas.h"
 
@@ -186,6 +187,54 @@ INSTANTIATE_TEST_SUITE_P(AllFormats, BlendTest,
                          ::testing::Values(PixelFormat24bppRGB, PixelFormat32bppARGB, PixelFormat48bppRGB,
                                            PixelFormat64bppARGB),
                          lx2dtest::formatName);
+
+// Wide rows go through the block-wise blending; every pixel must match the pixel-by-pixel arithmetic exactly:
+// over an opaque pixel, round((source * alpha + target * (max - alpha)) / max).
+TEST_P(BlendTest, WideRowsBlendExactlyLikeSinglePixels)
+{
+    const PixelFormat format = GetParam();
+    if (!lx2dtest::hasAlpha(format))
+        GTEST_SKIP() << "covered by the opaque formats' scalar path";
+    const bool deep = lx2dtest::isDeep(format);
+    const unsigned max = deep ? 65535u : 255u;
+    const int width = 37, height = 6;
+    Canvas src(width, height, format), dst(width, height, format);
+    src.randomise(21);
+    dst.randomise(22);
+    std::mt19937 rng(23);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            lx2dtest::Sample s = src.at(x, y), d = dst.at(x, y);
+            if (y == 1)
+                s.a = max;      // opaque source blocks are copied
+            if (y == 2)
+                s.a = 0;        // transparent ones are skipped
+            if (y != 3 || x % 5 != 0)
+                d.a = max;      // row 3 mixes in targets that are not opaque
+            src.set(x, y, s);
+            dst.set(x, y, d);
+        }
+    Canvas before(width, height, format);
+    before.memory() = dst.memory();
+
+    Graphics g(&dst.bitmap());
+    ASSERT_EQ(g.DrawImage(&src.bitmap(), 0, 0), Ok);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const lx2dtest::Sample s = src.at(x, y), d = before.at(x, y), got = dst.at(x, y);
+            if (d.a == max) {
+                auto blend = [&](unsigned cs, unsigned cd) {
+                    const std::uint64_t v = std::uint64_t(cs) * s.a + std::uint64_t(cd) * (max - s.a);
+                    return unsigned((2 * v + max) / (2 * std::uint64_t(max))); // round(v / max)
+                };
+                EXPECT_EQ(got, (lx2dtest::Sample{blend(s.b, d.b), blend(s.g, d.g), blend(s.r, d.r), max}))
+                    << x << "," << y;
+            } else {
+                const Straight want = over(fromSample(s, max), fromSample(d, max));
+                expectNear(got, want, max, true, "target not opaque");
+            }
+        }
+}
 
 TEST(ClearTest, FillsEveryPixelExactlyWhateverTheTransform)
 {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lx2d::detail {
 
 namespace {
@@ -50,9 +54,30 @@ void ColorMatrixApplier::apply8(std::uint32_t* row, int n) const
     if (kind_ == Kind::Identity)
         return;
     if (kind_ == Kind::AlphaScale) {
-        for (int i = 0; i < n; ++i) {
+        // Runs of opaque pixels (the usual case for video) all take the table's value for 255.
+        const std::uint32_t opaqueAlpha = std::uint32_t(alphaTable_[255]) << 24;
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i alphaMask = _mm_set1_epi32(int(0xFF000000u));
+        const __m128i colourMask = _mm_set1_epi32(0x00FFFFFF);
+        const __m128i scaled = _mm_set1_epi32(int(opaqueAlpha));
+        for (; i + 4 <= n; i += 4) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, alphaMask), alphaMask)) != 0xFFFF)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_or_si128(_mm_and_si128(v, colourMask), scaled));
+        }
+#endif
+        while (i < n) {
+            if (i + 4 <= n && (row[i] & row[i + 1] & row[i + 2] & row[i + 3]) >= 0xFF000000u) {
+                for (int k = 0; k < 4; ++k)
+                    row[i + k] = (row[i + k] & 0x00FFFFFFu) | opaqueAlpha;
+                i += 4;
+                continue;
+            }
             const std::uint32_t c = row[i];
             row[i] = (c & 0x00FFFFFFu) | (std::uint32_t(alphaTable_[c >> 24]) << 24);
+            ++i;
         }
         return;
     }
@@ -73,6 +98,14 @@ void ColorMatrixApplier::apply16(Px16* row, int n) const
 {
     if (kind_ == Kind::Identity)
         return;
+    if (kind_ == Kind::AlphaScale) {
+        // Only alpha changes; the colour samples stay exactly as they are.
+        const double scale = std::clamp(double(m_[3][3]), 0.0, 1e9);
+        const std::uint16_t opaque = std::uint16_t(std::min(65535.0, std::floor(65535.0 * scale + 0.5)));
+        for (int i = 0; i < n; ++i)
+            row[i].a = row[i].a == 65535 ? opaque : std::uint16_t(std::min(65535.0, std::floor(row[i].a * scale + 0.5)));
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         float c[4] = {row[i].r / 65535.0f, row[i].g / 65535.0f, row[i].b / 65535.0f, row[i].a / 65535.0f};
         applyFloat(c);

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace lx2d::detail {
 
 namespace {
@@ -13,6 +17,20 @@ constexpr std::uint32_t kFull8 = 255u * 255u;
 inline unsigned blendOpaque8(unsigned s, unsigned d, std::uint32_t alpha)
 {
     return unsigned((s * alpha + d * (kFull8 - alpha) + kFull8 / 2) / kFull8);
+}
+
+// round(x / 255) for 0 <= x <= 255 * 255, without a division.
+inline unsigned div255(unsigned x)
+{
+    const unsigned t = x + 128u;
+    return (t + (t >> 8)) >> 8;
+}
+
+// round(x / 65535) for 0 <= x <= 65535 * 65535, in 32 bits.
+inline std::uint32_t div65535(std::uint32_t x)
+{
+    const std::uint32_t t = x + 32768u;
+    return (t + (t >> 16)) >> 16;
 }
 
 template <bool kAlphaDst, bool kCoverage>
@@ -34,6 +52,13 @@ void over8(std::uint8_t* dst, const std::uint32_t* src, const std::uint8_t* cov,
             continue;
         }
         const unsigned ad = kAlphaDst ? dst[3] : 255u;
+        if (ad == 255u && !kCoverage) {
+            const unsigned as = s >> 24, inv = 255u - as;
+            dst[0] = std::uint8_t(div255(sb * as + dst[0] * inv));
+            dst[1] = std::uint8_t(div255(sg * as + dst[1] * inv));
+            dst[2] = std::uint8_t(div255(sr * as + dst[2] * inv));
+            continue;
+        }
         if (ad == 255u) {
             dst[0] = std::uint8_t(blendOpaque8(sb, dst[0], alpha));
             dst[1] = std::uint8_t(blendOpaque8(sg, dst[1], alpha));
@@ -52,6 +77,92 @@ void over8(std::uint8_t* dst, const std::uint32_t* src, const std::uint8_t* cov,
         dst[2] = std::uint8_t((sr * ws + dst[2] * wd + total / 2) / total);
         dst[3] = std::uint8_t(outA);
     }
+}
+
+// 32bpp source-over at full coverage. Blocks of pixels over an opaque destination blend in 16-bit lanes with
+// the same rounding as the scalar code; blocks of opaque or transparent sources are copied or skipped; anything
+// else goes pixel by pixel.
+#if defined(__x86_64__)
+// Straight source-over of two pixels in 16-bit lanes per 128-bit half, onto opaque pixels.
+__attribute__((target("avx2"))) inline __m256i blendOpaqueLanes(__m256i sw, __m256i dw)
+{
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sw, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(sw, a), _mm256_mullo_epi16(dw, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+    t = _mm256_add_epi16(t, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) int overFull32Avx2(std::uint8_t* dst, const std::uint32_t* src, int n)
+{
+    const __m256i alphaMask = _mm256_set1_epi32(int(0xFF000000u));
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i srcAlpha = _mm256_and_si256(s, alphaMask);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(srcAlpha, alphaMask)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 4 * i), s);
+            continue;
+        }
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(srcAlpha, zero)) == -1)
+            continue;
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + 4 * i));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(d, alphaMask), alphaMask)) != -1) {
+            over8<true, false>(dst + 4 * i, src + i, nullptr, 8);
+            continue;
+        }
+        const __m256i lo = blendOpaqueLanes(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+        const __m256i hi = blendOpaqueLanes(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 4 * i),
+                            _mm256_or_si256(_mm256_packus_epi16(lo, hi), alphaMask));
+    }
+    return i;
+}
+
+bool haveAvx2()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+#endif
+
+void overFull32(std::uint8_t* dst, const std::uint32_t* src, int n)
+{
+    int i = 0;
+#if defined(__x86_64__)
+    if (haveAvx2())
+        i = overFull32Avx2(dst, src, n);
+    const __m128i alphaMask = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(128);
+    for (; i + 4 <= n; i += 4) { // SSE2, part of every x86-64
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i srcAlpha = _mm_and_si128(s, alphaMask);
+        const int srcOpaque = _mm_movemask_epi8(_mm_cmpeq_epi32(srcAlpha, alphaMask));
+        if (srcOpaque == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * i), s);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(srcAlpha, zero)) == 0xFFFF)
+            continue;
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + 4 * i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alphaMask), alphaMask)) != 0xFFFF) {
+            over8<true, false>(dst + 4 * i, src + i, nullptr, 4);
+            continue;
+        }
+        auto blend = [&](__m128i sw, __m128i dw) {
+            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sw, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(sw, a), _mm_mullo_epi16(dw, _mm_sub_epi16(full, a)));
+            t = _mm_add_epi16(t, half);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        const __m128i lo = blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * i), _mm_or_si128(_mm_packus_epi16(lo, hi), alphaMask));
+    }
+#endif
+    over8<true, false>(dst + 4 * i, src + i, nullptr, n - i);
 }
 
 template <bool kAlphaDst, bool kCoverage>
@@ -129,6 +240,13 @@ void over16(std::uint8_t* dst, const Px16* src, const std::uint8_t* cov, int n)
             continue;
         }
         const std::uint64_t ad = kAlphaDst ? ld(dst + 6) : 65535u;
+        if (ad == 65535u && !kCoverage) {
+            const std::uint32_t as = s.a, inv = 65535u - as;
+            st(dst, div65535(s.b * as + std::uint32_t(ld(dst)) * inv));
+            st(dst + 2, div65535(s.g * as + std::uint32_t(ld(dst + 2)) * inv));
+            st(dst + 4, div65535(s.r * as + std::uint32_t(ld(dst + 4)) * inv));
+            continue;
+        }
         if (ad == 65535u) {
             const std::uint64_t inv = kFull16 - alpha;
             st(dst, (s.b * alpha + ld(dst) * inv + kFull16 / 2) / kFull16);
@@ -188,6 +306,60 @@ void copy16(std::uint8_t* dst, const Px16* src, const std::uint8_t* cov, int n)
     }
 }
 
+// 64bpp source-over at full coverage, four pixels at a time with AVX2 when the destination block is opaque (the
+// same rounding as the scalar code: 32-bit products, round(x / 65535)).
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) inline __m256i blendOpaqueWide(__m256i s, __m256i d)
+{
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(-1), a);
+    const __m256i sLo = _mm256_mullo_epi16(s, a), sHi = _mm256_mulhi_epu16(s, a);
+    const __m256i dLo = _mm256_mullo_epi16(d, inv), dHi = _mm256_mulhi_epu16(d, inv);
+    const __m256i rounding = _mm256_set1_epi32(32768);
+    __m256i lo = _mm256_add_epi32(_mm256_unpacklo_epi16(sLo, sHi), _mm256_unpacklo_epi16(dLo, dHi));
+    __m256i hi = _mm256_add_epi32(_mm256_unpackhi_epi16(sLo, sHi), _mm256_unpackhi_epi16(dLo, dHi));
+    lo = _mm256_add_epi32(lo, rounding);
+    hi = _mm256_add_epi32(hi, rounding);
+    lo = _mm256_srli_epi32(_mm256_add_epi32(lo, _mm256_srli_epi32(lo, 16)), 16);
+    hi = _mm256_srli_epi32(_mm256_add_epi32(hi, _mm256_srli_epi32(hi, 16)), 16);
+    return _mm256_packus_epi32(lo, hi);
+}
+
+__attribute__((target("avx2"))) int overFull64Avx2(std::uint8_t* dst, const Px16* src, int n)
+{
+    const __m256i alphaMask = _mm256_set1_epi64x(static_cast<long long>(0xFFFF000000000000ull));
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i srcAlpha = _mm256_and_si256(s, alphaMask);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi64(srcAlpha, alphaMask)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 8 * i), s);
+            continue;
+        }
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi64(srcAlpha, zero)) == -1)
+            continue;
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + 8 * i));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi64(_mm256_and_si256(d, alphaMask), alphaMask)) != -1) {
+            over16<true, false>(dst + 8 * i, src + i, nullptr, 4);
+            continue;
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 8 * i), _mm256_or_si256(blendOpaqueWide(s, d), alphaMask));
+    }
+    return i;
+}
+#endif
+
+void overFull64(std::uint8_t* dst, const Px16* src, int n)
+{
+    int i = 0;
+#if defined(__x86_64__)
+    if (haveAvx2())
+        i = overFull64Avx2(dst, src, n);
+#endif
+    over16<true, false>(dst + 8 * i, src + i, nullptr, n - i);
+}
+
 template <bool kAlphaDst>
 void dispatch8(std::uint8_t* dst, const std::uint32_t* src, const std::uint8_t* cov, int n, CompositingMode mode)
 {
@@ -225,7 +397,11 @@ void dispatch16(std::uint8_t* dst, const Px16* src, const std::uint8_t* cov, int
 void compositeRow8(PixelFormat dstFormat, std::uint8_t* dst, const std::uint32_t* src, const std::uint8_t* coverage,
                    int n, CompositingMode mode)
 {
-    if (dstFormat == PixelFormat32bppARGB)
+    if (dstFormat == PixelFormat32bppARGB && mode == CompositingModeSourceOver && !coverage)
+        overFull32(dst, src, n);
+    else if (dstFormat == PixelFormat32bppARGB && mode == CompositingModeSourceCopy && !coverage)
+        std::memcpy(dst, src, std::size_t(n) * 4);
+    else if (dstFormat == PixelFormat32bppARGB)
         dispatch8<true>(dst, src, coverage, n, mode);
     else if (dstFormat == PixelFormat24bppRGB)
         dispatch8<false>(dst, src, coverage, n, mode);
@@ -234,7 +410,11 @@ void compositeRow8(PixelFormat dstFormat, std::uint8_t* dst, const std::uint32_t
 void compositeRow16(PixelFormat dstFormat, std::uint8_t* dst, const Px16* src, const std::uint8_t* coverage, int n,
                     CompositingMode mode)
 {
-    if (dstFormat == PixelFormat64bppARGB)
+    if (dstFormat == PixelFormat64bppARGB && mode == CompositingModeSourceOver && !coverage)
+        overFull64(dst, src, n);
+    else if (dstFormat == PixelFormat64bppARGB && mode == CompositingModeSourceCopy && !coverage)
+        std::memcpy(dst, src, std::size_t(n) * 8);
+    else if (dstFormat == PixelFormat64bppARGB)
         dispatch16<true>(dst, src, coverage, n, mode);
     else if (dstFormat == PixelFormat48bppRGB)
         dispatch16<false>(dst, src, coverage, n, mode);

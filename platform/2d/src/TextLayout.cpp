@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <lx2d/Font.h>
 
@@ -19,7 +20,8 @@ class ThreadTextContext {
 public:
     ThreadTextContext()
     {
-        context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        fontMap_ = pango_cairo_font_map_new();
+        context_ = pango_font_map_create_context(fontMap_);
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -29,10 +31,16 @@ public:
         // Positions stay fractional, so that layout scales with the world transform.
         pango_context_set_round_glyph_positions(context_, FALSE);
     }
-    ~ThreadTextContext() { g_object_unref(context_); }
+    ~ThreadTextContext()
+    {
+        g_object_unref(context_);
+        pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(fontMap_));
+        g_object_unref(fontMap_);
+    }
     PangoContext* get() const { return context_; }
 
 private:
+    PangoFontMap* fontMap_ = nullptr;
     PangoContext* context_ = nullptr;
 };
 
