@@ -34,6 +34,9 @@ protected:
         allplugins::gridUnitHeight = 33;
         // The host hands a plug-in its folder, with the separator, as the module text.
         ui->moduleText = fromNarrow(LX_PLUGIN_DIR) + L"/";
+        // Text on the host's overlay goes through the system's font libraries, whose
+        // process-wide caches the leak checker would report; these tests need no text.
+        ui->hookDrawsText = false;
         ui->build = [this](TestUI& page) {
             cPtr<tplugin::iUiBuilder> pageBuilder = page.pageBuilder();
             pageBuilder->addBox(L"MeasureMe", tplugin::cRect{0.0f, 0.0f, 40.0f, 40.0f}, cColour::kDarkGrey);

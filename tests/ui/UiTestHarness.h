@@ -39,7 +39,7 @@ public:
     }
     void drawOverlayWidget(cPtr<tplugin::iWidget> overlay) override
     {
-        if (overlay)
+        if (overlay && hookDrawsText)
             overlay->drawText(0, 0, 0, 0, L"widget hook");
     }
     void drawOverlayGraphics(lx2d::Graphics* graphics, int width, int height) override
@@ -59,6 +59,8 @@ public:
     using LXBasePluginUI::pageBuilder;
 
     std::wstring moduleText = L"/opt/lx/plugins/";
+    // The widget hook marks its place among the overlay calls with a text.
+    bool hookDrawsText = true;
     std::function<void(TestUI&)> build;
     std::vector<std::wstring> changes;
     std::vector<std::vector<int>> graphicsHook;
