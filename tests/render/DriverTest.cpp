@@ -80,6 +80,12 @@ TEST(RenderDriverTest, SixtyFourBitChoice)
     EXPECT_EQ(render->getBufferFormat(), 272);
     render->setColourDepth64(false);
     EXPECT_EQ(render->getBufferFormat(), 256);
+    render->setBufferFormat(true);
+    EXPECT_EQ(render->getBufferFormat(), 272);
+    render->setBufferFormat(false);
+    EXPECT_EQ(render->getBufferFormat(), 256);
+    render->setBufferFormat(0);
+    EXPECT_EQ(render->getBufferFormat(), 0);
 }
 
 namespace {

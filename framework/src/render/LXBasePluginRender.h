@@ -73,6 +73,9 @@ public:
     void setClearColour(int red, int green, int blue, int alpha);
     void setNoClear(bool noClear) { m_NoClear = noClear; }
     void setBufferFormat(int code) { m_BufferFormat = code; }
+    // The choice of effects with a "64BitColor" option: 272 when on, else 256. (Without this
+    // form a flag handed to setBufferFormat would turn into the code 1.)
+    void setBufferFormat(bool sixteenBit) { setColourDepth64(sixteenBit); }
     void setColourDepth64(bool on) { m_BufferFormat = on ? 272 : 256; }
 
     // The clear colour as 32-bit ARGB (the low byte of each component).
