@@ -32,6 +32,8 @@ function(lx_add_test NAME)
   target_link_libraries(${NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   target_compile_definitions(${NAME} PRIVATE
     LX_SOURCE_ROOT="${LX_SOURCE_ROOT}" LX_BINARY_ROOT="${CMAKE_BINARY_DIR}" LX_PLUGIN_DIR="${LX_PLUGIN_DIR}")
+  # One environment entry only: gtest_discover_tests splits a list at its semicolons.
+  # Sanitizer options come from scripts/test.sh, which exports them for the whole run.
   gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "FONTCONFIG_FILE=${LX_SOURCE_ROOT}/platform/fonts/fonts.conf;LX_PLUGIN_PATH=${LX_PLUGIN_DIR};LSAN_OPTIONS=suppressions=${LX_SOURCE_ROOT}/.ci/lsan.supp;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+    PROPERTIES ENVIRONMENT "FONTCONFIG_FILE=${LX_SOURCE_ROOT}/platform/fonts/fonts.conf")
 endfunction()
