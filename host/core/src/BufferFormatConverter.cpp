@@ -16,16 +16,38 @@ constexpr float kKg = 1.0f - kKr - kKb;
 constexpr float kCbScale = 2.0f * (1.0f - kKb); // 1.8556
 constexpr float kCrScale = 2.0f * (1.0f - kKr); // 1.5748
 
-uint8_t clampByte(float v)
-{
-    const float r = std::nearbyint(v);
-    return static_cast<uint8_t>(std::clamp(r, 0.0f, 255.0f));
-}
+// Round half up into 0..255 (and 0..65535): the values met here are never negative
+// after the clamp, and nearbyint's dependence on the rounding mode costs a call.
+uint8_t clampByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
-uint16_t clampWord(float v)
+uint16_t clampWord(float v) { return static_cast<uint16_t>(std::clamp(v, 0.0f, 65535.0f) + 0.5f); }
+
+// Contributions of 8-bit red, green and blue to Y', Cb and Cr, so that a pixel costs
+// table reads and additions.
+struct YCbCrTables {
+    float y[3][256];
+    float cb[3][256];
+    float cr[3][256];
+    YCbCrTables()
+    {
+        const float k[3] = {kKr, kKg, kKb};
+        for (int v = 0; v < 256; ++v) {
+            for (int c = 0; c < 3; ++c) {
+                y[c][v] = k[c] * static_cast<float>(v);
+                // Cb = (B - Y') / 1.8556, Cr = (R - Y') / 1.5748, expanded per channel.
+                const float blue = c == 2 ? static_cast<float>(v) : 0.0f;
+                const float red = c == 0 ? static_cast<float>(v) : 0.0f;
+                cb[c][v] = (blue - y[c][v]) / kCbScale;
+                cr[c][v] = (red - y[c][v]) / kCrScale;
+            }
+        }
+    }
+};
+
+const YCbCrTables& tables()
 {
-    const float r = std::nearbyint(v);
-    return static_cast<uint16_t>(std::clamp(r, 0.0f, 65535.0f));
+    static const YCbCrTables t;
+    return t;
 }
 
 // Writes an 8-bit sample into a picture sample of either depth.
@@ -63,12 +85,12 @@ void BufferFormatConverter::yCbCrToRgb(uint8_t y, uint8_t cb, uint8_t cr, float 
     out[2] = yf + kCbScale * pb;
 }
 
-void BufferFormatConverter::exportView(const Picture& p, int code, uint8_t* view, int pitch)
+void BufferFormatConverter::exportView(const Picture& p, int code, uint8_t* view, int pitch, int firstRow, int rows)
 {
     const int w = p.width();
-    const int h = p.height();
+    const int end = rows < 0 ? p.height() : std::min(p.height(), firstRow + rows);
     const bool wide = p.isSixteenBit();
-    for (int y = 0; y < h; ++y) {
+    for (int y = firstRow; y < end; ++y) {
         uint8_t* out = view + static_cast<size_t>(y) * static_cast<size_t>(pitch);
         switch (code) {
         case tplugin::kBufferRGBA8:
@@ -108,30 +130,37 @@ void BufferFormatConverter::exportView(const Picture& p, int code, uint8_t* view
         }
         case tplugin::kBufferRGB16: {
             auto* o = reinterpret_cast<uint16_t*>(out);
-            for (int x = 0; x < w; ++x) {
-                uint16_t px[4];
-                p.pixel16(x, y, px);
-                o[x * 3 + 0] = px[0];
-                o[x * 3 + 1] = px[1];
-                o[x * 3 + 2] = px[2];
+            if (wide) {
+                const uint16_t* in = p.row16(y);
+                for (int x = 0; x < w; ++x) {
+                    o[x * 3 + 0] = in[x * 4 + 0];
+                    o[x * 3 + 1] = in[x * 4 + 1];
+                    o[x * 3 + 2] = in[x * 4 + 2];
+                }
+            } else {
+                const uint8_t* in = p.row8(y);
+                for (int x = 0; x < w; ++x) {
+                    o[x * 3 + 0] = Picture::to16(in[x * 4 + 0]);
+                    o[x * 3 + 1] = Picture::to16(in[x * 4 + 1]);
+                    o[x * 3 + 2] = Picture::to16(in[x * 4 + 2]);
+                }
             }
             break;
         }
         case tplugin::kBufferYCbCr8:
-            for (int x = 0; x < w; ++x) {
-                float b, g, r;
-                if (wide) {
-                    const uint16_t* in = p.row16(y) + x * 4;
-                    b = in[0] / 257.0f;
-                    g = in[1] / 257.0f;
-                    r = in[2] / 257.0f;
-                } else {
-                    const uint8_t* in = p.row8(y) + x * 4;
-                    b = in[0];
-                    g = in[1];
-                    r = in[2];
+            if (wide) {
+                const uint16_t* in = p.row16(y);
+                for (int x = 0; x < w; ++x)
+                    rgbToYCbCr(in[x * 4 + 2] / 257.0f, in[x * 4 + 1] / 257.0f, in[x * 4] / 257.0f, out + x * 3);
+            } else {
+                const YCbCrTables& t = tables();
+                const uint8_t* in = p.row8(y);
+                for (int x = 0; x < w; ++x) {
+                    const uint8_t b = in[x * 4 + 0], g = in[x * 4 + 1], r = in[x * 4 + 2];
+                    out[x * 3 + 0] = clampByte(t.y[0][r] + t.y[1][g] + t.y[2][b]);
+                    out[x * 3 + 1] = clampByte(128.0f + t.cb[0][r] + t.cb[1][g] + t.cb[2][b]);
+                    out[x * 3 + 2] = clampByte(128.0f + t.cr[0][r] + t.cr[1][g] + t.cr[2][b]);
                 }
-                rgbToYCbCr(r, g, b, out + x * 3);
             }
             break;
         default:
@@ -141,14 +170,14 @@ void BufferFormatConverter::exportView(const Picture& p, int code, uint8_t* view
 }
 
 void BufferFormatConverter::importChanges(Picture& p, int code, const uint8_t* view, const uint8_t* snapshot,
-                                          int pitch)
+                                          int pitch, int firstRow, int rows)
 {
     const int w = p.width();
-    const int h = p.height();
+    const int end = rows < 0 ? p.height() : std::min(p.height(), firstRow + rows);
     if ((code == tplugin::kBufferRGB16 || code == tplugin::kBufferRGBA16) && !p.isSixteenBit())
         throw std::logic_error("16-bit view written back into an 8-bit picture");
     const size_t rowBytes = static_cast<size_t>(tplugin::bytesPerPixel(code)) * static_cast<size_t>(w);
-    for (int y = 0; y < h; ++y) {
+    for (int y = firstRow; y < end; ++y) {
         const size_t offset = static_cast<size_t>(y) * static_cast<size_t>(pitch);
         const uint8_t* now = view + offset;
         const uint8_t* was = snapshot + offset;

@@ -59,6 +59,10 @@ EffectSession::EffectSession(HostEnvironment& environment, const PluginIdentity&
     m_OutputInfo = cPtr<ClipFormatInfo>(new ClipFormatInfo(input, m_Clock));
     m_Monitor = cPtr<HostMonitor>(new HostMonitor(m_Builder, m_Main, m_OutputInfo));
     m_Canvas = std::make_shared<OutputCanvas>(input.width, input.height);
+    cPtr<HostService> service(&m_Environment.service());
+    m_Canvas->setParallelRunner(
+        [service](int count, const std::function<void(int)>& body) { service->parallelFor(count, body); },
+        service->getWorkerCount() * 2);
     m_Result = cPtr<HostResult>(new HostResult(m_Canvas, m_OutputInfo, m_Environment.sharedLog()));
     m_Context = cPtr<HostSourceContext>(new HostSourceContext(m_Main));
     m_Main->setCheckAnnounced(true);

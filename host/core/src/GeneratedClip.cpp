@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace lxhost {
@@ -68,20 +69,31 @@ Picture GeneratedClip::frame(int n)
 void GeneratedClip::paintBars(Picture& p, int frame) const
 {
     const int bandTop = m_Height * 2 / 3;
-    for (int y = 0; y < m_Height; ++y) {
-        uint8_t* row = p.row8(y);
+    const size_t rowBytes = static_cast<size_t>(p.pitch());
+    // Every row of the bars is the same, and so is every row of the band before the
+    // square goes in: paint one of each and copy it.
+    if (bandTop > 0) {
+        uint8_t* row = p.row8(0);
         for (int x = 0; x < m_Width; ++x) {
+            const int bar = static_cast<int>(static_cast<long long>(x) * 7 / m_Width);
             uint8_t* px = row + x * 4;
-            if (y < bandTop) {
-                const int bar = static_cast<int>(static_cast<long long>(x) * 7 / m_Width);
-                px[0] = kBars[bar][0];
-                px[1] = kBars[bar][1];
-                px[2] = kBars[bar][2];
-            } else {
-                px[0] = px[1] = px[2] = kBandGrey;
-            }
+            px[0] = kBars[bar][0];
+            px[1] = kBars[bar][1];
+            px[2] = kBars[bar][2];
             px[3] = 255;
         }
+        for (int y = 1; y < bandTop; ++y)
+            std::memcpy(p.row8(y), row, rowBytes);
+    }
+    if (bandTop < m_Height) {
+        uint8_t* row = p.row8(bandTop);
+        for (int x = 0; x < m_Width; ++x) {
+            uint8_t* px = row + x * 4;
+            px[0] = px[1] = px[2] = kBandGrey;
+            px[3] = 255;
+        }
+        for (int y = bandTop + 1; y < m_Height; ++y)
+            std::memcpy(p.row8(y), row, rowBytes);
     }
 
     const int size = squareSize();

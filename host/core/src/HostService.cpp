@@ -1,6 +1,8 @@
 #include "lxhost/HostService.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 
 #include "lxhost/HostJobHandle.h"
 #include "lxhost/WideText.h"
@@ -37,6 +39,38 @@ cPtr<tplugin::iJobHandle> HostService::submitJob(tplugin::tJobFunction function,
     };
     m_Pool->submit(std::move(task));
     return cPtr<tplugin::iJobHandle>(handle);
+}
+
+void HostService::parallelFor(int count, const std::function<void(int)>& body)
+{
+    if (count <= 0)
+        return;
+    struct Shared {
+        std::atomic<int> next{0};
+        std::atomic<int> done{0};
+        int count = 0;
+        const std::function<void(int)>* body = nullptr;
+        std::mutex mutex;
+        std::condition_variable finished;
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->count = count;
+    shared->body = &body;
+    auto work = [](Shared& s) {
+        for (int i = s.next.fetch_add(1); i < s.count; i = s.next.fetch_add(1)) {
+            (*s.body)(i);
+            if (s.done.fetch_add(1) + 1 == s.count) {
+                std::lock_guard<std::mutex> lock(s.mutex);
+                s.finished.notify_all();
+            }
+        }
+    };
+    const int helpers = std::min(count, m_WorkerCount) - 1;
+    for (int i = 0; i < helpers; ++i)
+        m_Pool->submit([shared, work] { work(*shared); });
+    work(*shared);
+    std::unique_lock<std::mutex> lock(shared->mutex);
+    shared->finished.wait(lock, [&] { return shared->done.load() == count; });
 }
 
 void HostService::shutdown() { m_Pool->stop(); }

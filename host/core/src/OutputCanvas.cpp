@@ -10,8 +10,54 @@
 namespace lxhost {
 
 OutputCanvas::OutputCanvas(int width, int height)
-    : m_Width(width), m_Height(height), m_Picture(std::make_shared<Picture>(width, height, false))
+    : m_Width(width), m_Height(height), m_Picture(std::make_shared<Picture>(width, height, false)),
+      m_Spare(std::make_shared<Picture>())
 {
+}
+
+void OutputCanvas::setParallelRunner(ParallelRunner runner, int bands)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Runner = std::move(runner);
+    m_Bands = std::max(1, bands);
+}
+
+void OutputCanvas::forRowBands(const std::function<void(int, int)>& work)
+{
+    const int bands = m_Runner ? std::min(m_Bands, std::max(1, m_Height / 16)) : 1;
+    if (bands <= 1) {
+        work(0, m_Height);
+        return;
+    }
+    const int rowsPerBand = (m_Height + bands - 1) / bands;
+    m_Runner(bands, [&](int band) {
+        const int first = band * rowsPerBand;
+        if (first < m_Height)
+            work(first, std::min(rowsPerBand, m_Height - first));
+    });
+}
+
+std::vector<uint8_t> OutputCanvas::takeBufferLocked(size_t size)
+{
+    std::vector<uint8_t> buffer;
+    for (auto it = m_SpareBuffers.begin(); it != m_SpareBuffers.end(); ++it) {
+        if (it->capacity() >= size) {
+            buffer = std::move(*it);
+            m_SpareBuffers.erase(it);
+            break;
+        }
+    }
+    buffer.resize(size);
+    return buffer;
+}
+
+void OutputCanvas::recycleLocked(std::vector<uint8_t>&& buffer)
+{
+    if (buffer.capacity() == 0)
+        return;
+    if (m_SpareBuffers.size() >= 4)
+        m_SpareBuffers.erase(m_SpareBuffers.begin());
+    m_SpareBuffers.push_back(std::move(buffer));
 }
 
 void OutputCanvas::beginFrame(const Picture& input)
@@ -25,6 +71,8 @@ void OutputCanvas::beginFrame(const Picture& input)
     // start on a fresh one then.
     if (m_Picture.use_count() > 1)
         m_Picture = std::make_shared<Picture>(m_Width, m_Height, false);
+    if (m_Spare.use_count() > 1)
+        m_Spare = std::make_shared<Picture>();
     if (input.width() == m_Width && input.height() == m_Height) {
         *m_Picture = input;
         return;
@@ -77,9 +125,15 @@ torvane::cPtr<tplugin::iImage> OutputCanvas::view(int code)
     if (direct) {
         view->m_Direct = m_Picture;
     } else {
-        view->m_Buffer.resize(static_cast<size_t>(pitch) * static_cast<size_t>(m_Height));
-        BufferFormatConverter::exportView(*m_Picture, code, view->m_Buffer.data(), pitch);
-        view->m_Snapshot = view->m_Buffer;
+        const size_t size = static_cast<size_t>(pitch) * static_cast<size_t>(m_Height);
+        view->m_Buffer = takeBufferLocked(size);
+        view->m_Snapshot = takeBufferLocked(size);
+        forRowBands([&](int first, int rows) {
+            BufferFormatConverter::exportView(*m_Picture, code, view->m_Buffer.data(), pitch, first, rows);
+            const size_t offset = static_cast<size_t>(first) * static_cast<size_t>(pitch);
+            std::memcpy(view->m_Snapshot.data() + offset, view->m_Buffer.data() + offset,
+                        static_cast<size_t>(rows) * static_cast<size_t>(pitch));
+        });
     }
     m_Live.push_back(view);
     return handle;
@@ -112,6 +166,9 @@ void OutputCanvas::release(CanvasView* view)
         return;
     commitLocked(*view);
     m_Live.erase(it);
+    recycleLocked(std::move(view->m_Buffer));
+    if (!view->m_Direct) // a detached view's snapshot is sized for the old picture
+        recycleLocked(std::move(view->m_Snapshot));
 }
 
 void OutputCanvas::commitLocked(CanvasView& view)
@@ -121,8 +178,13 @@ void OutputCanvas::commitLocked(CanvasView& view)
     const uint8_t* written = view.getPixels();
     if (!written)
         return;
-    BufferFormatConverter::importChanges(*m_Picture, view.m_Code, written, view.m_Snapshot.data(), view.m_Pitch);
-    std::memcpy(view.m_Snapshot.data(), written, view.m_Snapshot.size());
+    forRowBands([&](int first, int rows) {
+        BufferFormatConverter::importChanges(*m_Picture, view.m_Code, written, view.m_Snapshot.data(), view.m_Pitch,
+                                             first, rows);
+        const size_t offset = static_cast<size_t>(first) * static_cast<size_t>(view.m_Pitch);
+        std::memcpy(view.m_Snapshot.data() + offset, written + offset,
+                    static_cast<size_t>(rows) * static_cast<size_t>(view.m_Pitch));
+    });
 }
 
 void OutputCanvas::commitAllLocked()
@@ -145,9 +207,11 @@ void OutputCanvas::detachDirectViewsLocked()
 void OutputCanvas::widenLocked()
 {
     detachDirectViewsLocked();
-    auto wide = std::make_shared<Picture>(*m_Picture);
-    wide->promoteToSixteenBit();
-    m_Picture = std::move(wide);
+    if (m_Spare.use_count() > 1)
+        m_Spare = std::make_shared<Picture>();
+    m_Spare->prepareWidened(*m_Picture);
+    forRowBands([&](int first, int rows) { m_Spare->widenRows(*m_Picture, first, rows); });
+    std::swap(m_Picture, m_Spare);
 }
 
 } // namespace lxhost

@@ -1,9 +1,19 @@
 #include "lxhost/Picture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
 namespace lxhost {
+
+namespace {
+// v -> v x 257 over a run of samples; written so that the compiler vectorises it.
+void widen(const uint8_t* __restrict in, uint16_t* __restrict out, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        out[i] = static_cast<uint16_t>(in[i] * 257u);
+}
+} // namespace
 
 Picture::Picture(int width, int height, bool sixteenBit)
     : m_Width(width), m_Height(height), m_SixteenBit(sixteenBit),
@@ -16,11 +26,45 @@ void Picture::promoteToSixteenBit()
     if (m_SixteenBit)
         return;
     std::vector<uint8_t> wide(m_Bytes.size() * 2);
-    auto* out = reinterpret_cast<uint16_t*>(wide.data());
-    for (size_t i = 0; i < m_Bytes.size(); ++i)
-        out[i] = to16(m_Bytes[i]);
+    widen(m_Bytes.data(), reinterpret_cast<uint16_t*>(wide.data()), m_Bytes.size());
     m_Bytes.swap(wide);
     m_SixteenBit = true;
+}
+
+void Picture::assignWidened(const Picture& source)
+{
+    if (this == &source) {
+        promoteToSixteenBit();
+        return;
+    }
+    if (source.m_SixteenBit) {
+        *this = source;
+        return;
+    }
+    m_Width = source.m_Width;
+    m_Height = source.m_Height;
+    m_SixteenBit = true;
+    m_Bytes.resize(source.m_Bytes.size() * 2);
+    widen(source.m_Bytes.data(), reinterpret_cast<uint16_t*>(m_Bytes.data()), source.m_Bytes.size());
+}
+
+void Picture::prepareWidened(const Picture& source)
+{
+    m_Width = source.m_Width;
+    m_Height = source.m_Height;
+    m_SixteenBit = true;
+    m_Bytes.resize(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height) * 8u);
+}
+
+void Picture::widenRows(const Picture& source, int firstRow, int rows)
+{
+    const int end = std::min(m_Height, firstRow + rows);
+    for (int y = firstRow; y < end; ++y) {
+        if (source.m_SixteenBit)
+            std::memcpy(row8(y), source.row8(y), static_cast<size_t>(pitch()));
+        else
+            widen(source.row8(y), row16(y), static_cast<size_t>(m_Width) * 4u);
+    }
 }
 
 void Picture::assign(const Picture& source)
@@ -38,10 +82,7 @@ void Picture::assign(const Picture& source)
         return;
     }
     // 8-bit source into a 16-bit picture.
-    auto* out = reinterpret_cast<uint16_t*>(m_Bytes.data());
-    const size_t n = source.m_Bytes.size();
-    for (size_t i = 0; i < n; ++i)
-        out[i] = to16(source.m_Bytes[i]);
+    widen(source.m_Bytes.data(), reinterpret_cast<uint16_t*>(m_Bytes.data()), source.m_Bytes.size());
 }
 
 void Picture::pixel16(int x, int y, uint16_t out[4]) const

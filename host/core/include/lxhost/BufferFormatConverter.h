@@ -19,11 +19,14 @@ public:
     static bool isKnownCode(int code);
     static int pitchFor(int code, int width);
 
-    // Fills view (height rows of pitch bytes) from the picture.
-    static void exportView(const Picture& picture, int code, uint8_t* view, int pitch);
+    // Fills view (height rows of pitch bytes) from the picture: all rows, or the rows
+    // firstRow .. firstRow + rows - 1 (rows may be done in parallel bands).
+    static void exportView(const Picture& picture, int code, uint8_t* view, int pitch, int firstRow = 0,
+                           int rows = -1);
     // Writes the samples that differ between view and snapshot into the picture. Code 16
     // and 272 need a 16-bit picture (the caller widens it first).
-    static void importChanges(Picture& picture, int code, const uint8_t* view, const uint8_t* snapshot, int pitch);
+    static void importChanges(Picture& picture, int code, const uint8_t* view, const uint8_t* snapshot, int pitch,
+                              int firstRow = 0, int rows = -1);
 
     // BT.709 full-range conversions on 0..255 values (floats in, rounded bytes out).
     static void rgbToYCbCr(float r, float g, float b, uint8_t out[3]);

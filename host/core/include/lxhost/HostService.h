@@ -2,6 +2,7 @@
 // The host's iTplugin service: the three log channels and the worker pool. Plug-ins find
 // it in the process's factory by the iTplugin class id (see HostServiceConstructor).
 #include "lxhost/KitTypes.h"
+#include <functional>
 #include <memory>
 
 #include "lxhost/HostLog.h"
@@ -21,6 +22,11 @@ public:
     void reportInfo(const std::wstring& line) override;
     int getWorkerCount() override;
     cPtr<tplugin::iJobHandle> submitJob(tplugin::tJobFunction function, void* argument) override;
+
+    // Runs body(0) .. body(count - 1) on the workers and the calling thread, returning
+    // when all have run. The caller takes items itself rather than waiting on queued
+    // jobs, so it never waits behind work that is blocked on it.
+    void parallelFor(int count, const std::function<void(int)>& body);
 
     // Ends the worker threads; later jobs run on the submitting thread. A plug-in may keep
     // the service after the host is done with it, so the object stays usable.

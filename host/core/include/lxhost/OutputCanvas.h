@@ -14,6 +14,7 @@
 // the frame, and marks the frame as rendered at 16 bits.
 #include "lxhost/KitTypes.h"
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -45,6 +46,11 @@ public:
     const Picture& finish();
 
     bool sixteenBitRendered() const;
+
+    // Conversions run in row bands through this runner when one is set (the host's
+    // worker pool); without one they run on the calling thread.
+    using ParallelRunner = std::function<void(int count, const std::function<void(int)>& body)>;
+    void setParallelRunner(ParallelRunner runner, int bands);
     // Codes asked for during the frame, in order.
     std::vector<int> codesAsked() const;
 
@@ -54,16 +60,26 @@ private:
     void commitLocked(CanvasView& view);
     void commitAllLocked();
     void widenLocked();
+    // Runs work(firstRow, rows) over the picture's rows in bands.
+    void forRowBands(const std::function<void(int, int)>& work);
     void detachDirectViewsLocked();
+    // View buffers are recycled: at 1920x1080 fresh memory for every view costs more
+    // than the conversions themselves.
+    std::vector<uint8_t> takeBufferLocked(size_t size);
+    void recycleLocked(std::vector<uint8_t>&& buffer);
 
     int m_Width;
     int m_Height;
     mutable std::mutex m_Mutex;
     std::shared_ptr<Picture> m_Picture;
+    std::shared_ptr<Picture> m_Spare; // the other picture, for widening into
+    std::vector<std::vector<uint8_t>> m_SpareBuffers;
     std::vector<CanvasView*> m_Live;
     uint64_t m_Generation = 0;
     bool m_SixteenBit = false;
     std::vector<int> m_Codes;
+    ParallelRunner m_Runner;
+    int m_Bands = 1;
 };
 
 } // namespace lxhost

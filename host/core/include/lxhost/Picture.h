@@ -33,6 +33,12 @@ public:
 
     // Widens 8-bit samples to 16 bits (v x 257); nothing when already 16-bit.
     void promoteToSixteenBit();
+    // Becomes a 16-bit copy of the source (of the same or another picture), reusing this
+    // picture's memory where it can.
+    void assignWidened(const Picture& source);
+    // The same in two steps, so that the rows can be widened in parallel bands.
+    void prepareWidened(const Picture& source);
+    void widenRows(const Picture& source, int firstRow, int rows);
     // Copies another picture of the same size in, at this picture's depth when that loses
     // nothing, else widening this one first.
     void assign(const Picture& source);
