@@ -1,0 +1,46 @@
+#include "LXGpuEffectRender.h"
+
+#include "GpuFamilyShaders.h"
+
+namespace allplugins {
+
+LXGpuEffectRender::LXGpuEffectRender() = default;
+LXGpuEffectRender::~LXGpuEffectRender() = default;
+
+const char* LXGpuEffectRender::vertexShaderText() const { return kGpuFamilyVertexShader; }
+
+void LXGpuEffectRender::onRender(int frame, int lastFrame, int third)
+{
+    torvane::cLockScope lock(m_RenderLock);
+    m_Renderer = createRenderer();
+    if (m_Renderer)
+        m_Renderer->setOwner(this);
+    addShader(L"my_vertex_shader", vertexShaderText(), false);
+    addShader(L"my_fragment_shader", fragmentShaderText(), true);
+    chooseCallSettings();
+    LXBasePluginRender::onRender(frame, lastFrame, third);
+}
+
+void LXGpuEffectRender::chooseCallSettings()
+{
+    setFpsMeterOn(true);
+    applyHostClearing();
+}
+
+void LXGpuEffectRender::applyHostClearing()
+{
+    setClearColour(0, 0, 0, static_cast<int>(parameterFloat(L"BackAlpha", 0.0f)));
+    setNoClear(parameterBool(L"SourceON", true));
+}
+
+float LXGpuEffectRender::parameterFloat(const wchar_t* key, float fallback) const
+{
+    return m_Parameters ? m_Parameters->getFloat(key, fallback) : fallback;
+}
+
+bool LXGpuEffectRender::parameterBool(const wchar_t* key, bool fallback) const
+{
+    return m_Parameters ? m_Parameters->getBool(key, fallback) : fallback;
+}
+
+} // namespace allplugins
