@@ -27,40 +27,23 @@ private:
     cGuid m_Id;
 };
 
-class TORVANE_API iInstance::cClassInfo : public iClassInfo, public torvane::cRefCount {
-public:
-    ~cClassInfo() override;
-    cGuid getGuid() override;
-    std::wstring getName() override;
-    std::vector<cPtr<iClassInfo>> getBaseClasses() override;
-    cPtr<iClassInfo> clone() override;
-};
+// The class infos of the host interfaces: each holds no data and answers from the
+// interface's id text (iInstance's has no base; the others name iInstance as theirs).
+#define TPLUGIN_INTERFACE_CLASS_INFO(Interface)                                              \
+    class TORVANE_API Interface::cClassInfo : public iClassInfo, public torvane::cRefCount { \
+    public:                                                                                  \
+        ~cClassInfo() override;                                                              \
+        cGuid getGuid() override;                                                            \
+        std::wstring getName() override;                                                     \
+        std::vector<cPtr<iClassInfo>> getBaseClasses() override;                             \
+        cPtr<iClassInfo> clone() override;                                                   \
+    };
 
-class TORVANE_API iTpluginUI::cClassInfo : public iClassInfo, public torvane::cRefCount {
-public:
-    ~cClassInfo() override;
-    cGuid getGuid() override;
-    std::wstring getName() override;
-    std::vector<cPtr<iClassInfo>> getBaseClasses() override;
-    cPtr<iClassInfo> clone() override;
-};
+TPLUGIN_INTERFACE_CLASS_INFO(iInstance)
+TPLUGIN_INTERFACE_CLASS_INFO(iTpluginUI)
+TPLUGIN_INTERFACE_CLASS_INFO(iTpluginRender)
+TPLUGIN_INTERFACE_CLASS_INFO(iTplugin)
 
-class TORVANE_API iTpluginRender::cClassInfo : public iClassInfo, public torvane::cRefCount {
-public:
-    ~cClassInfo() override;
-    cGuid getGuid() override;
-    std::wstring getName() override;
-    std::vector<cPtr<iClassInfo>> getBaseClasses() override;
-    cPtr<iClassInfo> clone() override;
-};
-
-class TORVANE_API iTplugin::cClassInfo : public iClassInfo, public torvane::cRefCount {
-public:
-    ~cClassInfo() override;
-    cGuid getGuid() override;
-    std::wstring getName() override;
-    std::vector<cPtr<iClassInfo>> getBaseClasses() override;
-    cPtr<iClassInfo> clone() override;
-};
+#undef TPLUGIN_INTERFACE_CLASS_INFO
 
 } // namespace tplugin
