@@ -303,7 +303,7 @@ TEST(ClipMetadata, MalformedFilesAreRefused)
     EXPECT_THROW(ClipMetadata::load("/nonexistent/meta.json"), HostError);
 }
 
-TEST(HostSource, FramesOutsideTheClipGetTheNearestAndOneWarningEach)
+TEST(HostSource, FramesOutsideTheClipGetTheNearestAndTheFirstIsReported)
 {
     auto log = std::make_shared<HostLog>();
     log->setCapture(true, true);
@@ -317,7 +317,7 @@ TEST(HostSource, FramesOutsideTheClipGetTheNearestAndOneWarningEach)
     ASSERT_TRUE(image);
     EXPECT_EQ(image->getPixels()[0], 1);
     const auto warnings = log->lines(LogChannel::Warning);
-    ASSERT_EQ(warnings.size(), 3u);
+    ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("frame 0 of clip 'numbered' is outside 1..5: frame 1 is used"), std::string::npos);
     EXPECT_FALSE(source->getImage(1, 3));
 }

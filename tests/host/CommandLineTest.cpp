@@ -239,6 +239,7 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
         {{"render", "HostCopy", "--size", "4x4", "--length", "2", "--output", dir / "single.png"}, "",
          "no frame-number field"},
         {{"render", "HostCopy", "--output", dir / "o_%s.png"}, "", "o_%s.png"},
+        {{"render", "HostCopy", "--output", dir / "absent/o_%d.png"}, "", "absent' of"},
         {{"render"}, "", "plugin is required"},
         {{"dance"}, "", "dance"},
     };

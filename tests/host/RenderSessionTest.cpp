@@ -114,9 +114,8 @@ TEST_F(RenderSession, AFrameOutsideTheClipGetsTheNearestAndOneWarning)
     set("offset=3");
     EXPECT_EQ(frameShown(session->render(4)), 5); // asks for frame 7
     const auto w = warnings();
-    ASSERT_EQ(w.size(), 2u);
+    ASSERT_EQ(w.size(), 1u);
     EXPECT_NE(w[0].find("frame -2 of clip 'numbered' is outside 1..5: frame 1 is used"), std::string::npos) << w[0];
-    EXPECT_NE(w[1].find("frame 7"), std::string::npos);
 }
 
 TEST_F(RenderSession, AFrameFetchedWithoutBeingListedIsServedAndReportedOnce)

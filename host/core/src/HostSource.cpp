@@ -36,10 +36,11 @@ int HostSource::clampLocked(int n)
     if (n >= 1 && n <= last)
         return n;
     const int nearest = n < 1 ? 1 : last;
-    if (m_OutOfRangeReported.insert(n).second && m_Log)
+    if (!m_OutOfRangeReported && m_Log)
         m_Log->warning("frame " + std::to_string(n) + " of clip '" + toUtf8(m_Info->description().name) +
                        "' is outside 1.." + std::to_string(last) + ": frame " + std::to_string(nearest) +
-                       " is used");
+                       " is used (further frames outside the clip are not reported)");
+    m_OutOfRangeReported = true;
     return nearest;
 }
 

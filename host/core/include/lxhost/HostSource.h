@@ -2,8 +2,9 @@
 // A clip as plug-ins see it (iSource): pictures of frames 1..N in any buffer format,
 // its format info, and its metadata.
 //
-// A frame asked for outside 1..N gets the nearest frame and one warning for that frame
-// number. The frames that preRender listed are fetched and held before the render call;
+// A frame asked for outside 1..N gets the nearest frame; the first such request of a clip
+// is reported in one warning (a still picture used as an extra clip would otherwise
+// warn on every frame). The frames that preRender listed are fetched and held before the render call;
 // on the main input, a frame fetched during a call without having been listed is served
 // and reported once. A picture that cannot be produced during a plug-in call is handed
 // out as none, and the failure is kept for the host to report after the call.
@@ -66,7 +67,7 @@ private:
 
     std::mutex m_Mutex;
     FrameCache m_Cache;
-    std::set<int> m_OutOfRangeReported;
+    bool m_OutOfRangeReported = false;
     std::set<int> m_BadCodesReported;
     std::optional<std::set<int>> m_Announced;
     bool m_CheckAnnounced = false;
