@@ -2,6 +2,8 @@
 // changes, box events and timeline events, and the page listing.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,7 +34,11 @@ protected:
         const uint8_t file[58] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
                                   1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                   0, 0, 255, 0};
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file), sizeof file);
+        // Tests run as parallel processes: write beside and rename, so a reader never
+        // meets a half-written picture.
+        const std::string temp = path + "." + std::to_string(::getpid());
+        std::ofstream(temp, std::ios::binary).write(reinterpret_cast<const char*>(file), sizeof file);
+        std::filesystem::rename(temp, path);
     }
     bool on(const wchar_t* key) { return session->parameters().getBool(key, false); }
     std::wstring changes() { return session->parameters().getString(L"changes", L""); }
