@@ -1,5 +1,7 @@
 #include "helpers/TextFormat.h"
 
+#include "torvane/Utf8.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cwchar>
@@ -64,52 +66,7 @@ void splitLines(const std::wstring& text, StringList& pieces, const std::wstring
     }
 }
 
-namespace {
-
-// Decodes one UTF-8 sequence at p; an invalid byte stands for itself (Latin-1).
-wchar_t decodeOne(const unsigned char*& p)
-{
-    unsigned char c = *p;
-    int extra = 0;
-    wchar_t value = 0;
-    if (c < 0x80) {
-        ++p;
-        return c;
-    } else if ((c & 0xE0) == 0xC0) {
-        extra = 1;
-        value = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-        extra = 2;
-        value = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-        extra = 3;
-        value = c & 0x07;
-    } else {
-        ++p;
-        return c;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        if ((p[i] & 0xC0) != 0x80) {
-            ++p;
-            return c;
-        }
-        value = (value << 6) | (p[i] & 0x3F);
-    }
-    p += extra + 1;
-    return value;
-}
-
-} // namespace
-
-std::wstring widen(const std::string& text)
-{
-    std::wstring out;
-    out.reserve(text.size());
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(text.c_str());
-    while (*p)
-        out += decodeOne(p);
-    return out;
-}
+std::wstring widen(const std::string& text) { return torvane::fromUtf8(text, true); }
 
 void narrowToWide(const char* text, wchar_t* output)
 {
@@ -130,28 +87,6 @@ int narrowToWideN(const char* text, wchar_t* output, int capacity)
     return static_cast<int>(wide.size()) + 1;
 }
 
-std::string toUtf8(const std::wstring& text)
-{
-    std::string out;
-    for (wchar_t wc : text) {
-        uint32_t c = static_cast<uint32_t>(wc);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+std::string toUtf8(const std::wstring& text) { return torvane::toUtf8(text); }
 
 } // namespace allplugins

@@ -1,12 +1,9 @@
 #pragma once
-// Conversions between the kit's wide strings (UTF-32 on this platform) and the UTF-8
-// the command line, files and terminals speak.
-#include <string>
+// The host speaks UTF-8 on the command line, in files and on terminals; the kit's
+// conversions serve it (invalid sequences become U+FFFD).
+#include "torvane/Utf8.h"
 
 namespace lxhost {
-
-std::string toUtf8(const std::wstring& text);
-// Invalid sequences become U+FFFD, so a stray byte never loses the rest of a line.
-std::wstring fromUtf8(const std::string& text);
-
+using torvane::fromUtf8;
+using torvane::toUtf8;
 } // namespace lxhost

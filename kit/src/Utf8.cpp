@@ -1,6 +1,6 @@
-#include "lxhost/WideText.h"
+#include "torvane/Utf8.h"
 
-namespace lxhost {
+namespace torvane {
 
 std::string toUtf8(const std::wstring& text)
 {
@@ -29,7 +29,7 @@ std::string toUtf8(const std::wstring& text)
     return out;
 }
 
-std::wstring fromUtf8(const std::string& text)
+std::wstring fromUtf8(const std::string& text, bool latin1Fallback)
 {
     std::wstring out;
     out.reserve(text.size());
@@ -50,25 +50,18 @@ std::wstring fromUtf8(const std::string& text)
             extra = 3;
             c = lead & 0x07;
         } else {
-            out += L'\uFFFD';
-            ++i;
-            continue;
+            extra = -1;
         }
-        if (i + extra >= text.size() && extra > 0) { // sequence cut short at the end
-            out += L'\uFFFD';
-            break;
-        }
-        bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
+        bool valid = extra >= 0 && i + extra < text.size();
+        for (int k = 1; valid && k <= extra; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
+            if ((next & 0xC0) != 0x80)
                 valid = false;
-                break;
-            }
-            c = (c << 6) | (next & 0x3F);
+            else
+                c = (c << 6) | (next & 0x3F);
         }
         if (!valid) {
-            out += L'\uFFFD';
+            out += latin1Fallback ? static_cast<wchar_t>(lead) : L'\uFFFD';
             ++i;
             continue;
         }
@@ -78,4 +71,4 @@ std::wstring fromUtf8(const std::string& text)
     return out;
 }
 
-} // namespace lxhost
+} // namespace torvane
