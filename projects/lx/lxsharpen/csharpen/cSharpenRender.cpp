@@ -1,0 +1,75 @@
+#include "cSharpenRender.h"
+
+#include <cstring>
+#include <memory>
+
+#include "SharpenKernels.h"
+#include "image/ConvEffect.h"
+#include "image/TileGrid.h"
+#include "tplugin/BufferFormat.h"
+
+namespace allplugins {
+
+namespace {
+// The frame is cut into 4 x 2 tiles, whatever the host's worker count.
+constexpr int kTiles = 8;
+
+const wchar_t* const kStrengthKeys[kSharpenStrengths] = {L"strengthA", L"strengthB", L"strengthC", L"strengthD",
+                                                         L"strengthE", L"strengthF", L"strengthG"};
+} // namespace
+
+void cSharpenRender::onRender(int frame, int, int)
+{
+    m_Renderer = std::make_unique<MyRenderer>();
+    m_Renderer->setOwner(this);
+    if (!m_Input || !m_RenderResult || !m_Parameters)
+        return;
+
+    m_RenderResult->copyInputCurrFrameToOutputTile(m_Input, frame);
+    // The convolution works on 8-bit samples, so the frame is always taken as 8-bit BGRA.
+    cPtr<tplugin::iImage> image = m_RenderResult->getImage(tplugin::kBufferRGBA8);
+    if (!image)
+        return;
+    unsigned char* pixels = image->getPixels();
+    if (!pixels)
+        return;
+
+    const bool highQuality = m_Parameters->getBool(L"Page1W_ToggleHQ", true);
+    const int pitch = image->getPitch();
+    int width = 0, height = 0;
+    image->getSize(width, height);
+    // Truncated toward zero: a trim of -0.5 does nothing.
+    const int trim = static_cast<int>(m_Parameters->getFloat(L"trimBright", 0.0f));
+
+    // The convolution reads this copy of the input frame and writes the output.
+    const size_t frameBytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
+    std::unique_ptr<unsigned char[]> copy = std::make_unique_for_overwrite<unsigned char[]>(frameBytes);
+    std::memcpy(copy.get(), pixels, frameBytes);
+
+    // The last strength radio that is on wins; none on gives the mildest.
+    int strength = 0;
+    for (int s = 0; s < kSharpenStrengths; ++s)
+        if (m_Parameters->getBool(kStrengthKeys[s], false))
+            strength = s;
+
+    const bool progressive = m_Parameters->getBool(L"ProcessAll", false);
+    const std::vector<ConvKernel> kernels = makeSharpenKernels(progressive, trim);
+    ConvEffect effect; // all four channels
+    effect.setKernel(kernels[static_cast<size_t>(strength + (highQuality ? kSharpenStrengths : 0))]);
+
+    // Interlaced material is sharpened field by field, so that the kernel never mixes the
+    // two fields: first the odd rows, then, once every tile of that pass is done, the even.
+    const auto runPass = [&](int fieldMode) {
+        TileGrid grid = makeTileGrid(&effect, kTiles, false);
+        grid.fieldMode = fieldMode;
+        runTiled(grid, copy.get(), pixels, width, height, pitch, false, false, 3, 3);
+    };
+    if (m_Parameters->getBool(L"ProcessAll", false)) {
+        runPass(kFieldWhole);
+    } else {
+        runPass(kFieldOdd);
+        runPass(kFieldEven);
+    }
+}
+
+} // namespace allplugins

@@ -1,0 +1,29 @@
+#pragma once
+// The sharpen effect: one integer convolution of the frame (or of each field of it),
+// split into eight tiles that run as jobs on the host's workers. The convolution reads
+// a copy of the input frame and writes the output; blue, green, red and alpha are all
+// sharpened. No render lock: the tiles share only read-only state.
+#include "module/LXClassRegistration.h"
+#include "render/LXBasePluginRender.h"
+#include "render/OpenglRenderer.h"
+
+namespace allplugins {
+
+class cSharpenRender : public LXBasePluginRender {
+    LX_RENDER_CLASS_IDENTITY(cSharpenRender)
+public:
+    void onRender(int frame, int lastFrame, int third) override;
+};
+
+// The sharpen draws with neither OpenGL nor 2-D: its renderer is never asked to draw.
+class MyRenderer : public OpenglRenderer {
+public:
+    MyRenderer()
+    {
+        setUseGL(false);
+        setUse2D(false);
+        setWireframe(false);
+    }
+};
+
+} // namespace allplugins

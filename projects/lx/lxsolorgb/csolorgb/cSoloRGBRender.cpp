@@ -1,0 +1,44 @@
+#include "cSoloRGBRender.h"
+
+#include <memory>
+
+#include "ChannelSolo.h"
+#include "tplugin/BufferFormat.h"
+
+namespace allplugins {
+
+void cSoloRGBRender::onRender(int frame, int lastFrame, int third)
+{
+    torvane::cLockScope lock(m_RenderLock);
+    m_Renderer = std::make_unique<MyRenderer>();
+    m_Renderer->setOwner(this);
+    if (!m_Parameters || !m_RenderResult)
+        return;
+    if (m_Parameters->getBool(L"bypass", false))
+        return; // not even the input is copied
+
+    setFpsMeterOn(true);
+    LXBasePluginRender::onRender(frame, lastFrame, third);
+
+    cPtr<tplugin::iImage> image = m_RenderResult->getImage(tplugin::kBufferRGB8);
+    if (!image)
+        return;
+    unsigned char* pixels = image->getPixels();
+    if (!pixels)
+        return;
+    const int pitch = image->getPitch();
+    int width = 0, height = 0;
+    image->getSize(width, height);
+
+    // Red wins over green, green over blue. With none of them on (a host that holds no
+    // value for any radio) there is no channel to show, and the copied input stays.
+    const bool blue = m_Parameters->getBool(L"BLUE_ONLY", false);
+    const bool green = m_Parameters->getBool(L"GREEN_ONLY", false);
+    const bool red = m_Parameters->getBool(L"RED_ONLY", false);
+    const int channel = red ? 2 : green ? 1 : blue ? 0 : -1;
+    if (channel < 0)
+        return;
+    soloChannel(pixels, width, height, pitch, channel);
+}
+
+} // namespace allplugins

@@ -1,0 +1,193 @@
+// The checkerboard alpha plug-in through the stand-in host: tiles, tints and alpha for
+// every tile count against a per-pixel computation of the pattern's definition, the
+// fallback without a size, frames smaller than the tile count, the tile-count label,
+// its page and its start line.
+#include <gtest/gtest.h>
+
+#include "CpuPluginFixture.h"
+
+using namespace lxcputest;
+
+namespace {
+
+// The pattern pixel by pixel: tiles of (W div N) x (H div N); even tiles opaque with red
+// and green tinted, odd tiles transparent; the quotients in float, the rest in double.
+std::vector<uint8_t> referenceChecker(const Picture& in, unsigned tiles)
+{
+    std::vector<uint8_t> out = bytesOf(in);
+    const unsigned w = static_cast<unsigned>(in.width()), h = static_cast<unsigned>(in.height());
+    const unsigned tw = w / tiles, th = h / tiles;
+    if (tw == 0 || th == 0)
+        return out;
+    for (unsigned y = 0; y < h; ++y)
+        for (unsigned x = 0; x < w; ++x) {
+            const unsigned tx = x / tw, ty = y / th;
+            uint8_t* p = out.data() + (static_cast<size_t>(y) * w + x) * 4;
+            if ((tx + ty) % 2 == 1) {
+                p[3] = 0;
+                continue;
+            }
+            const float rowShare = static_cast<float>(ty) / static_cast<float>(tiles);
+            const float columnShare = static_cast<float>(tx) / static_cast<float>(tiles);
+            p[3] = 255;
+            p[2] = static_cast<uint8_t>(static_cast<int>((1.0 - static_cast<double>(rowShare) * 0.25) * p[2]));
+            p[1] = static_cast<uint8_t>(static_cast<int>((1.0 - static_cast<double>(columnShare) / 6.0) * p[1]));
+        }
+    return out;
+}
+
+class CpuChecker4k : public CpuPluginTest {
+protected:
+    EffectSession& start(Picture input) { return CpuPluginTest::start(LX_CHECKER4K_PLUGIN, std::move(input)); }
+    void sizes(bool tiny, bool small, bool medium, bool large)
+    {
+        setBool(L"tiny", tiny);
+        setBool(L"SmallSize", small);
+        setBool(L"Medium", medium);
+        setBool(L"Large", large);
+    }
+    std::wstring tileLabel() { return session->parameters().getString(L"warning1", L"(none)"); }
+};
+
+} // namespace
+
+TEST_F(CpuChecker4k, EveryTileCountGivesThePatternWithItsRemainderTiles)
+{
+    const struct {
+        int width, height;
+        bool tiny, small, medium, large;
+        unsigned tiles;
+    } cases[] = {
+        {107, 63, false, false, false, true, 10}, // tiles 10 x 6, a narrower eleventh column and row
+        {60, 40, false, false, true, false, 20},  // exact 3 x 2 tiles
+        {95, 61, false, true, false, false, 30},  // 3 x 2, remainders on both sides
+        {103, 52, true, false, false, false, 50}, // 2 x 1
+        {190, 97, false, false, false, false, 90}, // no size: 2 x 1 tiles, columns 180.. are tiles 90..94
+        {107, 63, true, false, false, true, 10},  // "Large" is asked first
+        {95, 61, true, true, false, false, 30},   // then "SmallSize" before "tiny"
+    };
+    for (const auto& c : cases) {
+        const Picture input = randomPicture(c.width, c.height, c.tiles + c.width);
+        start(input);
+        sizes(c.tiny, c.small, c.medium, c.large);
+        const std::vector<uint8_t> out = renderBytes();
+        EXPECT_EQ(out, referenceChecker(input, c.tiles)) << c.width << "x" << c.height << " N " << c.tiles;
+        // Blue never changes.
+        for (size_t i = 0; i < out.size(); i += 4)
+            ASSERT_EQ(out[i], bytesOf(input)[i]);
+        TearDown();
+    }
+}
+
+TEST_F(CpuChecker4k, TheTopLeftTileIsOpaqueAndUntintedItsNeighboursTransparent)
+{
+    start(solidPicture(60, 40, 50, 200, 200, 90));
+    sizes(false, false, true, false); // 20 tiles of 3 x 2
+    const Picture& out = session->render(1);
+    const uint8_t* first = out.row8(0);
+    EXPECT_EQ(first[0], 50);
+    EXPECT_EQ(first[1], 200);
+    EXPECT_EQ(first[2], 200);
+    EXPECT_EQ(first[3], 255);
+    const uint8_t* right = out.row8(0) + 3 * 4; // tile column 1
+    EXPECT_EQ(right[0], 50);
+    EXPECT_EQ(right[1], 200);
+    EXPECT_EQ(right[2], 200);
+    EXPECT_EQ(right[3], 0);
+    EXPECT_EQ(out.row8(2)[3], 0); // tile row 1
+    // Tile row 10, column 0: red 200 x (1 - 0.5 x 0.25) = 175; green untinted in column 0.
+    const uint8_t* row10 = out.row8(20);
+    EXPECT_EQ(row10[2], 175);
+    EXPECT_EQ(row10[1], 200);
+    EXPECT_EQ(row10[3], 255);
+    // Tile row 0, column 10: green 200 x (1 - 0.5 / 6) = 183.33..., truncated.
+    const uint8_t* column10 = out.row8(0) + 30 * 4;
+    EXPECT_EQ(column10[1], 183);
+    EXPECT_EQ(column10[2], 200);
+}
+
+TEST_F(CpuChecker4k, AFrameSmallerThanTheTileCountKeepsTheInput)
+{
+    const struct {
+        int width, height;
+        bool tiny, large;
+    } cases[] = {{49, 60, true, false}, {60, 9, false, true}, {89, 200, false, false}};
+    for (const auto& c : cases) {
+        const Picture input = randomPicture(c.width, c.height, 3);
+        start(input);
+        sizes(c.tiny, false, false, c.large);
+        EXPECT_EQ(renderBytes(), bytesOf(input)) << c.width << "x" << c.height;
+        TearDown();
+    }
+}
+
+TEST_F(CpuChecker4k, TheLabelTellsTheTileCountOfTheChosenSize)
+{
+    start(randomPicture(8, 8, 1));
+    // Without a monitor there is no page and no text.
+    session->ui()->onSetSettings(cPtr<tplugin::iParameterSet>(&session->parameters()));
+    EXPECT_FALSE(session->parameters().hasParameter(L"warning1"));
+
+    session->buildPage();
+    EXPECT_EQ(tileLabel(), L"-");
+    EXPECT_EQ(session->parameters().getString(L"spare2", L""), L"--");
+
+    const struct {
+        bool tiny, small, medium, large;
+        const wchar_t* text;
+    } cases[] = {
+        {false, false, false, true, L"image has 100 tiles."}, {false, false, true, false, L"image has 400 tiles."},
+        {false, true, false, false, L"image has 900 tiles."}, {true, false, false, false, L"image has 2500 tiles."},
+        {true, false, false, true, L"image has 100 tiles."},  {false, false, false, false, L"image has 0 tiles."},
+    };
+    for (const auto& c : cases) {
+        sizes(c.tiny, c.small, c.medium, c.large);
+        session->pressButton(L"Large");
+        EXPECT_EQ(tileLabel(), c.text);
+    }
+}
+
+TEST_F(CpuChecker4k, ModuleStartWritesTheVersionLineOnly)
+{
+    start(randomPicture(4, 4, 1));
+    const auto lines = infoLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("[LX - Checker4k] this plugin has been compiled to run KASO v3 (64-bit)"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_EQ(library->identity().developerName, L"LX_Orbisk");
+    EXPECT_EQ(library->identity().effectName, L"Checker4k");
+    EXPECT_EQ(library->identity().uiClassId, torvane::cGuid(L"{471F418E-DA52-460b-B0CA-C921B8EF6D6E}"));
+    EXPECT_EQ(library->identity().renderClassId, torvane::cGuid(L"{67054B47-6099-4649-A8DD-CBAEDE66D18F}"));
+}
+
+TEST_F(CpuChecker4k, ThePageHasItsControlsInOrder)
+{
+    using torvane::cColour;
+    start(randomPicture(60, 40, 9));
+    session->buildPage();
+    const std::wstring group = L"Page1W_MedC";
+    const std::vector<ExpectedControl> table = {
+        box(L"MeasureMe", {0, 0, 40, 40}, cColour::kDarkGrey),
+        box(L"masterBG", {0, 0, 40, 6}, cColour::kBlack),
+        toggle(L"master", L"master", {1, 1.5f, 7, 1}, L"Checker4k", true, L"master", L"Page1W", 1),
+        toggle(L"Page3B", L"info", {1, 4.5f, 7, 1}, L"info", false, L"master", L"Page3W", 0),
+        box(L"Page1W", {9, 0, 30.5f, 5}, cColour::kBlack),
+        box(L"Page3W", {9, 0.5f, 30.5f, 5}, cColour::kBlack),
+        toggle(L"Page1W_MedC", L"Medium", {14.2f, 1.5f, 7, 1.5f}, L"medium", true, L"", L"", 0),
+        toggle(L"Page1W_largeSmallC", L"SmallSize", {7.2f, 1.5f, 7, 1.5f}, L"small", false, group, L"", 0),
+        toggle(L"Page1W_LargeC", L"Large", {21.2f, 1.5f, 7, 1.5f}, L"large", false, group, L"", 0),
+        toggle(L"Page1W_VSmallC", L"tiny", {0.2f, 1.5f, 7, 1.5f}, L"tiny", false, group, L"", 0),
+        label(L"Page1W_Warning1", L"warning1", {0.2f, 3.5f, 28, 1}, L""),
+        label(L"Page3W_spare1", L"spare1", {1, 1, 28.5f, 1}, L""),
+        label(L"Page3W_spare2", L"spare2", {1, 2, 28.5f, 1}, L""),
+        label(L"Page3W_version", L"version", {1, 3, 28.5f, 1}, L""),
+    };
+    expectControls(session->page().controls(), table);
+    for (const wchar_t* border : {L"Border1", L"Border2", L"Border3", L"Border4", L"Border5"})
+        EXPECT_TRUE(session->page().control(border).has_value()) << border;
+
+    // The page's first state, medium, renders 20 x 20 tiles.
+    const Picture input = randomPicture(60, 40, 9);
+    EXPECT_EQ(renderBytes(), referenceChecker(input, 20));
+}

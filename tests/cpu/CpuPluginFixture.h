@@ -1,0 +1,182 @@
+#pragma once
+// A stand-in host with one of the CPU plug-ins loaded, rendering a picture the test made:
+// the plug-in is driven the way a host drives it (page build, parameters, render calls),
+// and the finished output picture is read back.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "lxhost/EffectSession.h"
+#include "lxhost/FrameProvider.h"
+#include "lxhost/HostEnvironment.h"
+#include "lxhost/HostSource.h"
+#include "lxhost/PageControl.h"
+#include "lxhost/PluginLibrary.h"
+
+namespace lxcputest {
+using namespace lxhost;
+
+// A clip whose every frame is the same picture.
+class PictureClip : public FrameProvider {
+public:
+    PictureClip(Picture picture, int length = 3, bool progressive = true)
+        : m_Picture(std::move(picture)), m_Length(length), m_Progressive(progressive)
+    {
+    }
+    int width() const override { return m_Picture.width(); }
+    int height() const override { return m_Picture.height(); }
+    int length() const override { return m_Length; }
+    std::wstring name() const override { return L"test picture"; }
+    bool progressive() const override { return m_Progressive; }
+    Picture frame(int) override { return m_Picture; }
+
+private:
+    Picture m_Picture;
+    int m_Length;
+    bool m_Progressive;
+};
+
+// An 8-bit BGRA picture of seeded random samples (alpha too).
+inline Picture randomPicture(int width, int height, unsigned seed)
+{
+    Picture p(width, height, false);
+    std::mt19937 random(seed);
+    for (size_t i = 0; i < p.byteCount(); ++i)
+        p.bytes()[i] = static_cast<uint8_t>(random() & 0xFF);
+    return p;
+}
+
+inline Picture solidPicture(int width, int height, uint8_t b, uint8_t g, uint8_t r, uint8_t a)
+{
+    Picture p(width, height, false);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* px = p.row8(y) + x * 4;
+            px[0] = b;
+            px[1] = g;
+            px[2] = r;
+            px[3] = a;
+        }
+    return p;
+}
+
+inline std::vector<uint8_t> bytesOf(const Picture& p) { return std::vector<uint8_t>(p.bytes(), p.bytes() + p.byteCount()); }
+
+class CpuPluginTest : public ::testing::Test {
+protected:
+    explicit CpuPluginTest(int workers = 4) : environment(workers, makeLog()) {}
+
+    static std::shared_ptr<HostLog> makeLog()
+    {
+        auto log = std::make_shared<HostLog>();
+        log->setCapture(true, true);
+        return log;
+    }
+
+    // Loads the plug-in and starts a session on a clip of the picture (no page yet).
+    EffectSession& start(const std::string& pluginPath, Picture input)
+    {
+        library = PluginLibrary::load(pluginPath);
+        cPtr<HostSource> clip(new HostSource(std::make_unique<PictureClip>(std::move(input)), ClipTiming(), clock,
+                                             environment.sharedLog()));
+        session = std::make_unique<EffectSession>(environment, library->identity(), clip, clock);
+        return *session;
+    }
+
+    void TearDown() override
+    {
+        session.reset();
+        library.reset();
+    }
+
+    // A stored value, set the way a host holding a project would (no radio logic).
+    void setBool(const wchar_t* key, bool value) { session->parameters().setBool(key, value); }
+    void setFloat(const wchar_t* key, float value) { session->parameters().setFloat(key, value); }
+
+    std::vector<uint8_t> renderBytes(int frame = 1) { return bytesOf(session->render(frame)); }
+
+    std::vector<std::string> infoLines() { return environment.log().lines(LogChannel::Info); }
+    std::vector<std::string> warningLines() { return environment.log().lines(LogChannel::Warning); }
+    std::vector<std::string> errorLines() { return environment.log().lines(LogChannel::Error); }
+
+    HostEnvironment environment;
+    std::shared_ptr<RenderClock> clock = std::make_shared<RenderClock>();
+    std::unique_ptr<PluginLibrary> library;
+    std::unique_ptr<EffectSession> session;
+};
+
+// One expected page control, as its table gives it. Booleans and floats that a kind does
+// not have are left at their defaults and not compared.
+struct ExpectedControl {
+    ControlKind kind;
+    std::wstring control;
+    std::wstring key;
+    tplugin::cRect rect;
+    std::wstring caption; // toggle caption, or label text
+    bool initial = false; // toggle
+    std::wstring group;   // toggle: the group text handed to the builder
+    std::wstring page;    // toggle: the page shown
+    int flag = 0;         // toggle
+    torvane::cColour colour{}; // box
+};
+
+inline ExpectedControl box(const std::wstring& control, tplugin::cRect rect, torvane::cColour colour)
+{
+    return ExpectedControl{ControlKind::Box, control, L"", rect, L"", false, L"", L"", 0, colour};
+}
+inline ExpectedControl label(const std::wstring& control, const std::wstring& key, tplugin::cRect rect,
+                             const std::wstring& text)
+{
+    return ExpectedControl{ControlKind::Label, control, key, rect, text, false, L"", L"", 0, {}};
+}
+inline ExpectedControl toggle(const std::wstring& control, const std::wstring& key, tplugin::cRect rect,
+                              const std::wstring& caption, bool initial, const std::wstring& group,
+                              const std::wstring& page, int flag)
+{
+    return ExpectedControl{ControlKind::Toggle, control, key, rect, caption, initial, group, page, flag, {}};
+}
+inline ExpectedControl slider(const std::wstring& control, const std::wstring& key, tplugin::cRect rect)
+{
+    return ExpectedControl{ControlKind::Slider, control, key, rect, L"", false, L"", L"", 0, {}};
+}
+
+// Compares the page the plug-in built, control by control from the first, with the table.
+inline void expectControls(const std::vector<PageControl>& built, const std::vector<ExpectedControl>& table)
+{
+    ASSERT_GE(built.size(), table.size());
+    for (size_t i = 0; i < table.size(); ++i) {
+        const PageControl& c = built[i];
+        const ExpectedControl& e = table[i];
+        SCOPED_TRACE(std::string("control ") + std::to_string(i));
+        EXPECT_EQ(c.kind, e.kind);
+        EXPECT_EQ(c.control, e.control);
+        EXPECT_EQ(c.key, e.key);
+        EXPECT_FLOAT_EQ(c.rect.x, e.rect.x);
+        EXPECT_FLOAT_EQ(c.rect.y, e.rect.y);
+        EXPECT_FLOAT_EQ(c.rect.w, e.rect.w);
+        EXPECT_FLOAT_EQ(c.rect.h, e.rect.h);
+        switch (e.kind) {
+        case ControlKind::Box:
+            EXPECT_FLOAT_EQ(c.colour.red(), e.colour.red());
+            EXPECT_FLOAT_EQ(c.colour.green(), e.colour.green());
+            EXPECT_FLOAT_EQ(c.colour.blue(), e.colour.blue());
+            break;
+        case ControlKind::Label: EXPECT_EQ(c.text, e.caption); break;
+        case ControlKind::Toggle:
+            EXPECT_EQ(c.caption, e.caption);
+            ASSERT_TRUE(c.defaultValue.has_value());
+            EXPECT_EQ(c.defaultValue->asBool(), e.initial);
+            EXPECT_EQ(c.groupText, e.group);
+            EXPECT_EQ(c.page, e.page);
+            EXPECT_EQ(c.flag, e.flag);
+            break;
+        default: break;
+        }
+    }
+}
+
+} // namespace lxcputest
