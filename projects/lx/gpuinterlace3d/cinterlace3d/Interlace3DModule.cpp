@@ -1,0 +1,23 @@
+// Module entry of the stereo line interlace plug-in.
+#include "c3dInterlaceRender.h"
+#include "c3dInterlaceUI.h"
+#include "module/LXModuleEntry.h"
+
+namespace allplugins {
+
+const LXPluginIdentity kInterlace3DIdentity = {
+    L"LX_Orbisk",
+    L"Interlace3D",
+    "c3dInterlaceUI",
+    "c3dInterlaceRender",
+    "{E21F0285-E791-4c43-82C5-54B4EAF4AEA5}",
+    "{6BC1E034-0F9A-494a-94A5-438A215CBEC8}",
+    "projects/lx/gpuinterlace3d/cinterlace3d",
+    31,
+    57,
+    LXInfoForm::BuildDate,
+};
+
+} // namespace allplugins
+
+LX_PLUGIN_MODULE(allplugins::c3dInterlaceUI, allplugins::c3dInterlaceRender, allplugins::kInterlace3DIdentity)

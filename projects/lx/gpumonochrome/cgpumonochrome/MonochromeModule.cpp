@@ -1,0 +1,23 @@
+// Module entry of the monochrome plug-in.
+#include "cgpuMonochromeRender.h"
+#include "cgpuMonochromeUI.h"
+#include "module/LXModuleEntry.h"
+
+namespace allplugins {
+
+const LXPluginIdentity kMonochromeIdentity = {
+    L"LX_GPU",
+    L"Monochrome",
+    "cgpuMonochromeUI",
+    "cgpuMonochromeRender",
+    "{7E40590A-DECA-41d9-8701-E799F22FF349}",
+    "{558E22F0-ECDA-40cf-B56D-9E6499A0690C}",
+    "projects/lx/gpumonochrome/cgpumonochrome",
+    31,
+    57,
+    LXInfoForm::HostVersion,
+};
+
+} // namespace allplugins
+
+LX_PLUGIN_MODULE(allplugins::cgpuMonochromeUI, allplugins::cgpuMonochromeRender, allplugins::kMonochromeIdentity)

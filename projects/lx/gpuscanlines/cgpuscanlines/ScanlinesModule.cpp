@@ -1,0 +1,23 @@
+// Module entry of the scanlines plug-in.
+#include "cScanlinesRender.h"
+#include "cScanlinesUI.h"
+#include "module/LXModuleEntry.h"
+
+namespace allplugins {
+
+const LXPluginIdentity kScanlinesIdentity = {
+    L"LX_GPU",
+    L"Scanlines",
+    "cScanlinesUI",
+    "cScanlinesRender",
+    "{1BA7B9FB-AAEB-4369-8D07-B68208AC5446}",
+    "{8901DD48-91CF-4723-8117-CA93792B7A24}",
+    "projects/lx/gpuscanlines/cgpuscanlines",
+    31,
+    57,
+    LXInfoForm::BuildDate,
+};
+
+} // namespace allplugins
+
+LX_PLUGIN_MODULE(allplugins::cScanlinesUI, allplugins::cScanlinesRender, allplugins::kScanlinesIdentity)

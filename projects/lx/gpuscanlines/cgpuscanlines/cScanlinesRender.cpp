@@ -1,0 +1,41 @@
+#include "cScanlinesRender.h"
+
+namespace allplugins {
+
+namespace {
+// "_width", "_height" and "mode" are declared and left unused.
+const char* const kScanlinesFragmentShader = R"GLSL(#version 110
+#extension GL_EXT_gpu_shader4 : enable
+uniform sampler2D tex;
+uniform float lines;
+uniform float strength;
+uniform float _width;
+uniform float _height;
+uniform int mode;
+
+void main()
+{
+    vec4 colour = texture2D(tex, gl_TexCoord[0].st);
+    colour = colour * (1.0 - sin(gl_TexCoord[0].t * lines) / strength);
+    colour.a = 1.0;
+    gl_FragColor = colour;
+}
+)GLSL";
+} // namespace
+
+std::unique_ptr<OpenglRenderer> cScanlinesRender::createRenderer() { return std::make_unique<MyRenderer>(); }
+
+const char* cScanlinesRender::fragmentShaderText() const { return kScanlinesFragmentShader; }
+
+void MyRenderer::setEffectUniforms()
+{
+    // The page's "lines" counts about a sixth of a period per unit; "strength" 0..9 maps to
+    // a divisor 11..2, so a larger strength gives deeper lines.
+    const float lines = parameterFloat(L"lines", 0.0f) * 6.0f;
+    const float strength = 11.0f - parameterFloat(L"strength", 0.0f);
+    setFrameSizeUniforms();
+    setUniformFloat("lines", lines);
+    setUniformFloat("strength", strength);
+}
+
+} // namespace allplugins

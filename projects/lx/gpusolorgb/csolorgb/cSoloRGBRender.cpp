@@ -1,0 +1,43 @@
+#include "cSoloRGBRender.h"
+
+namespace allplugins {
+
+namespace {
+// "_width" and "_height" are declared and left unused.
+const char* const kSoloFragmentShader = R"GLSL(#version 110
+#extension GL_EXT_gpu_shader4 : enable
+uniform sampler2D tex;
+uniform int mode;
+uniform float _width;
+uniform float _height;
+
+void main()
+{
+    vec4 c = texture2D(tex, gl_TexCoord[0].st);
+    if (mode == 3)
+        c.rgb = vec3(c.b);
+    else if (mode == 4)
+        c.rgb = vec3(c.g);
+    else if (mode == 5)
+        c.rgb = vec3(c.r);
+    c.a = 1.0;
+    gl_FragColor = c;
+}
+)GLSL";
+} // namespace
+
+std::unique_ptr<OpenglRenderer> cSoloRGBRender::createRenderer() { return std::make_unique<MyRenderer>(); }
+
+const char* cSoloRGBRender::fragmentShaderText() const { return kSoloFragmentShader; }
+
+void MyRenderer::setEffectUniforms()
+{
+    const bool blueOnly = parameterBool(L"BLUE_ONLY", false);
+    const bool greenOnly = parameterBool(L"GREEN_ONLY", false);
+    const bool redOnly = parameterBool(L"RED_ONLY", false);
+    const int mode = redOnly ? 5 : greenOnly ? 4 : blueOnly ? 3 : 0;
+    setUniformInt("mode", mode);
+    setFrameSizeUniforms();
+}
+
+} // namespace allplugins

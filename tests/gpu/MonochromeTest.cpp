@@ -1,0 +1,137 @@
+// Monochrome: its page, and the grey value each radio choice writes into red, green and
+// blue, every pixel opaque.
+#include "GpuPageTable.h"
+#include "GpuPluginHost.h"
+
+namespace gputest {
+namespace {
+
+const char* const kPlugin = "Lumivex_LXgpuMonochrome";
+
+class MonochromeTest : public GpuPluginTest {};
+
+TEST_F(MonochromeTest, PageHoldsSevenChoicesInOneRadioGroup)
+{
+    EffectSession& s = start(kPlugin, flatPicture(8, 4, {0, 0, 0, 255}));
+    s.buildPage();
+    const wchar_t* group = L"Page1W_mode1C";
+    expectPage(s.page(),
+               familyPage(L"gpuMonochrome", L"gpuMonochrome",
+                          {
+                              box(L"Page1W_bg", {10, 1.1f, 9.4f, 3.5f}, cColour::kWhite),
+                              toggle(L"Page1W_mode1C", L"ITU", true, L"", L"", {1, 1, 7, 1.4f}, L"ITU_R", 0),
+                              toggle(L"Page1W_mode2C", L"CCIR", false, group, L"", {1, 2.4f, 7, 1.4f}, L"CCIR-601", 0),
+                              toggle(L"Page1W_mode3C", L"BLUE_ONLY", false, group, L"", {16.2f, 2, 3, 2}, L"BLUE", 0),
+                              toggle(L"Page1W_mode4C", L"GREEN_ONLY", false, group, L"", {13.2f, 2, 3, 2}, L"GREEN", 0),
+                              toggle(L"Page1W_mode5C", L"RED_ONLY", false, group, L"", {10.2f, 2, 3, 2}, L"RED", 0),
+                              toggle(L"Page1W_mode6C", L"bypass", false, group, L"", {10.2f, 1.2f, 9, 0.8f}, L"BYPASS", 0),
+                              toggle(L"Page1W_mode7C", L"LINEAR", false, group, L"", {1, 3.8f, 7, 1.4f}, L"LINEAR", 0),
+                              box(L"Page1W_aa", {10.2f, 4, 3, 0.5f}, cColour::kRed),
+                              box(L"Page1W_bb", {16.2f, 4, 3, 0.5f}, cColour::kBlue),
+                              box(L"Page1W_cc", {13.2f, 4, 3, 0.5f}, cColour::kGreen),
+                          }));
+}
+
+// Modes: 1 Rec. 709, 2 Rec. 601, 3 blue, 4 green, 5 red, 6 mean by 0.3333, else unchanged.
+Rgba greyOf(int mode, const Rgba& in)
+{
+    const double r = in.r / 255.0, g = in.g / 255.0, b = in.b / 255.0;
+    double y = 0.0;
+    switch (mode) {
+    case 1: y = 0.2126 * r + 0.7152 * g + 0.0722 * b; break;
+    case 2: y = 0.299 * r + 0.587 * g + 0.114 * b; break;
+    case 3: y = b; break;
+    case 4: y = g; break;
+    case 5: y = r; break;
+    case 6: y = 0.3333 * r + 0.3333 * g + 0.3333 * b; break;
+    default: return {in.r, in.g, in.b, 255};
+    }
+    const int v = level(y);
+    return {v, v, v, 255};
+}
+
+// Pure red, white, a mixed colour at half alpha, and a transparent one.
+Picture testPicture()
+{
+    Picture p(4, 1, false);
+    setPixel(p, 0, 0, {255, 0, 0, 255});
+    setPixel(p, 1, 0, {255, 255, 255, 255});
+    setPixel(p, 2, 0, {90, 180, 30, 128});
+    setPixel(p, 3, 0, {20, 60, 240, 0});
+    return p;
+}
+
+void expectMode(const Picture& input, const Picture& out, int mode)
+{
+    for (int x = 0; x < input.width(); ++x)
+        EXPECT_PIXEL_NEAR(out, x, 0, greyOf(mode, pixelOf(input, x, 0)));
+}
+
+struct ChoiceCase {
+    const char* key; // the radio member turned on through the page
+    int mode;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << (c.key[0] ? c.key : "page default"); }
+
+class MonochromeChoiceTest : public GpuPluginTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(MonochromeChoiceTest, TheChosenGreyGoesIntoEveryChannel)
+{
+    const Picture input = testPicture();
+    EffectSession& s = start(kPlugin, input);
+    s.buildPage();
+    if (GetParam().key[0])
+        set({std::string(GetParam().key) + "=true"});
+    expectMode(input, render(), GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, MonochromeChoiceTest,
+                         ::testing::Values(ChoiceCase{"", 1}, // the page's initial choice, "ITU_R"
+                                           ChoiceCase{"CCIR", 2}, ChoiceCase{"BLUE_ONLY", 3},
+                                           ChoiceCase{"GREEN_ONLY", 4}, ChoiceCase{"RED_ONLY", 5},
+                                           ChoiceCase{"LINEAR", 6}, ChoiceCase{"bypass", 0}),
+                         [](const ::testing::TestParamInfo<ChoiceCase>& info) {
+                             return info.param.key[0] ? std::string(info.param.key) : std::string("pageDefault");
+                         });
+
+TEST_F(MonochromeTest, LinearWhiteComesOutJustBelowFull)
+{
+    // 0.9999 x 255 is 254.97: the read-back gives full white (within the level the test allows).
+    EffectSession& s = start(kPlugin, flatPicture(2, 2, {255, 255, 255, 255}));
+    s.buildPage();
+    set({"LINEAR=true"});
+    const Rgba p = pixelOf(render(), 0, 0);
+    EXPECT_GE(p.r, 254);
+    EXPECT_EQ(p.r, p.g);
+    EXPECT_EQ(p.g, p.b);
+}
+
+struct HeldKeysCase {
+    const char* name;
+    std::vector<std::string> sets; // values held by the host without a page
+    int mode;
+};
+
+void PrintTo(const HeldKeysCase& c, std::ostream* os) { *os << c.name; }
+
+class MonochromeHeldKeysTest : public GpuPluginTest, public ::testing::WithParamInterface<HeldKeysCase> {};
+
+TEST_P(MonochromeHeldKeysTest, TheLastTrueKeyInOrderWins)
+{
+    const Picture input = testPicture();
+    start(kPlugin, input);
+    set(GetParam().sets);
+    expectMode(input, render(), GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MonochromeHeldKeysTest,
+    ::testing::Values(HeldKeysCase{"noneHeld", {}, 0}, HeldKeysCase{"linearAndRed", {"LINEAR=true", "RED_ONLY=true"}, 6},
+                      HeldKeysCase{"ituAndCcir", {"ITU=true", "CCIR=true"}, 2},
+                      HeldKeysCase{"blueAndGreen", {"BLUE_ONLY=true", "GREEN_ONLY=true"}, 4},
+                      HeldKeysCase{"bypassAlone", {"bypass=true"}, 0}),
+    [](const ::testing::TestParamInfo<HeldKeysCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace gputest

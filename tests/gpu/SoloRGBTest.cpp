@@ -1,0 +1,107 @@
+// GPU channel solo: its page, and the channel each choice shows as grey (red before green
+// before blue when several are held), every pixel opaque.
+#include "GpuPageTable.h"
+#include "GpuPluginHost.h"
+
+namespace gputest {
+namespace {
+
+const char* const kPlugin = "Lumivex_LXgpuSoloRGB";
+
+class SoloRGBTest : public GpuPluginTest {};
+
+TEST_F(SoloRGBTest, PageHoldsFourChoicesAndTheirBarsAfterTheInfoLabels)
+{
+    EffectSession& s = start(kPlugin, flatPicture(8, 4, {0, 0, 0, 255}));
+    s.buildPage();
+    const wchar_t* group = L"Page1W_mode3C";
+    expectPage(s.page(),
+               familyPage(L"SoloRGB", L"SoloRGB",
+                          {
+                              box(L"Page1W_bg", {0, 1, 9.4f, 3.8f}, cColour::kWhite),
+                              toggle(L"Page1W_mode3C", L"BLUE_ONLY", true, group, L"", {6.2f, 2, 3, 2}, L"BLUE", 0),
+                              toggle(L"Page1W_mode4C", L"GREEN_ONLY", false, group, L"", {3.2f, 2, 3, 2}, L"GREEN", 0),
+                              toggle(L"Page1W_mode5C", L"RED_ONLY", false, group, L"", {0.2f, 2, 3, 2}, L"RED", 0),
+                              toggle(L"Page1W_mode6C", L"bypass", false, group, L"", {0.2f, 1.2f, 9, 0.8f}, L"BYPASS", 0),
+                          },
+                          {
+                              box(L"Page1W_aa", {0.2f, 4, 3, 0.5f}, cColour::kRed),
+                              box(L"Page1W_bb", {6.2f, 4, 3, 0.5f}, cColour::kBlue),
+                              box(L"Page1W_cc", {3.2f, 4, 3, 0.5f}, cColour::kGreen),
+                          }));
+}
+
+// 3 blue, 4 green, 5 red, else unchanged.
+Rgba soloOf(int mode, const Rgba& in)
+{
+    switch (mode) {
+    case 3: return {in.b, in.b, in.b, 255};
+    case 4: return {in.g, in.g, in.g, 255};
+    case 5: return {in.r, in.r, in.r, 255};
+    default: return {in.r, in.g, in.b, 255};
+    }
+}
+
+// (0.3, 0.2, 0.1), a grey at half alpha, a saturated colour and a transparent one.
+Picture testPicture()
+{
+    Picture p(4, 1, false);
+    setPixel(p, 0, 0, {77, 51, 26, 255});
+    setPixel(p, 1, 0, {140, 140, 140, 128});
+    setPixel(p, 2, 0, {250, 10, 130, 255});
+    setPixel(p, 3, 0, {5, 200, 90, 0});
+    return p;
+}
+
+struct SoloCase {
+    const char* name;
+    bool page; // through the page (one radio member on) or values held without a page
+    std::vector<std::string> sets;
+    int mode;
+};
+
+void PrintTo(const SoloCase& c, std::ostream* os) { *os << c.name; }
+
+class SoloRGBChoiceTest : public GpuPluginTest, public ::testing::WithParamInterface<SoloCase> {};
+
+TEST_P(SoloRGBChoiceTest, TheChosenChannelGoesIntoEveryChannel)
+{
+    const SoloCase& c = GetParam();
+    const Picture input = testPicture();
+    EffectSession& s = start(kPlugin, input);
+    if (c.page)
+        s.buildPage();
+    set(c.sets);
+    const Picture out = render();
+    for (int x = 0; x < input.width(); ++x)
+        EXPECT_PIXEL_NEAR(out, x, 0, soloOf(c.mode, pixelOf(input, x, 0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, SoloRGBChoiceTest,
+    ::testing::Values(SoloCase{"pageDefaultBlue", true, {}, 3}, SoloCase{"green", true, {"GREEN_ONLY=true"}, 4},
+                      SoloCase{"red", true, {"RED_ONLY=true"}, 5}, SoloCase{"bypass", true, {"bypass=true"}, 0},
+                      SoloCase{"noneHeld", false, {}, 0},
+                      SoloCase{"greenAndRedGiveRed", false, {"GREEN_ONLY=true", "RED_ONLY=true"}, 5},
+                      SoloCase{"blueAndGreenGiveGreen", false, {"BLUE_ONLY=true", "GREEN_ONLY=true"}, 4},
+                      SoloCase{"allThreeGiveRed", false, {"BLUE_ONLY=true", "GREEN_ONLY=true", "RED_ONLY=true"}, 5}),
+    [](const ::testing::TestParamInfo<SoloCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SoloRGBTest, AGreyPictureComesOutUnchangedForEveryChoice)
+{
+    for (const char* key : {"BLUE_ONLY", "GREEN_ONLY", "RED_ONLY", "bypass"}) {
+        SCOPED_TRACE(key);
+        EffectSession& s = start(kPlugin, flatPicture(3, 2, {97, 97, 97, 128}));
+        s.buildPage();
+        set({std::string(key) + "=true"});
+        const Picture out = render();
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                EXPECT_PIXEL_NEAR(out, x, y, (Rgba{97, 97, 97, 255}));
+        session.reset();
+        library.reset();
+    }
+}
+
+} // namespace
+} // namespace gputest
