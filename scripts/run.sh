@@ -1,13 +1,22 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs the main job: lists the plug-ins that were
-# built and renders the default clip through them with lxhost.
+# Installs what is missing, builds, and runs the main job: renders the default clip (lxhost's
+# colour bars, 1920x1080, 100 frames) through the Scanlines plug-in into PNG files under
+# out/scanlines/ and says where they are.
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 "$ROOT/scripts/setup.sh"
 BUILD=$("$ROOT/scripts/build.sh" | tail -n 1)
 export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$ROOT/platform/fonts/fonts.conf}"
-if [ -x "$BUILD/bin/lxhost" ]; then
-    "$BUILD/bin/lxhost" list
-else
-    echo "build finished in $BUILD (lxhost is not built yet)"
+HOST="$BUILD/bin/lxhost"
+PLUGIN="$BUILD/plugins/Lumivex_LXgpuScanlines.so"
+if [ ! -x "$HOST" ] || [ ! -f "$PLUGIN" ]; then
+    echo "run.sh: the build in $BUILD holds no lxhost or no Scanlines plug-in" >&2
+    exit 1
 fi
+OUT="$ROOT/out/scanlines"
+mkdir -p "$OUT"
+# Frames of an earlier run would otherwise sit beside the new ones.
+rm -f "$OUT"/scanlines_*.png
+"$HOST" render "$PLUGIN" --output "$OUT/scanlines_%04d.png"
+COUNT=$(find "$OUT" -maxdepth 1 -name 'scanlines_*.png' | wc -l)
+echo "Scanlines: $COUNT frames written to $OUT/ (scanlines_0001.png ...)"
