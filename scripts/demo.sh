@@ -12,6 +12,7 @@ esac
 BUILD="$ROOT/build"
 if [ ! -x "$BUILD/bin/lxhost" ]; then
     BUILD=$("$ROOT/scripts/build.sh" | tail -n 1)
+    [ -n "$BUILD" ] || { echo "demo.sh: the build failed" >&2; exit 1; }
 fi
 export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$ROOT/platform/fonts/fonts.conf}"
 HOST="$BUILD/bin/lxhost"

@@ -1,0 +1,91 @@
+#!/bin/sh
+# The five point-wise GPU plug-ins at 1920x1080: lxhost renders 100 frames of its default
+# clip (colour bars) through each with its page defaults and writes no files; FFmpeg runs
+# its nearest filter over 100 generated frames of the same size. Whole-process time in
+# milliseconds a frame, best of three runs (the first run also warms Mesa's shader cache).
+# Usage: bench/gpu/compare_ffmpeg.sh [BUILD_DIR]   (default: build/)
+set -eu
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+BUILD=${1:-$ROOT/build}
+HOST="$BUILD/bin/lxhost"
+PLUGINS="$BUILD/plugins"
+FRAMES=100
+SIZE=1920x1080
+[ -x "$HOST" ] || { echo "compare_ffmpeg.sh: no lxhost in $BUILD/bin (build first)" >&2; exit 1; }
+command -v ffmpeg >/dev/null || { echo "compare_ffmpeg.sh: ffmpeg is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
+export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$ROOT/platform/fonts/fonts.conf}"
+
+# Best of three runs of a command, in whole milliseconds; the command's output is dropped.
+best_ms() {
+    best=
+    for run in 1 2 3; do
+        start=$(date +%s%N)
+        if ! "$@" >/dev/null 2>&1; then
+            echo "compare_ffmpeg.sh: failed: $*" >&2
+            echo failed
+            return
+        fi
+        end=$(date +%s%N)
+        ms=$(((end - start) / 1000000))
+        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+    done
+    echo "$best"
+}
+
+host_ms() {
+    plugin=$1
+    shift
+    best_ms "$HOST" render "$plugin" --size "$SIZE" --frames "1-$FRAMES" "$@"
+}
+
+ffmpeg_ms() {
+    best_ms ffmpeg -v error -f lavfi -i "testsrc2=size=$SIZE:rate=25" -frames:v "$FRAMES" -vf "$1" -f null -
+}
+
+per_frame() {
+    case "$1" in
+        failed) echo failed ;;
+        *) awk -v ms="$1" -v n="$FRAMES" 'BEGIN { printf "%.1f", ms / n }' ;;
+    esac
+}
+
+# FFmpeg's nearest filters: a per-pixel expression for the row pattern and the line key,
+# the channel mixer for the three colour mixes.
+SCANLINE_GAIN="(1-sin((Y+0.5)/H*600)/10)"
+SCANLINES_FF="format=bgra,geq=r='r(X,Y)*$SCANLINE_GAIN':g='g(X,Y)*$SCANLINE_GAIN':b='b(X,Y)*$SCANLINE_GAIN':a=255"
+MATRIX_FF="format=bgra,colorchannelmixer=rr=1:gg=1:bb=1:aa=1"
+MONO_FF="format=bgra,colorchannelmixer=rr=0.2126:rg=0.7152:rb=0.0722:gr=0.2126:gg=0.7152:gb=0.0722:br=0.2126:bg=0.7152:bb=0.0722"
+SOLO_FF="format=bgra,colorchannelmixer=rr=0:rb=1:gg=0:gb=1:bb=1"
+INTERLACE_FF="format=bgra,geq=r='r(X,Y)':g='g(X,Y)':b='b(X,Y)':a='if(mod(Y,2),0,alpha(X,Y))'"
+
+printf "%-26s %10s   %-34s %10s\n" "lxhost plug-in" "ms/frame" "FFmpeg filter" "ms/frame"
+row() {
+    plugin=$1
+    label=$2
+    filter=$3
+    if [ ! -f "$PLUGINS/$plugin.so" ]; then
+        printf "%-26s %10s\n" "$plugin" "not built"
+        return
+    fi
+    lx=$(host_ms "$PLUGINS/$plugin.so")
+    ff=$(ffmpeg_ms "$filter")
+    printf "%-26s %10s   %-34s %10s\n" "$plugin" "$(per_frame "$lx")" "$label" "$(per_frame "$ff")"
+}
+row Lumivex_LXgpuScanlines "geq (sine row gain)" "$SCANLINES_FF"
+row Lumivex_LXgpuMatrixRGB "colorchannelmixer (identity)" "$MATRIX_FF"
+row Lumivex_LXgpuMonochrome "colorchannelmixer (Rec. 709 grey)" "$MONO_FF"
+row Lumivex_LXgpuSoloRGB "colorchannelmixer (blue solo)" "$SOLO_FF"
+row Lumivex_LXInterlace3D "geq (alpha of odd rows 0)" "$INTERLACE_FF"
+
+# What the frames cost without an effect: the host with the copy-through test plug-in (CPU
+# form and OpenGL form), FFmpeg with the null filter.
+COPY="$BUILD/tests/render/Lumivex_TestCopyThrough.so"
+null_ff=$(ffmpeg_ms null)
+if [ -f "$COPY" ]; then
+    copy_cpu=$(host_ms "$COPY")
+    copy_gl=$(host_ms "$COPY" --set useGL=true)
+    printf "%-26s %10s   %-34s %10s\n" "copy-through (CPU)" "$(per_frame "$copy_cpu")" "null" "$(per_frame "$null_ff")"
+    printf "%-26s %10s\n" "copy-through (OpenGL)" "$(per_frame "$copy_gl")"
+else
+    printf "%-26s %10s   %-34s %10s\n" "" "" "null" "$(per_frame "$null_ff")"
+fi
