@@ -139,6 +139,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, RebuildSelection,
                                            RebuildSelectionCase{false, false, true, false},
                                            RebuildSelectionCase{true, true, true, false}));
 
+TEST_F(SettingsPageBase, RebuiltPadsFollowTheSelectionHeldByTheHost)
+{
+    ui->build = [](TestUI& page) {
+        page.attachXYControl(page.addXYControl(L"a", 0.0f, 0.0f, 10, 4, 0, true, false, nullptr));
+        page.attachXYControl(page.addXYControl(L"b", 0.0f, 1.0f, 10, 4, 0, false, false, nullptr));
+    };
+    attachAll();
+    ui->onSetSettings(params);
+    ui->selectXYControl(L"b.toggle"); // the user picked the second pad
+    ui->onSetSettings(params);
+
+    ASSERT_EQ(ui->m_XYControls.size(), 2u);
+    EXPECT_FALSE(ui->m_XYControls.front().m_Selected);
+    EXPECT_TRUE(ui->m_XYControls.back().m_Selected);
+    EXPECT_FALSE(params->getBool(L"a.toggle", true));
+    EXPECT_TRUE(params->getBool(L"b.toggle", false));
+}
+
 class PadFixture : public UiFixture {
 protected:
     // Two pads of radius 10 at (100, 100) and (105, 100): they overlap.

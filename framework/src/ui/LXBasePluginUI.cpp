@@ -368,6 +368,10 @@ void LXBasePluginUI::attachXYControl(XYControl* pad)
     cPtr<tplugin::iUiBuilder> builder = pageBuilder();
     if (!pad || !builder)
         return;
+    // A page built again finds the selection of the earlier build in the host: the new
+    // pad follows it, so that pad and toggle key agree.
+    if (m_Params->hasParameter(pad->m_ToggleKey))
+        pad->m_Selected = m_Params->getBool(pad->m_ToggleKey, pad->m_Selected);
     pad->create(builder, m_PageWidth, m_PageHeight, std::wstring());
     pad->readValues(m_Params);
 }
