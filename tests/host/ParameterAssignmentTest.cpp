@@ -103,3 +103,13 @@ TEST_F(Assignments, ASliderValueOutsideItsRangeIsKeptWithAWarning)
     ASSERT_EQ(r.warnings.size(), 1u);
     EXPECT_NE(r.warnings[0].find("0..100"), std::string::npos);
 }
+
+TEST_F(Assignments, ARangeEndTypedInDecimalsIsInsideTheRange)
+{
+    // 1.01 is not exact in binary: typed, it must meet the float maximum 1.01f, not miss
+    // it by the double's extra digits.
+    page->addSlider(L"Page1W_zoom", L"zoom", {}, L"", L"zoom", L"", 1.0f, 0.99f, 1.01f, 3, 3, 0.001f, 0.01f);
+    EXPECT_TRUE(resolve("zoom=1.01").warnings.empty());
+    EXPECT_TRUE(resolve("zoom=0.99").warnings.empty());
+    EXPECT_EQ(resolve("zoom=1.02").warnings.size(), 1u);
+}

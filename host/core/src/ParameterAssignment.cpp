@@ -143,10 +143,13 @@ ResolvedAssignment AssignmentResolver::resolve(const ParameterAssignment& a, con
         if (!number)
             reject(a, "'" + toUtf8(a.key) + "' is edited by " + kindText(*control) + ": '" + toUtf8(a.value) +
                           "' is not a number");
-        if (*number < control->minimum || *number > control->maximum)
+        // Compared as the float the parameter will hold: the range was given in floats, so
+        // "1.01" typed for a maximum of 1.01f is inside it.
+        const float stored = static_cast<float>(*number);
+        if (stored < control->minimum || stored > control->maximum)
             r.warnings.push_back("--set " + a.text + ": outside the slider's range " +
                                  toUtf8(floatText(control->minimum)) + ".." + toUtf8(floatText(control->maximum)));
-        r.value = ParameterValue::ofFloat(static_cast<float>(*number));
+        r.value = ParameterValue::ofFloat(stored);
         return r;
     }
     case ControlKind::Toggle: {
