@@ -110,7 +110,7 @@ TEST_F(CpuSoloRGB, APixelShowsItsRedAsGrey)
 
 TEST_F(CpuSoloRGB, EveryRowWidthIsDoneToItsLastPixel)
 {
-    for (int width : {1, 2, 4, 5, 6, 7, 8, 9, 16, 21, 33}) {
+    for (int width : {1, 2, 4, 5, 6, 7, 8, 9, 15, 16, 17, 21, 32, 33}) {
         const Picture input = randomPicture(width, 3, 100u + width);
         start(input);
         for (int channel = 0; channel < 3; ++channel) {
