@@ -22,4 +22,3 @@ if [ "$#" -gt 0 ]; then
 else
     cmake --build "$BUILD" -j "$JOBS"
 fi
-echo "$BUILD"

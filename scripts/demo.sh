@@ -11,8 +11,7 @@ case "$FRAME" in
 esac
 BUILD="$ROOT/build"
 if [ ! -x "$BUILD/bin/lxhost" ]; then
-    BUILD=$("$ROOT/scripts/build.sh" | tail -n 1)
-    [ -n "$BUILD" ] || { echo "demo.sh: the build failed" >&2; exit 1; }
+    "$ROOT/scripts/build.sh"
 fi
 export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$ROOT/platform/fonts/fonts.conf}"
 HOST="$BUILD/bin/lxhost"

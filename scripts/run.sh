@@ -5,9 +5,8 @@
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 "$ROOT/scripts/setup.sh"
-BUILD=$("$ROOT/scripts/build.sh" | tail -n 1)
-# The build's own messages went to the terminal; without a build folder there is nothing to run.
-[ -n "$BUILD" ] || { echo "run.sh: the build failed" >&2; exit 1; }
+"$ROOT/scripts/build.sh"
+BUILD="$ROOT/build"
 export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$ROOT/platform/fonts/fonts.conf}"
 HOST="$BUILD/bin/lxhost"
 PLUGIN="$BUILD/plugins/Lumivex_LXgpuScanlines.so"

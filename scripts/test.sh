@@ -4,7 +4,9 @@
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 "$ROOT/scripts/setup.sh"
-BUILD=$("$ROOT/scripts/build.sh" "$@" | tail -n 1)
+"$ROOT/scripts/build.sh" "$@"
+BUILD="$ROOT/build"
+[ "${1:-}" = "--sanitize" ] && BUILD="$ROOT/build-asan"
 JOBS=$(nproc 2>/dev/null || echo 2)
 # Read by the sanitizer build only; system-library leaks are suppressed in one file.
 export LSAN_OPTIONS="suppressions=$ROOT/.ci/lsan.supp:print_suppressions=0"
