@@ -1,0 +1,23 @@
+// The face blur plug-in library: its identity and its module entry.
+#include "cBlurFaceRender.h"
+#include "cBlurFaceUI.h"
+#include "module/LXModuleEntry.h"
+
+namespace allplugins {
+
+const LXPluginIdentity kBlurFaceIdentity = {
+    L"Lumivex",
+    L"BlurFace",
+    "cBlurFaceUI",
+    "cBlurFaceRender",
+    "{F4119513-1883-4d38-82C1-C9DAB140F3F5}",
+    "{EE5B90D4-F90E-4e87-BAFD-3D422F07ACDE}",
+    "projects/lx/lxblurface/cblurface",
+    47,
+    86,
+    LXInfoForm::HostVersion,
+};
+
+} // namespace allplugins
+
+LX_PLUGIN_MODULE(allplugins::cBlurFaceUI, allplugins::cBlurFaceRender, allplugins::kBlurFaceIdentity)

@@ -1,0 +1,110 @@
+#include "BlurFaceRenderer.h"
+
+#include <algorithm>
+
+#include "BlurFaceMask.h"
+#include "BlurFaceSettings.h"
+#include "helpers/FontHelpers.h"
+#include "image/ConvEffect.h"
+#include "image/ConvKernel.h"
+#include "image/FrameImage.h"
+#include "image/LXGraphics.h"
+#include "image/MaskEffect.h"
+#include "lx2d/Bitmap.h"
+#include "lx2d/Graphics.h"
+#include "render/LXBasePluginRender.h"
+
+namespace allplugins {
+
+namespace {
+// One blur pass is these two kernels in turn. Both leave out the centre pixel and sum to
+// their divisors, so a flat area stays flat.
+constexpr int kKernelA[9] = {4, 1, 4, 1, 0, 1, 4, 1, 4};
+constexpr int kKernelADivisor = 20;
+constexpr int kKernelB[9] = {0, 4, 1, 4, 0, 4, 1, 4, 0};
+constexpr int kKernelBDivisor = 18;
+
+// The ghost copies' offsets in units of the ghost distance, in drawing order.
+constexpr int kGhostOffsets[8][2] = {{0, -2}, {0, 2}, {-2, 0}, {2, 0}, {-1, -1}, {1, 1}, {1, -1}, {-1, 1}};
+} // namespace
+
+MyRenderer::MyRenderer()
+{
+    setUseGL(false);
+    setUse2D(true);
+    setWireframe(false);
+    listFontFamilies(m_FontFamilies, std::wstring());
+    defaultFontName();
+}
+
+MyRenderer::~MyRenderer() = default;
+
+void MyRenderer::render2D(lx2d::Graphics* graphics)
+{
+    if (!graphics || !m_Parameters || !m_Owner)
+        return;
+    const int frameWidth = static_cast<int>(m_Width);
+    const int frameHeight = static_cast<int>(m_Height);
+    const BlurFaceSettings settings = BlurFaceSettings::read(*m_Parameters, static_cast<float>(frameWidth / 2),
+                                                             static_cast<float>(frameHeight / 2));
+    if (settings.drawsNothing())
+        return;
+    const BlurFaceGeometry region = BlurFaceGeometry::of(settings);
+    if (region.empty())
+        return;
+
+    // Only the part of the region inside the frame is read; it lands where the whole
+    // region would put it.
+    const FrameImage& source = m_Owner->getFrameImage(0);
+    const int left = std::max(region.left, 0);
+    const int top = std::max(region.top, 0);
+    const int right = std::min(region.left + region.width(), std::min(source.width(), frameWidth));
+    const int bottom = std::min(region.top + region.height(), std::min(source.height(), frameHeight));
+    if (right <= left || bottom <= top)
+        return;
+
+    const float scale = blurFaceWorkingScale(settings);
+    LXGraphics blur(region.width(), region.height(), scale, scale);
+    blur.setGreyscaleOpacity(false, 1.0f);
+    blur.setInterpolationMode(lx2d::InterpolationModeHighQualityBicubic);
+    if (lx2d::Graphics* surface = blur.getGraphics())
+        source.drawTo(*surface, left - region.left, top - region.top, right - left, bottom - top, 1.0f, left, top,
+                      right - left, bottom - top);
+
+    const int passes = blurFacePasses(settings);
+    if (passes > 0) {
+        ConvEffect convolution;
+        convolution.setChannels(true, true, true, false);
+        const ConvKernel kernelA(kKernelA, 3, kKernelADivisor, 0);
+        const ConvKernel kernelB(kKernelB, 3, kKernelBDivisor, 0);
+        for (int pass = 0; pass < passes; ++pass) {
+            convolution.setKernel(kernelA);
+            blur.applyEffect(convolution);
+            convolution.setKernel(kernelB);
+            blur.applyEffect(convolution);
+        }
+    }
+
+    LXGraphics mask(region.width(), region.height(), scale, scale);
+    paintBlurFaceMask(mask, settings.shape, region);
+    if (lx2d::Bitmap* maskBitmap = mask.getBitmap(); maskBitmap && maskBitmap->valid()) {
+        MaskEffect alphaFromMask;
+        alphaFromMask.setMask(*maskBitmap, 3, 0);
+        blur.applyEffect(alphaFromMask);
+    }
+
+    const float fade = settings.fade();
+    blur.setGreyscaleOpacity(false, fade);
+    const int x = static_cast<int>(toDrawX(static_cast<float>(region.left)));
+    const int y = static_cast<int>(toDrawY(static_cast<float>(region.top)));
+    blur.drawTo(*graphics, x, y, true);
+
+    if (blurFaceDrawsGhosts(settings)) {
+        const int r = blurFaceGhostDistance(settings, m_Height);
+        blur.setGreyscaleOpacity(false, static_cast<float>(static_cast<double>(fade) * 0.2));
+        for (const auto& offset : kGhostOffsets)
+            blur.drawTo(*graphics, x + offset[0] * r, y + offset[1] * r, true);
+    }
+}
+
+} // namespace allplugins

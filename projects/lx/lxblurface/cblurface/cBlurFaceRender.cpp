@@ -1,0 +1,33 @@
+#include "cBlurFaceRender.h"
+
+#include <memory>
+
+#include "BlurFaceRenderer.h"
+#include "BlurFaceSettings.h"
+#include "tplugin/BufferFormat.h"
+
+namespace allplugins {
+
+void cBlurFaceRender::onRender(int frame, int lastFrame, int third)
+{
+    torvane::cLockScope lock(m_RenderLock);
+    m_Renderer = std::make_unique<MyRenderer>();
+    m_Renderer->setOwner(this);
+    if (!m_Parameters)
+        return;
+
+    // The page's defaults stand in for values the host does not hold yet, so the first
+    // frames of a new effect are hidden like every later one.
+    const BlurFaceSettings settings = BlurFaceSettings::read(*m_Parameters, 0.0f, 0.0f);
+    if (settings.drawsNothing())
+        return;
+
+    // Always a fresh copy: the clip under the effect may have changed since a frame of
+    // the same number was last rendered, and a stale copy would be blurred in its place.
+    getFrameImage(0).loadFrame(m_Input, m_RenderResult, frame, false, true, false);
+    setNoClear(true);
+    setBufferFormat(static_cast<int>(tplugin::kBufferRGB8));
+    LXBasePluginRender::onRender(frame, lastFrame, third);
+}
+
+} // namespace allplugins

@@ -1,0 +1,19 @@
+#pragma once
+// The face blur's render object: per frame it takes a fresh copy of the input frame and
+// lets its renderer draw the blurred, masked region over the output in 8-bit RGB.
+#include "module/LXClassRegistration.h"
+#include "render/LXBasePluginRender.h"
+#include "torvane/cLock.h"
+
+namespace allplugins {
+
+class cBlurFaceRender : public LXBasePluginRender {
+    LX_RENDER_CLASS_IDENTITY(cBlurFaceRender)
+public:
+    void onRender(int frame, int lastFrame, int third) override;
+
+private:
+    torvane::cLock m_RenderLock;
+};
+
+} // namespace allplugins
