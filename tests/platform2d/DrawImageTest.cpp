@@ -280,3 +280,26 @@ TEST(DrawImageTest, BadArgumentsAreReportedAndDrawNothing)
     EXPECT_EQ(g.DrawImage(&src.bitmap(), 0, 0), WrongState);
     src.bitmap().UnlockBits(&data);
 }
+
+// Where a cubic filter overshoots an alpha edge, the colour must stay the picture's colour:
+// clamping alpha alone would divide the overshoot into the colour and brighten it.
+TEST(DrawImageTest, CubicOvershootAtAnAlphaEdgeKeepsTheColour)
+{
+    Canvas edge(8, 1, PixelFormat32bppARGB);
+    for (int x = 0; x < 8; ++x)
+        edge.set(x, 0, Sample{100, 150, 200, x < 4 ? 0u : 255u});
+    for (InterpolationMode mode : {InterpolationModeBicubic, InterpolationModeHighQualityBicubic}) {
+        Canvas wide(40, 1, PixelFormat32bppARGB);
+        Graphics g(&wide.bitmap());
+        g.SetInterpolationMode(mode);
+        ASSERT_EQ(g.DrawImage(&edge.bitmap(), 0, 0, 40, 1), Ok);
+        for (int x = 0; x < 40; ++x) {
+            const Sample s = wide.at(x, 0);
+            if (s.a < 16)
+                continue; // too faint for its colour to be meaningful in 8 bits
+            EXPECT_NEAR(double(s.b), 100.0, 2.0) << mode << " x=" << x;
+            EXPECT_NEAR(double(s.g), 150.0, 2.0) << mode << " x=" << x;
+            EXPECT_NEAR(double(s.r), 200.0, 2.0) << mode << " x=" << x;
+        }
+    }
+}

@@ -36,11 +36,14 @@ public:
             row8_.resize(std::size_t(n));
         for (int i = 0; i < n; ++i) {
             float c[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-            const float a = std::clamp(px[i].a, 0.0f, 1.0f);
+            // Colours come back from their own alpha; a filter's alpha overshoot is clamped
+            // afterwards, so it cannot brighten the colour.
+            const float raw = px[i].a;
+            const float a = std::clamp(raw, 0.0f, 1.0f);
             if (a > 0.0f) {
-                c[0] = std::clamp(px[i].r / a, 0.0f, 1.0f);
-                c[1] = std::clamp(px[i].g / a, 0.0f, 1.0f);
-                c[2] = std::clamp(px[i].b / a, 0.0f, 1.0f);
+                c[0] = std::clamp(px[i].r / raw, 0.0f, 1.0f);
+                c[1] = std::clamp(px[i].g / raw, 0.0f, 1.0f);
+                c[2] = std::clamp(px[i].b / raw, 0.0f, 1.0f);
                 c[3] = a;
             }
             if (colours_)
@@ -262,6 +265,12 @@ void drawScaled(Bitmap& target, const ImageDrawRequest& rq)
             }
         }
         for (Premul& p : outRow) {
+            if (p.a > 1.0f) { // overshoot: scale the colour with the alpha it is clamped to
+                const float s = 1.0f / p.a;
+                p.r *= s;
+                p.g *= s;
+                p.b *= s;
+            }
             p.a = std::clamp(p.a, 0.0f, 1.0f);
             p.r = std::clamp(p.r, 0.0f, p.a);
             p.g = std::clamp(p.g, 0.0f, p.a);
