@@ -4,6 +4,8 @@
 // its page and its start line.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "CpuPluginFixture.h"
 
 using namespace lxcputest;
@@ -76,6 +78,65 @@ TEST_F(CpuChecker4k, EveryTileCountGivesThePatternWithItsRemainderTiles)
         for (size_t i = 0; i < out.size(); i += 4)
             ASSERT_EQ(out[i], bytesOf(input)[i]);
         TearDown();
+    }
+}
+
+// Frame n of a clip whose samples (all four) depend on the frame and the column only.
+class LevelClip : public FrameProvider {
+public:
+    using tLevel = int (*)(int frame, int x);
+    LevelClip(int width, int height, int length, tLevel level) : m_Width(width), m_Height(height), m_Length(length), m_Level(level) {}
+    int width() const override { return m_Width; }
+    int height() const override { return m_Height; }
+    int length() const override { return m_Length; }
+    std::wstring name() const override { return L"levels"; }
+    bool progressive() const override { return true; }
+    Picture frame(int n) override
+    {
+        Picture p(m_Width, m_Height, false);
+        for (int y = 0; y < m_Height; ++y)
+            for (int x = 0; x < m_Width; ++x)
+                std::memset(p.row8(y) + x * 4, m_Level(n, x), 4);
+        return p;
+    }
+
+private:
+    int m_Width, m_Height, m_Length;
+    tLevel m_Level;
+};
+
+TEST_F(CpuChecker4k, EveryTileTintsEverySampleValueExactly)
+{
+    // Each tile row's red and each tile column's green meet all 256 values: one-pixel tiles
+    // up to the last tile index a frame can have (2N - 2), one level a frame; and tiles four
+    // pixels wide holding four consecutive levels, so that whole groups of pixels are tinted.
+    const struct {
+        bool tiny, small, medium, large;
+        int tiles;
+    } counts[] = {{false, false, false, true, 10}, {false, false, true, false, 20}, {false, true, false, false, 30},
+                  {true, false, false, false, 50}, {false, false, false, false, 90}};
+    for (const auto& c : counts) {
+        const int narrow = 2 * c.tiles - 1;
+        const struct {
+            int width, length;
+            LevelClip::tLevel level;
+        } clips[] = {
+            {narrow, 256, [](int n, int) { return n - 1; }},
+            {5 * c.tiles - 1, 64, [](int n, int x) { return (n - 1) * 4 + x % 4; }},
+        };
+        for (const auto& clip : clips) {
+            library = PluginLibrary::load(LX_CHECKER4K_PLUGIN);
+            auto levels = std::make_unique<LevelClip>(clip.width, narrow, clip.length, clip.level);
+            LevelClip& frames = *levels;
+            cPtr<HostSource> source(new HostSource(std::move(levels), ClipTiming(), clock, environment.sharedLog()));
+            session = std::make_unique<EffectSession>(environment, library->identity(), source, clock);
+            sizes(c.tiny, c.small, c.medium, c.large);
+            for (int n = 1; n <= clip.length; ++n) {
+                const std::vector<uint8_t> expected = referenceChecker(frames.frame(n), static_cast<unsigned>(c.tiles));
+                ASSERT_EQ(renderBytes(n), expected) << "N " << c.tiles << " width " << clip.width << " frame " << n;
+            }
+            TearDown();
+        }
     }
 }
 

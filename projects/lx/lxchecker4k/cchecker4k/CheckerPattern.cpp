@@ -15,38 +15,77 @@ namespace allplugins {
 namespace {
 
 using Byte = unsigned char;
-using Table = std::array<Byte, 256>;
 
-// The tint of one tile column or row as a table over the 256 sample values. The factor is
-// 1 - (index / tiles) x weight, the quotient in single precision and the rest in double,
-// and the product is truncated, exactly as the pattern is defined; a table per tile
-// keeps the float work out of the pixel loop.
-Table redTable(unsigned tileRow, unsigned tiles)
+// The tint of one tile column or row: a table over the 256 sample values, and, when one
+// reproduces the table exactly, a multiplier M with trunc(factor x v) == (v x M) >> 15 for
+// every v, which lets the opaque tiles be tinted several pixels at once.
+struct Tint {
+    std::array<Byte, 256> table;
+    int multiplier = -1; // none found: the table is used
+};
+
+constexpr int kTintShift = 15;
+
+Tint makeTint(double factor)
 {
-    const float quotient = static_cast<float>(tileRow) / static_cast<float>(tiles);
-    const double factor = 1.0 - static_cast<double>(quotient) * 0.25;
-    Table table;
+    Tint tint;
     for (int v = 0; v < 256; ++v)
-        table[static_cast<size_t>(v)] = static_cast<Byte>(static_cast<int>(factor * v));
-    return table;
+        tint.table[static_cast<size_t>(v)] = static_cast<Byte>(static_cast<int>(factor * v));
+    const int nearest = static_cast<int>(factor * (1 << kTintShift));
+    for (int m = std::max(0, nearest - 2); m <= std::min(1 << kTintShift, nearest + 3); ++m) {
+        bool exact = true;
+        for (int v = 0; v < 256 && exact; ++v)
+            exact = ((v * m) >> kTintShift) == tint.table[static_cast<size_t>(v)];
+        if (exact) {
+            tint.multiplier = m;
+            break;
+        }
+    }
+    return tint;
 }
 
-Table greenTable(unsigned tileColumn, unsigned tiles)
+// The factors as the pattern defines them: 1 - (index / tiles) x weight, the quotient in
+// single precision and the rest in double; the products are truncated.
+Tint redTint(unsigned tileRow, unsigned tiles)
+{
+    const float quotient = static_cast<float>(tileRow) / static_cast<float>(tiles);
+    return makeTint(1.0 - static_cast<double>(quotient) * 0.25);
+}
+
+Tint greenTint(unsigned tileColumn, unsigned tiles)
 {
     const float quotient = static_cast<float>(tileColumn) / static_cast<float>(tiles);
-    const double factor = 1.0 - static_cast<double>(quotient) / 6.0;
-    Table table;
-    for (int v = 0; v < 256; ++v)
-        table[static_cast<size_t>(v)] = static_cast<Byte>(static_cast<int>(factor * v));
-    return table;
+    return makeTint(1.0 - static_cast<double>(quotient) / 6.0);
 }
 
 // An opaque tile's pixels: tinted red and green, alpha 255, blue kept.
-void opaqueSpan(Byte* p, unsigned count, const Table& red, const Table& green)
+void opaqueSpan(Byte* p, unsigned count, const Tint& red, const Tint& green)
 {
-    for (unsigned x = 0; x < count; ++x, p += 4) {
-        p[1] = green[p[1]];
-        p[2] = red[p[2]];
+    unsigned x = 0;
+#ifdef __SSE2__
+    if (red.multiplier >= 0 && green.multiplier >= 0) {
+        // In 16-bit lanes a pixel is (green << 8 | blue), (alpha << 8 | red). Blue takes
+        // the multiplier 1 << 15, which keeps it; alpha is set afterwards.
+        const __m128i lowBytes = _mm_set1_epi16(0x00FF);
+        const __m128i blueRed = _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(red.multiplier) << 16) |
+                                                                (1u << kTintShift)));
+        const __m128i greenAny = _mm_set1_epi32(green.multiplier);
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; x + 4 <= count; x += 4, p += 16) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i high = _mm_srli_epi16(four, 8);     // green, alpha
+            const __m128i low = _mm_and_si128(four, lowBytes); // blue, red
+            // (2v x M) >> 16 == (v x M) >> 15
+            const __m128i lowOut = _mm_mulhi_epu16(_mm_add_epi16(low, low), blueRed);
+            const __m128i highOut = _mm_mulhi_epu16(_mm_add_epi16(high, high), greenAny);
+            const __m128i pixels = _mm_or_si128(lowOut, _mm_slli_epi16(highOut, 8));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_or_si128(pixels, opaque));
+        }
+    }
+#endif
+    for (; x < count; ++x, p += 4) {
+        p[1] = green.table[p[1]];
+        p[2] = red.table[p[2]];
         p[3] = 255;
     }
 }
@@ -82,16 +121,16 @@ bool paintCheckerAlpha(unsigned char* pixels, int width, int height, int pitch, 
         return false;
 
     const unsigned tileColumns = (w - 1) / tileWidth + 1;
-    std::vector<Table> greens(tileColumns);
+    std::vector<Tint> greens(tileColumns);
     for (unsigned tx = 0; tx < tileColumns; ++tx)
-        greens[tx] = greenTable(tx, tiles);
+        greens[tx] = greenTint(tx, tiles);
 
-    Table red{};
+    Tint red;
     unsigned redRow = ~0u;
     for (unsigned y = 0; y < h; ++y) {
         const unsigned ty = y / tileHeight;
         if (ty != redRow) {
-            red = redTable(ty, tiles);
+            red = redTint(ty, tiles);
             redRow = ty;
         }
         Byte* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
