@@ -1,0 +1,23 @@
+// Module entry of the bloom plug-in.
+#include "cgpuBloomRender.h"
+#include "cgpuBloomUI.h"
+#include "module/LXModuleEntry.h"
+
+namespace allplugins {
+
+const LXPluginIdentity kBloomIdentity = {
+    L"LX_GPU",
+    L"gpuBloom",
+    "cgpuBloomUI",
+    "cgpuBloomRender",
+    "{B6A30A5A-2B63-4ee0-BDE1-65AC6A1FD9D4}",
+    "{491081B9-C542-4489-B240-8D9CAADAB38E}",
+    "projects/lx/gpubloom/cgpubloom",
+    31,
+    57,
+    LXInfoForm::HostVersion,
+};
+
+} // namespace allplugins
+
+LX_PLUGIN_MODULE(allplugins::cgpuBloomUI, allplugins::cgpuBloomRender, allplugins::kBloomIdentity)

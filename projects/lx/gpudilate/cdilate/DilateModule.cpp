@@ -1,0 +1,23 @@
+// Module entry of the dilate plug-in.
+#include "cDilateRender.h"
+#include "cDilateUI.h"
+#include "module/LXModuleEntry.h"
+
+namespace allplugins {
+
+const LXPluginIdentity kDilateIdentity = {
+    L"LX_GPU",
+    L"Dilate",
+    "cDilateUI",
+    "cDilateRender",
+    "{7b4876e0-7dc1-4f29-b847-675562e6f30a}",
+    "{7f00e6eb-3e44-466a-8a42-56fd40c798a3}",
+    "projects/lx/gpudilate/cdilate",
+    31,
+    57,
+    LXInfoForm::HostVersion,
+};
+
+} // namespace allplugins
+
+LX_PLUGIN_MODULE(allplugins::cDilateUI, allplugins::cDilateRender, allplugins::kDilateIdentity)

@@ -1,0 +1,17 @@
+#pragma once
+// Settings page of the dilate effect: the GPU family page with one slider, the spacing of
+// the neighbourhood.
+#include "LXGpuEffectUI.h"
+#include "module/LXClassRegistration.h"
+
+namespace allplugins {
+
+class cDilateUI : public LXGpuEffectUI {
+    LX_UI_CLASS_IDENTITY(cDilateUI)
+
+protected:
+    std::wstring pageTitle() const override { return L"Dilate"; }
+    void addEffectControls(tplugin::iUiBuilder& builder) override;
+};
+
+} // namespace allplugins

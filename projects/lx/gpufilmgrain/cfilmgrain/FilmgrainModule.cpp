@@ -1,0 +1,23 @@
+// Module entry of the film grain plug-in.
+#include "cFilmgrainRender.h"
+#include "cFilmgrainUI.h"
+#include "module/LXModuleEntry.h"
+
+namespace allplugins {
+
+const LXPluginIdentity kFilmgrainIdentity = {
+    L"LX_GPU",
+    L"Filmgrain",
+    "cFilmgrainUI",
+    "cFilmgrainRender",
+    "{0EEA4D76-5342-417a-BA96-115C9247E562}",
+    "{90213B38-3FA0-4f59-A933-78BA5B72DA00}",
+    "projects/lx/gpufilmgrain/cfilmgrain",
+    31,
+    57,
+    LXInfoForm::HostVersion,
+};
+
+} // namespace allplugins
+
+LX_PLUGIN_MODULE(allplugins::cFilmgrainUI, allplugins::cFilmgrainRender, allplugins::kFilmgrainIdentity)

@@ -1,0 +1,17 @@
+#pragma once
+// Settings page of the film grain effect: the GPU family page with the grain strength and
+// the monochrome toggle.
+#include "LXGpuEffectUI.h"
+#include "module/LXClassRegistration.h"
+
+namespace allplugins {
+
+class cFilmgrainUI : public LXGpuEffectUI {
+    LX_UI_CLASS_IDENTITY(cFilmgrainUI)
+
+protected:
+    std::wstring pageTitle() const override { return L"Filmgrain"; }
+    void addEffectControls(tplugin::iUiBuilder& builder) override;
+};
+
+} // namespace allplugins

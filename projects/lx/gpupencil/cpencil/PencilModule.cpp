@@ -1,0 +1,23 @@
+// Module entry of the pencil sketch plug-in.
+#include "cTestBedRender.h"
+#include "cTestBedUI.h"
+#include "module/LXModuleEntry.h"
+
+namespace allplugins {
+
+const LXPluginIdentity kPencilIdentity = {
+    L"LX_GPU",
+    L"Pencil",
+    "cTestBedUI",
+    "cTestBedRender",
+    "{06edf0a7-5294-425a-bbd5-b02e40dff06a}",
+    "{ae6b8094-32f6-4975-a047-1c7c850b532b}",
+    "projects/lx/gpupencil/cpencil",
+    37,
+    63,
+    LXInfoForm::BuildDate,
+};
+
+} // namespace allplugins
+
+LX_PLUGIN_MODULE(allplugins::cTestBedUI, allplugins::cTestBedRender, allplugins::kPencilIdentity)

@@ -1,0 +1,19 @@
+#pragma once
+// Settings page of the pencil sketch effect: the GPU family page (master tab key "AAA",
+// caption "Pencil") with the line thickness, the colour wash, the contrast and the
+// colored pencil mode with its colour.
+#include "LXGpuEffectUI.h"
+#include "module/LXClassRegistration.h"
+
+namespace allplugins {
+
+class cTestBedUI : public LXGpuEffectUI {
+    LX_UI_CLASS_IDENTITY(cTestBedUI)
+
+protected:
+    std::wstring pageTitle() const override { return L"Pencil"; }
+    std::wstring masterTabKey() const override { return L"AAA"; }
+    void addEffectControls(tplugin::iUiBuilder& builder) override;
+};
+
+} // namespace allplugins
