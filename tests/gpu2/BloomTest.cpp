@@ -1,0 +1,136 @@
+// Bloom: each pixel gains the square of a weighted sum of its neighbourhood, the glow is
+// partly desaturated and mixed with the unprocessed picture; the output is opaque.
+#include <algorithm>
+#include <ostream>
+
+#include "Gpu2Fixture.h"
+#include "TextureSampler.h"
+
+namespace gpu2test {
+namespace {
+
+const char* const kBloom = "Lumivex_gpuBloom";
+
+// The bloom of a flat picture of colour c, from the effect's steps: every sample is c, so
+// the sum is (2n)^2 samples of c times strength / n / 100.
+Rgba flatBloomReference(Colour c, int passes, double strength, double sat, double mix)
+{
+    Colour sum = {0, 0, 0, 0};
+    if (passes > 0)
+        sum = c * (4.0 * passes * passes * strength / passes / 100.0);
+    const double k = c[2] <= 0.6 ? 0.010 : c[2] <= 0.7 ? 0.009 : c[2] <= 0.9 ? 0.008 : 0.007;
+    Colour bloom;
+    for (int i = 0; i < 4; ++i)
+        bloom[i] = sum[i] * sum[i] * k + c[i];
+    const double grey = 0.2125 * bloom[0] + 0.7154 * bloom[1] + 0.0721 * bloom[2];
+    const double s = sat / 100.0, m = mix / 100.0;
+    Colour out;
+    for (int i = 0; i < 3; ++i)
+        out[i] = c[i] * (1.0 - m) + (grey * (1.0 - s) + bloom[i] * s) * m;
+    out[3] = 1.0;
+    return stored(out);
+}
+
+Colour unit(Rgba p) { return {p.r / 255.0, p.g / 255.0, p.b / 255.0, p.a / 255.0}; }
+
+class BloomTest : public Gpu2PluginTest {};
+
+TEST_F(BloomTest, NoPassesOnPureRedGivesTheWorkedValue)
+{
+    startWithPage(kBloom, flatPicture(16, 8, {255, 0, 0, 255}), {"iterations=0"});
+    const Picture out = render();
+    // (0.9015625, 0.0265625, 0.0265625), opaque.
+    const Rgba want{level(0.9015625), level(0.0265625), level(0.0265625), 255};
+    EXPECT_PIXEL_NEAR(out, 0, 0, want);
+    EXPECT_PIXEL_NEAR(out, 9, 5, want);
+    EXPECT_PIXEL_NEAR(out, 15, 7, want);
+}
+
+TEST_F(BloomTest, ThePageDefaultsTurnMidGreyWhite)
+{
+    // Ten passes, weight 0.05: the sum is 10 x the grey, the bloom 1.5: white.
+    startWithPage(kBloom, flatPicture(16, 8, {128, 128, 128, 255}));
+    const Picture out = render();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            EXPECT_PIXEL_NEAR(out, x, y, (Rgba{255, 255, 255, 255}));
+}
+
+TEST_F(BloomTest, NoMixGivesTheInputMadeOpaque)
+{
+    const Picture input = scatteredPicture(16, 8);
+    Picture translucent = input;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) {
+            Rgba p = pixelOf(input, x, y);
+            p.a = 100;
+            setPixel(translucent, x, y, p);
+        }
+    startWithPage(kBloom, translucent, {"mix=0"});
+    const Picture out = render();
+    expectPictureNear(out, [&](int x, int y) {
+        Rgba p = pixelOf(input, x, y);
+        p.a = 255;
+        return p;
+    });
+}
+
+struct FlatCase {
+    const char* name;
+    Rgba colour;
+    int passes;
+    double strength, sat, mix;
+};
+
+void PrintTo(const FlatCase& c, std::ostream* os) { *os << c.name; }
+
+class BloomFlatTest : public Gpu2PluginTest, public ::testing::WithParamInterface<FlatCase> {};
+
+TEST_P(BloomFlatTest, AFlatPictureFollowsTheFormula)
+{
+    const FlatCase& c = GetParam();
+    startWithPage(kBloom, flatPicture(8, 4, c.colour),
+                  {"iterations=" + std::to_string(c.passes), "strength=" + std::to_string(c.strength),
+                   "sat=" + std::to_string(c.sat), "mix=" + std::to_string(c.mix)});
+    const Picture out = render();
+    const Rgba want = flatBloomReference(unit(c.colour), c.passes, c.strength, c.sat, c.mix);
+    EXPECT_PIXEL_NEAR(out, 0, 0, want);
+    EXPECT_PIXEL_NEAR(out, 5, 2, want);
+}
+
+// The weight of the squared sum steps down with the pixel's blue: 0.010 up to 0.6,
+// 0.009 up to 0.7, 0.008 up to 0.9, 0.007 above. The glows are kept below full scale
+// where they can be, so that a wrong weight shows.
+INSTANTIATE_TEST_SUITE_P(Cases, BloomFlatTest,
+                         ::testing::Values(FlatCase{"BlueLow", {60, 90, 40, 255}, 4, 100, 75, 50},
+                                           FlatCase{"BlueMid", {60, 90, 165, 255}, 3, 75, 100, 100},
+                                           FlatCase{"BlueHigh", {30, 40, 215, 255}, 2, 50, 100, 100},
+                                           FlatCase{"BlueTop", {200, 180, 235, 255}, 2, 85, 100, 100},
+                                           FlatCase{"Desaturated", {200, 60, 40, 255}, 2, 50, 0, 70}),
+                         [](const ::testing::TestParamInfo<FlatCase>& info) { return info.param.name; });
+
+TEST_F(BloomTest, PassesAreKeptWithinThePagesRange)
+{
+    const Picture input = scatteredPicture(16, 8);
+    auto renderWith = [&](const std::string& passes) {
+        startWithPage(kBloom, input, {"iterations=" + passes, "spread=100", "strength=10"});
+        Picture out = render();
+        session.reset();
+        library.reset();
+        return out;
+    };
+    const Picture most = renderWith("25");
+    const Picture beyond = renderWith("1000");
+    const Picture fewer = renderWith("5");
+    const Picture none = renderWith("0");
+    const Picture negative = renderWith("-3");
+    auto same = [](const Picture& a, const Picture& b) {
+        return a.byteCount() == b.byteCount() && std::equal(a.bytes(), a.bytes() + a.byteCount(), b.bytes());
+    };
+    EXPECT_TRUE(same(beyond, most));
+    EXPECT_FALSE(same(fewer, most)); // the count does matter below the bound
+    EXPECT_TRUE(same(negative, none));
+}
+
+} // namespace
+} // namespace gpu2test
