@@ -1,0 +1,112 @@
+#!/bin/sh
+# Six GPU plug-ins at 1920x1080 (mosaic, pencil sketch, bloom, film grain, sharpen,
+# dilate): lxhost renders FRAMES frames (100) of its default clip (colour bars) through each
+# with its page defaults and writes no files; where FFmpeg has a neighbouring filter
+# (dilation, a 3 x 3 convolution, noise) it runs it over as many generated frames of the
+# same size, in BGRA. Bloom is timed at its default 10 passes and at the page's maximum of
+# 25. Whole-process time in milliseconds a frame, best of RUNS runs (3; the first run also
+# warms Mesa's shader cache).
+#
+# Bloom reads (2n)^2 + 1 texels a pixel, so its rows take long on a software rasteriser:
+# about a second a frame at 10 passes and several at 25. FRAMES=10 RUNS=1 gives a quick look.
+# Usage: bench/gpu2/compare_ffmpeg.sh [BUILD_DIR]   (default: build/)
+set -eu
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+BUILD=${1:-$ROOT/build}
+HOST="$BUILD/bin/lxhost"
+PLUGINS="$BUILD/plugins"
+FRAMES=${FRAMES:-100}
+RUNS=${RUNS:-3}
+SIZE=1920x1080
+[ -x "$HOST" ] || { echo "compare_ffmpeg.sh: no lxhost in $BUILD/bin (build first)" >&2; exit 1; }
+command -v ffmpeg >/dev/null || { echo "compare_ffmpeg.sh: ffmpeg is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
+case "$FRAMES$RUNS" in
+    *[!0-9]*) echo "compare_ffmpeg.sh: FRAMES and RUNS must be whole numbers" >&2; exit 1 ;;
+esac
+[ "$FRAMES" -ge 1 ] && [ "$RUNS" -ge 1 ] || { echo "compare_ffmpeg.sh: FRAMES and RUNS must be at least 1" >&2; exit 1; }
+export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$ROOT/platform/fonts/fonts.conf}"
+
+# Best of RUNS runs of a command, in whole milliseconds; the command's output is dropped.
+best_ms() {
+    best=
+    run=0
+    while [ "$run" -lt "$RUNS" ]; do
+        run=$((run + 1))
+        start=$(date +%s%N)
+        if ! "$@" >/dev/null 2>&1; then
+            echo "compare_ffmpeg.sh: failed: $*" >&2
+            echo failed
+            return
+        fi
+        end=$(date +%s%N)
+        ms=$(((end - start) / 1000000))
+        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+    done
+    echo "$best"
+}
+
+host_ms() {
+    plugin=$1
+    shift
+    best_ms "$HOST" render "$plugin" --size "$SIZE" --frames "1-$FRAMES" "$@"
+}
+
+ffmpeg_ms() {
+    best_ms ffmpeg -v error -f lavfi -i "testsrc2=size=$SIZE:rate=25" -frames:v "$FRAMES" -vf "$1" -f null -
+}
+
+per_frame() {
+    case "$1" in
+        failed) echo failed ;;
+        *) awk -v ms="$1" -v n="$FRAMES" 'BEGIN { printf "%.1f", ms / n }' ;;
+    esac
+}
+
+# FFmpeg's neighbours: the 3 x 3 maximum; the sharpen of the page defaults (the pixel plus
+# 2 x its difference from the mean of its eight neighbours) as a 3 x 3 kernel; temporal
+# uniform noise on every plane.
+SHARPEN_KERNEL="-1 -1 -1 -1 12 -1 -1 -1 -1"
+DILATE_FF="format=bgra,dilation"
+SHARPEN_FF="format=bgra,convolution=0m='$SHARPEN_KERNEL':1m='$SHARPEN_KERNEL':2m='$SHARPEN_KERNEL':0rdiv=1/4:1rdiv=1/4:2rdiv=1/4"
+GRAIN_FF="format=bgra,noise=alls=10:allf=t+u"
+
+echo "$FRAMES frames of $SIZE, best of $RUNS runs"
+printf "%-32s %10s   %-30s %10s\n" "lxhost plug-in" "ms/frame" "FFmpeg filter" "ms/frame"
+# row PLUGIN LABEL FFMPEG_LABEL FFMPEG_FILTER [--set ...]: FFmpeg columns stay empty
+# without a filter.
+row() {
+    plugin=$1
+    label=$2
+    ff_label=$3
+    filter=$4
+    shift 4
+    if [ ! -f "$PLUGINS/$plugin.so" ]; then
+        printf "%-32s %10s\n" "$label" "not built"
+        return
+    fi
+    lx=$(host_ms "$PLUGINS/$plugin.so" "$@")
+    if [ -n "$filter" ]; then
+        ff=$(ffmpeg_ms "$filter")
+        printf "%-32s %10s   %-30s %10s\n" "$label" "$(per_frame "$lx")" "$ff_label" "$(per_frame "$ff")"
+    else
+        printf "%-32s %10s   %-30s %10s\n" "$label" "$(per_frame "$lx")" "-" "-"
+    fi
+}
+row Lumivex_LXgpuMosaic "Lumivex_LXgpuMosaic" "" ""
+row Lumivex_LXgpuPencil "Lumivex_LXgpuPencil" "" ""
+row Lumivex_gpuBloom "Lumivex_gpuBloom (10 passes)" "" ""
+row Lumivex_gpuBloom "Lumivex_gpuBloom (25 passes)" "" "" --set iterations=25
+row Lumivex_LXgpuFilmgrain "Lumivex_LXgpuFilmgrain" "noise (temporal, uniform)" "$GRAIN_FF"
+row Lumivex_LXgpuSharpen "Lumivex_LXgpuSharpen" "convolution (3x3 sharpen)" "$SHARPEN_FF"
+row Lumivex_LXgpuDilate "Lumivex_LXgpuDilate" "dilation (3x3 maximum)" "$DILATE_FF"
+
+# What the frames cost without an effect: the OpenGL form of the copy-through test plug-in
+# through lxhost, the null filter through FFmpeg.
+COPY="$BUILD/tests/render/Lumivex_TestCopyThrough.so"
+null_ff=$(ffmpeg_ms null)
+if [ -f "$COPY" ]; then
+    copy_gl=$(host_ms "$COPY" --set useGL=true)
+    printf "%-32s %10s   %-30s %10s\n" "copy-through (OpenGL)" "$(per_frame "$copy_gl")" "null" "$(per_frame "$null_ff")"
+else
+    printf "%-32s %10s   %-30s %10s\n" "" "" "null" "$(per_frame "$null_ff")"
+fi
