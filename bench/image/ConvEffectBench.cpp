@@ -68,6 +68,14 @@ void BM_ConvEffect5x5Sharpen_8Tiles(benchmark::State& state)
     runConvolution(state, ConvKernel(kSharpen5, 5, 5, 0), 8);
 }
 
+// Weights adding up past 64 (a sharpen with centre 60) no longer fit 16-bit lanes.
+void BM_ConvEffect5x5HeavySharpen_8Tiles(benchmark::State& state)
+{
+    static const int kHeavy[25] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 60,
+                                   -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    runConvolution(state, ConvKernel(kHeavy, 5, 36, 0), 8);
+}
+
 // In place, as on an off-screen surface: the pixels are computed one after the other.
 void BM_ConvEffect3x3InPlace_OneThread(benchmark::State& state)
 {
@@ -104,6 +112,7 @@ BENCHMARK(BM_ConvEffect3x3_8Tiles)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_ConvEffect3x3_OneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConvEffect3x3Laplacian_8Tiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConvEffect5x5Sharpen_8Tiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConvEffect5x5HeavySharpen_8Tiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConvEffect3x3InPlace_OneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeinterlaceInterpolate_4Strips)->Unit(benchmark::kMillisecond)->UseRealTime();
 

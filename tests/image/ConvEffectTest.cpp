@@ -366,7 +366,8 @@ TEST(ImageConvEffect, MatchesTheFormulaForRandomKernels)
     for (int trial = 0; trial < 400; ++trial) {
         const int size = trial % 2 ? 3 : 5;
         const int h = size / 2;
-        const int range = trial % 4 < 2 ? 3 : 200; // small: 16-bit lanes; large: exact path
+        // small: 16-bit lanes; large: 32-bit lanes; huge (sums past 32 bits): exact path
+        const int range = trial % 4 < 2 ? 3 : trial % 8 < 6 ? 200 : 20000000;
         std::vector<int> k(size * size);
         for (int& c : k)
             c = static_cast<int>(random() % (2 * range + 1)) - range;

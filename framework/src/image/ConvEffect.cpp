@@ -26,6 +26,9 @@ struct Arithmetic {
     // Narrow: every partial sum fits 15 bits, so the sums run in 16-bit lanes and the
     // division is a multiply-high by a reciprocal (exact for these sums, see plan()).
     bool narrow = false;
+    // Wide: the sums fit 32-bit lanes; the division runs in double precision, which is exact
+    // for truncation here (see plan()).
+    bool wide = false;
     bool divide = false;
     int16_t narrowCoefficients[25] = {};
     uint16_t multiplier = 0;
@@ -56,8 +59,15 @@ Arithmetic plan(const ConvKernel& kernel)
     for (int i = 0; i < a.size * a.size; ++i)
         absoluteSum += std::llabs(static_cast<long long>(a.coefficients[i]));
     const long long largestSum = 255 * absoluteSum;
-    if (largestSum > kNarrowLimit || std::llabs(static_cast<long long>(a.bias)) > kNarrowLimit + 1)
+    if (largestSum > kNarrowLimit || std::llabs(static_cast<long long>(a.bias)) > kNarrowLimit + 1) {
+        // A true quotient k - e just below an integer k has e >= 1/|d|, a relative gap of at
+        // least 2^-31 for sums below 2^31: far more than double rounding (2^-53) can close,
+        // so truncating the double quotient gives the integer quotient.
+        a.wide = largestSum + std::llabs(static_cast<long long>(a.bias)) <= 0x7FFFFFFFLL &&
+                 std::llabs(a.divisor) <= 0x7FFFFFFFLL;
+        a.divide = a.divisor != 1;
         return a;
+    }
 
     a.narrow = true;
     // trunc(sum / d) == trunc(-sum / -d): fold a negative divisor into the coefficients.
@@ -146,6 +156,48 @@ template <int N, bool Divide>
         out[i] = narrowSample<N, Divide>(rows, i, k, m, shift, bias);
 }
 
+template <int N, bool Divide>
+[[gnu::always_inline]] inline Byte wideSample(const Byte* const* rows, int i, const int32_t* k, double divisor,
+                                              int32_t bias)
+{
+    constexpr int h = N / 2;
+    int32_t sum = 0;
+#pragma GCC unroll 5
+    for (int r = 0; r < N; ++r)
+#pragma GCC unroll 5
+        for (int c = 0; c < N; ++c)
+            sum += k[r * N + c] * static_cast<int32_t>(rows[r][i + (c - h) * 4]);
+    int32_t quotient = sum;
+    if constexpr (Divide)
+        quotient = static_cast<int32_t>(static_cast<double>(sum) / divisor); // truncates toward zero
+    const int32_t value = quotient + bias;
+    return static_cast<Byte>(value < 0 ? 0 : value > 255 ? 255 : value);
+}
+
+// count bytes of one row, out of place, in 32-bit lanes (kernels too heavy for 16 bits).
+template <int N, bool Divide>
+[[gnu::always_inline]] inline void wideSpan(const Byte* centre, ptrdiff_t stride, Byte* __restrict out, int count,
+                                            const Arithmetic& a)
+{
+    constexpr int h = N / 2;
+    int32_t k[N * N];
+    for (int i = 0; i < N * N; ++i)
+        k[i] = a.coefficients[i];
+    const double divisor = static_cast<double>(a.divisor);
+    const int32_t bias = a.bias;
+    const Byte* rows[N];
+    for (int r = 0; r < N; ++r)
+        rows[r] = centre + (r - h) * stride;
+
+    constexpr int kBlock = 16;
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock)
+        for (int t = 0; t < kBlock; ++t)
+            out[i + t] = wideSample<N, Divide>(rows, i + t, k, divisor, bias);
+    for (; i < count; ++i)
+        out[i] = wideSample<N, Divide>(rows, i, k, divisor, bias);
+}
+
 void exactSpan(const Byte* centre, ptrdiff_t stride, Byte* out, int count, const Arithmetic& a)
 {
     for (int i = 0; i < count; ++i)
@@ -172,10 +224,21 @@ LX_VECTOR_CLONES void narrowSpan5Divide(const Byte* c, ptrdiff_t s, Byte* out, i
     narrowSpan<5, true>(c, s, out, n, a);
 }
 
+LX_VECTOR_CLONES void wideSpan3(const Byte* c, ptrdiff_t s, Byte* out, int n, const Arithmetic& a)
+{
+    a.divide ? wideSpan<3, true>(c, s, out, n, a) : wideSpan<3, false>(c, s, out, n, a);
+}
+LX_VECTOR_CLONES void wideSpan5(const Byte* c, ptrdiff_t s, Byte* out, int n, const Arithmetic& a)
+{
+    a.divide ? wideSpan<5, true>(c, s, out, n, a) : wideSpan<5, false>(c, s, out, n, a);
+}
+
 // Computes count bytes of one row of a 3 x 3 or 5 x 5 kernel, out of place.
 void computeSpan(const Byte* centre, ptrdiff_t stride, Byte* out, int count, const Arithmetic& a)
 {
-    if (!a.narrow)
+    if (a.wide)
+        a.size == 3 ? wideSpan3(centre, stride, out, count, a) : wideSpan5(centre, stride, out, count, a);
+    else if (!a.narrow)
         exactSpan(centre, stride, out, count, a);
     else if (a.size == 3)
         a.divide ? narrowSpan3Divide(centre, stride, out, count, a) : narrowSpan3(centre, stride, out, count, a);
