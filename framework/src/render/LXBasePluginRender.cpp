@@ -1,5 +1,7 @@
 #include "render/LXBasePluginRender.h"
 
+#include "render/ImageView.h"
+
 #include "helpers/FileHelpers.h"
 #include "helpers/TextFormat.h"
 #include "logging/LXLog.h"
@@ -211,15 +213,11 @@ void LXBasePluginRender::onRender(int frame, int lastFrame, int)
     logDebug(L"onRender copyInputCurrFrameToOutputTile");
     m_RenderResult->copyInputCurrFrameToOutputTile(m_Input, frame);
 
-    cPtr<tplugin::iImage> image = m_RenderResult->getImage(m_BufferFormat);
-    if (!image)
+    const ImageView output = viewImage(m_RenderResult->getImage(m_BufferFormat));
+    if (!output)
         return;
-    unsigned char* pixels = image->getPixels();
-    if (!pixels)
-        return;
-    const int pitch = image->getPitch();
-    int width = 0, height = 0;
-    image->getSize(width, height);
+    unsigned char* const pixels = output.pixels;
+    const int pitch = output.pitch, width = output.width, height = output.height;
 
     // The effect makes its renderer before it calls this; without one there is nothing
     // to draw, and the frame is only cleared when asked.
@@ -267,7 +265,6 @@ void LXBasePluginRender::onRender(int frame, int lastFrame, int)
             m_Fps.markEnd();
         logDebug(L"onRender end  ------------");
     }
-    image.reset();
 }
 
 } // namespace allplugins

@@ -3,6 +3,7 @@
 #include "helpers/ColourHelpers.h"
 #include "lx2d/Bitmap.h"
 #include "lx2d/Graphics.h"
+#include "render/ImageView.h"
 
 namespace allplugins {
 
@@ -26,19 +27,13 @@ void ImageControl::create(cPtr<tplugin::iUiBuilder> builder, int, int, const std
     cPtr<tplugin::iWidget> widget = builder->getWidget(m_Name);
     if (!widget)
         return;
-    cPtr<tplugin::iImage> image = widget->getImage();
-    if (!image)
+    const ImageView box = viewImage(widget->getImage());
+    if (!box)
         return;
-    unsigned char* pixels = image->getPixels();
-    if (!pixels)
-        return;
-    const int pitch = image->getPitch();
-    int boxWidth = 0, boxHeight = 0;
-    image->getSize(boxWidth, boxHeight);
     if (!m_Picture)
-        measureGrid(boxWidth, boxHeight);
+        measureGrid(box.width, box.height);
     else
-        drawPicture(*widget, pixels, pitch, boxWidth, boxHeight);
+        drawPicture(*widget, box.pixels, box.pitch, box.width, box.height);
 }
 
 void ImageControl::measureGrid(int boxWidth, int boxHeight) const

@@ -5,6 +5,7 @@
 #include "logging/LXLog.h"
 #include "lx2d/Bitmap.h"
 #include "lx2d/Graphics.h"
+#include "render/ImageView.h"
 #include "lx2d/Startup.h"
 
 namespace allplugins {
@@ -235,17 +236,11 @@ void LXBasePluginUI::redrawOverlay()
 
 void LXBasePluginUI::drawOverlayPicture(const cPtr<tplugin::iWidget>& overlay)
 {
-    cPtr<tplugin::iImage> image = overlay->getImage();
-    if (!image)
+    const ImageView picture = viewImage(overlay->getImage());
+    if (!picture)
         return;
-    unsigned char* pixels = image->getPixels();
-    if (!pixels)
-        return;
-    int width = 0, height = 0;
-    image->getSize(width, height);
-    if (width <= 0 || height <= 0)
-        return;
-    lx2d::Bitmap surface(width, height, image->getPitch(), lx2d::PixelFormat32bppARGB, pixels);
+    const int width = picture.width, height = picture.height;
+    lx2d::Bitmap surface(width, height, picture.pitch, lx2d::PixelFormat32bppARGB, picture.pixels);
     lx2d::Graphics graphics(&surface);
 
     int inputWidth = 0, inputHeight = 0;

@@ -3,6 +3,7 @@
 #include "logging/LXLog.h"
 #include "lx2d/Bitmap.h"
 #include "lx2d/Graphics.h"
+#include "render/ImageView.h"
 #include "lxos/KeyState.h"
 #include "ui/LXBasePluginUI.h"
 
@@ -165,18 +166,10 @@ void XYControl::drawOnImage(const cPtr<tplugin::iWidget>& overlay, const cPtr<tp
 {
     if (!overlay)
         return;
-    cPtr<tplugin::iImage> image = overlay->getImage();
-    if (!image)
+    const ImageView picture = viewImage(overlay->getImage());
+    if (!picture)
         return;
-    unsigned char* pixels = image->getPixels();
-    if (!pixels)
-        return;
-    const int pitch = image->getPitch();
-    int width = 0, height = 0;
-    image->getSize(width, height);
-    if (width <= 0 || height <= 0)
-        return;
-    lx2d::Bitmap surface(width, height, pitch, lx2d::PixelFormat32bppARGB, pixels);
+    lx2d::Bitmap surface(picture.width, picture.height, picture.pitch, lx2d::PixelFormat32bppARGB, picture.pixels);
     lx2d::Graphics graphics(&surface);
     m_Renderer->drawLabel(&graphics, static_cast<int>(m_X), static_cast<int>(m_Y), m_Selected);
     const bool keyHeld = lxos::isKeyDown(lxos::eKey::F11) || lxos::isKeyDown(lxos::eKey::Z);
@@ -191,15 +184,11 @@ void XYControl::drawMagnifier(lx2d::Graphics* graphics, const cPtr<tplugin::iSou
 {
     if (!graphics || !input)
         return;
-    cPtr<tplugin::iImage> picture = input->getImage(frame, 0);
+    const ImageView picture = viewImage(input->getImage(frame, 0));
     if (!picture)
         return;
-    unsigned char* pixels = picture->getPixels();
-    int width = 0, height = 0;
-    picture->getSize(width, height);
-    if (!pixels || width <= 0 || height <= 0)
-        return;
-    lx2d::Bitmap source(width, height, picture->getPitch(), lx2d::PixelFormat24bppRGB, pixels);
+    const int width = picture.width, height = picture.height;
+    lx2d::Bitmap source(width, height, picture.pitch, lx2d::PixelFormat24bppRGB, picture.pixels);
 
     const lx2d::Color frameColour(m_Renderer->markerColour());
     const int n = m_MagnifierSize;

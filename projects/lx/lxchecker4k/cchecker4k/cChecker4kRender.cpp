@@ -4,6 +4,7 @@
 
 #include "CheckerPattern.h"
 #include "CheckerTiles.h"
+#include "render/ImageView.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {
@@ -19,15 +20,11 @@ void cChecker4kRender::onRender(int frame, int, int)
     m_RenderResult->copyInputCurrFrameToOutputTile(m_Input, frame);
     const int tiles = checkerTilesPerSide(*m_Parameters, kCheckerRenderDefaultTiles);
 
-    cPtr<tplugin::iImage> image = m_RenderResult->getImage(tplugin::kBufferRGBA8);
-    if (!image)
+    const ImageView output = viewImage(m_RenderResult->getImage(tplugin::kBufferRGBA8));
+    if (!output)
         return;
-    unsigned char* pixels = image->getPixels();
-    if (!pixels)
-        return;
-    const int pitch = image->getPitch();
-    int width = 0, height = 0;
-    image->getSize(width, height);
+    unsigned char* const pixels = output.pixels;
+    const int pitch = output.pitch, width = output.width, height = output.height;
     // A frame smaller than the tile count would have tiles of no pixels: it keeps the input.
     paintCheckerAlpha(pixels, width, height, pitch, tiles);
 }

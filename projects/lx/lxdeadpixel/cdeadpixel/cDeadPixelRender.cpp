@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "DeadPixelRenderer.h"
+#include "render/ImageView.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {
@@ -36,15 +37,11 @@ void cDeadPixelRender::onRender(int frame, int, int)
         return;
 
     m_RenderResult->copyInputCurrFrameToOutputTile(m_Input, frame);
-    cPtr<tplugin::iImage> image = m_RenderResult->getImage(tplugin::kBufferRGBA16);
-    if (!image)
+    const ImageView output = viewImage(m_RenderResult->getImage(tplugin::kBufferRGBA16));
+    if (!output)
         return;
-    unsigned char* pixels = image->getPixels();
-    if (!pixels)
-        return;
-    const int pitch = image->getPitch();
-    int width = 0, height = 0;
-    image->getSize(width, height);
+    unsigned char* const pixels = output.pixels;
+    const int pitch = output.pitch, width = output.width, height = output.height;
 
     PointerState pointers[kDeadPixelPointerCount];
     for (int i = 0; i < kDeadPixelPointerCount; ++i) {

@@ -6,6 +6,7 @@
 #include "SharpenKernels.h"
 #include "image/ConvEffect.h"
 #include "image/TileGrid.h"
+#include "render/ImageView.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {
@@ -27,17 +28,13 @@ void cSharpenRender::onRender(int frame, int, int)
 
     m_RenderResult->copyInputCurrFrameToOutputTile(m_Input, frame);
     // The convolution works on 8-bit samples, so the frame is always taken as 8-bit BGRA.
-    cPtr<tplugin::iImage> image = m_RenderResult->getImage(tplugin::kBufferRGBA8);
-    if (!image)
+    const ImageView output = viewImage(m_RenderResult->getImage(tplugin::kBufferRGBA8));
+    if (!output)
         return;
-    unsigned char* pixels = image->getPixels();
-    if (!pixels)
-        return;
+    unsigned char* const pixels = output.pixels;
+    const int pitch = output.pitch, width = output.width, height = output.height;
 
     const bool highQuality = m_Parameters->getBool(L"Page1W_ToggleHQ", true);
-    const int pitch = image->getPitch();
-    int width = 0, height = 0;
-    image->getSize(width, height);
     // Truncated toward zero: a trim of -0.5 does nothing.
     const int trim = static_cast<int>(m_Parameters->getFloat(L"trimBright", 0.0f));
 

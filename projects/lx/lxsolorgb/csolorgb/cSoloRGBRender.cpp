@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ChannelSolo.h"
+#include "render/ImageView.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {
@@ -20,15 +21,11 @@ void cSoloRGBRender::onRender(int frame, int lastFrame, int third)
     setFpsMeterOn(true);
     LXBasePluginRender::onRender(frame, lastFrame, third);
 
-    cPtr<tplugin::iImage> image = m_RenderResult->getImage(tplugin::kBufferRGB8);
-    if (!image)
+    const ImageView output = viewImage(m_RenderResult->getImage(tplugin::kBufferRGB8));
+    if (!output)
         return;
-    unsigned char* pixels = image->getPixels();
-    if (!pixels)
-        return;
-    const int pitch = image->getPitch();
-    int width = 0, height = 0;
-    image->getSize(width, height);
+    unsigned char* const pixels = output.pixels;
+    const int pitch = output.pitch, width = output.width, height = output.height;
 
     // Red wins over green, green over blue. With none of them on (a host that holds no
     // value for any radio) there is no channel to show, and the copied input stays.
