@@ -6,6 +6,17 @@
 namespace lxhost {
 
 namespace {
+PageControl controlOf(ControlKind kind, const std::wstring& control, const std::wstring& key,
+                      const tplugin::cRect& rect)
+{
+    PageControl c;
+    c.kind = kind;
+    c.control = control;
+    c.key = key;
+    c.rect = rect;
+    return c;
+}
+
 std::wstring rectText(const tplugin::cRect& r)
 {
     return floatText(r.x) + L"," + floatText(r.y) + L"," + floatText(r.w) + L"," + floatText(r.h);
@@ -72,11 +83,7 @@ void PageBuilder::addLabel(const std::wstring& control, const std::wstring& key,
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     recordLocked("addLabel", {control, key, rectText(rect), text});
-    PageControl c;
-    c.kind = ControlKind::Label;
-    c.control = control;
-    c.key = key;
-    c.rect = rect;
+    PageControl c = controlOf(ControlKind::Label, control, key, rect);
     c.text = text;
     c.defaultValue = ParameterValue::ofString(text);
     putLocked(c);
@@ -91,11 +98,7 @@ void PageBuilder::addToggle(const std::wstring& control, const std::wstring& key
     std::lock_guard<std::mutex> lock(m_Mutex);
     recordLocked("addToggle",
                  {control, key, boolText(initial), group, page, rectText(rect), caption, std::to_wstring(flag)});
-    PageControl c;
-    c.kind = ControlKind::Toggle;
-    c.control = control;
-    c.key = key;
-    c.rect = rect;
+    PageControl c = controlOf(ControlKind::Toggle, control, key, rect);
     c.caption = caption;
     c.defaultValue = ParameterValue::ofBool(initial);
     c.groupText = group;
@@ -122,11 +125,7 @@ void PageBuilder::addSlider(const std::wstring& control, const std::wstring& key
     recordLocked("addSlider", {control, key, rectText(rect), animationTag, caption, unit, floatText(defaultValue),
                                floatText(minimum), floatText(maximum), std::to_wstring(digits),
                                std::to_wstring(decimals), floatText(smallStep), floatText(largeStep)});
-    PageControl c;
-    c.kind = ControlKind::Slider;
-    c.control = control;
-    c.key = key;
-    c.rect = rect;
+    PageControl c = controlOf(ControlKind::Slider, control, key, rect);
     c.animationTag = animationTag;
     c.caption = caption;
     c.unit = unit;
@@ -149,11 +148,7 @@ void PageBuilder::addMenu(const std::wstring& control, const std::wstring& key, 
     for (size_t i = 0; i < items.size(); ++i)
         joined += (i ? L"|" : L"") + items[i];
     recordLocked("addMenu", {control, key, rectText(rect), joined, std::to_wstring(selected)});
-    PageControl c;
-    c.kind = ControlKind::Menu;
-    c.control = control;
-    c.key = key;
-    c.rect = rect;
+    PageControl c = controlOf(ControlKind::Menu, control, key, rect);
     c.items = items;
     c.defaultValue = ParameterValue::ofInt(selected);
     putLocked(c);
@@ -166,11 +161,7 @@ void PageBuilder::addColour(const std::wstring& control, const std::wstring& key
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     recordLocked("addColour", {control, key, rectText(rect), colourText(defaultColour)});
-    PageControl c;
-    c.kind = ControlKind::Colour;
-    c.control = control;
-    c.key = key;
-    c.rect = rect;
+    PageControl c = controlOf(ControlKind::Colour, control, key, rect);
     c.defaultValue = ParameterValue::ofColour(defaultColour);
     putLocked(c);
     m_Parameters->declareDefault(key, *c.defaultValue);
@@ -181,11 +172,7 @@ void PageBuilder::addClipSelector(const std::wstring& control, const std::wstrin
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     recordLocked("addClipSelector", {control, key, rectText(rect), caption});
-    PageControl c;
-    c.kind = ControlKind::ClipSelector;
-    c.control = control;
-    c.key = key;
-    c.rect = rect;
+    PageControl c = controlOf(ControlKind::ClipSelector, control, key, rect);
     c.caption = caption;
     putLocked(std::move(c));
 }
@@ -195,11 +182,7 @@ void PageBuilder::addTextInput(const std::wstring& control, const std::wstring& 
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     recordLocked("addTextInput", {control, key, rectText(rect), defaultText});
-    PageControl c;
-    c.kind = ControlKind::TextInput;
-    c.control = control;
-    c.key = key;
-    c.rect = rect;
+    PageControl c = controlOf(ControlKind::TextInput, control, key, rect);
     c.defaultValue = ParameterValue::ofString(defaultText);
     putLocked(c);
     m_Parameters->declareDefault(key, *c.defaultValue);
@@ -210,11 +193,7 @@ void PageBuilder::addButton(const std::wstring& control, const std::wstring& key
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     recordLocked("addButton", {control, key, rectText(rect), caption});
-    PageControl c;
-    c.kind = ControlKind::Button;
-    c.control = control;
-    c.key = key;
-    c.rect = rect;
+    PageControl c = controlOf(ControlKind::Button, control, key, rect);
     c.caption = caption;
     putLocked(std::move(c));
 }
