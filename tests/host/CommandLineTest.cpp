@@ -1,108 +1,26 @@
 // The lxhost command line, run as users and the acceptance tests run it.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "LxhostRunner.h"
 #include "lxhost/PngCodec.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-
-    std::vector<std::string> errLines() const
-    {
-        std::vector<std::string> lines;
-        std::istringstream in(err);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
-    // Exactly one "error: " line, and it is the last one.
-    bool oneErrorLine() const
-    {
-        const auto lines = errLines();
-        int errors = 0;
-        for (const auto& l : lines)
-            errors += l.rfind("error: ", 0) == 0;
-        return errors == 1 && !lines.empty() && lines.back().rfind("error: ", 0) == 0;
-    }
-};
+using RunResult = lxtest::LxhostRun;
 
 // Runs lxhost with the test plug-ins on its path, feeding `input` to its standard input.
-RunResult runHost(std::vector<std::string> args, const std::string& input = "")
+RunResult runHost(const std::vector<std::string>& args, const std::string& input = "")
 {
-    int in[2], out[2], err[2];
-    if (::pipe(in) || ::pipe(out) || ::pipe(err))
-        return {};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(in[0], 0);
-        ::dup2(out[1], 1);
-        ::dup2(err[1], 2);
-        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
-            ::close(fd);
-        ::setenv("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR, 1);
-        std::vector<char*> argv{const_cast<char*>(LXHOST_BINARY)};
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(LXHOST_BINARY, argv.data());
-        ::_exit(127);
-    }
-    ::close(in[0]);
-    ::close(out[1]);
-    ::close(err[1]);
-    size_t written = 0;
-    if (input.empty()) {
-        ::close(in[1]);
-        in[1] = -1;
-    }
-    RunResult run;
-    pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {in[1], POLLOUT, 0}};
-    int open = 2;
-    while (open > 0) {
-        ::poll(fds, in[1] >= 0 ? 3 : 2, -1);
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP)))
-                continue;
-            char buffer[65536];
-            const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
-            if (n <= 0) {
-                ::close(fds[i].fd);
-                fds[i].fd = -1;
-                --open;
-            } else {
-                (i == 0 ? run.out : run.err).append(buffer, static_cast<size_t>(n));
-            }
-        }
-        if (in[1] >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
-            const ssize_t n = ::write(in[1], input.data() + written, input.size() - written);
-            written += n > 0 ? static_cast<size_t>(n) : 0;
-            if (n <= 0 || written == input.size()) {
-                ::close(in[1]);
-                in[1] = -1;
-            }
-        }
-    }
-    if (in[1] >= 0)
-        ::close(in[1]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return run;
+    return lxtest::LxhostRunner(LXHOST_BINARY).withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR).run(args, input);
 }
 
 class TempDir {

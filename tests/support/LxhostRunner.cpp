@@ -1,0 +1,177 @@
+#include "LxhostRunner.h"
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+extern char** environ;
+
+namespace lxtest {
+
+namespace {
+std::vector<std::string> splitWords(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// The parent's environment with the overrides in place of any entries of the same name.
+std::vector<std::string> childEnvironment(const std::vector<std::pair<std::string, std::string>>& overrides)
+{
+    std::vector<std::string> entries;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string entry = *e;
+        bool replaced = false;
+        for (const auto& [name, value] : overrides)
+            replaced = replaced || entry.compare(0, name.size() + 1, name + "=") == 0;
+        if (!replaced)
+            entries.push_back(entry);
+    }
+    for (const auto& [name, value] : overrides)
+        entries.push_back(name + "=" + value);
+    return entries;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (std::string& t : texts)
+        pointers.push_back(t.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+void closeBoth(int fds[2])
+{
+    ::close(fds[0]);
+    ::close(fds[1]);
+}
+} // namespace
+
+std::vector<std::string> LxhostRun::errLines() const
+{
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool LxhostRun::oneErrorLine() const
+{
+    const auto lines = errLines();
+    int errors = 0;
+    for (const auto& l : lines)
+        errors += l.rfind("error: ", 0) == 0;
+    return errors == 1 && !lines.empty() && lines.back().rfind("error: ", 0) == 0;
+}
+
+LxhostRunner::LxhostRunner(std::string binary) : m_Binary(std::move(binary)) {}
+
+bool LxhostRunner::available() const { return !m_Binary.empty() && std::filesystem::exists(m_Binary); }
+
+LxhostRunner& LxhostRunner::withEnvironment(const std::string& name, const std::string& value)
+{
+    m_Environment.emplace_back(name, value);
+    return *this;
+}
+
+LxhostRun LxhostRunner::run(const std::vector<std::string>& arguments, const std::string& input) const
+{
+    std::vector<std::string> argvTexts{m_Binary};
+    argvTexts.insert(argvTexts.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> envTexts = childEnvironment(m_Environment);
+    std::vector<char*> argv = pointersTo(argvTexts);
+    std::vector<char*> envp = pointersTo(envTexts);
+
+    int in[2], out[2], err[2];
+    if (::pipe(in))
+        return {};
+    if (::pipe(out)) {
+        closeBoth(in);
+        return {};
+    }
+    if (::pipe(err)) {
+        closeBoth(in);
+        closeBoth(out);
+        return {};
+    }
+    // The child gets the three ends it uses as its standard streams and no other.
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    ::posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    ::posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
+        ::posix_spawn_file_actions_addclose(&actions, fd);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, m_Binary.c_str(), &actions, nullptr, argv.data(), envp.data());
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    ::close(err[1]);
+    if (spawned != 0) {
+        for (int fd : {in[1], out[0], err[0]})
+            ::close(fd);
+        return {};
+    }
+
+    size_t written = 0;
+    if (input.empty()) {
+        ::close(in[1]);
+        in[1] = -1;
+    }
+    LxhostRun run;
+    pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {in[1], POLLOUT, 0}};
+    int open = 2;
+    while (open > 0) {
+        ::poll(fds, in[1] >= 0 ? 3 : 2, -1);
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP)))
+                continue;
+            char buffer[65536];
+            const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+            if (n <= 0) {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            } else {
+                (i == 0 ? run.out : run.err).append(buffer, static_cast<size_t>(n));
+            }
+        }
+        if (in[1] >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+            const ssize_t n = ::write(in[1], input.data() + written, input.size() - written);
+            written += n > 0 ? static_cast<size_t>(n) : 0;
+            if (n <= 0 || written == input.size()) {
+                ::close(in[1]);
+                in[1] = -1;
+            }
+        }
+    }
+    if (in[1] >= 0)
+        ::close(in[1]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+LxhostFrames LxhostRunner::renderFrames(const std::string& plugin, const std::string& arguments) const
+{
+    std::vector<std::string> words{"render", plugin};
+    for (std::string& word : splitWords(arguments))
+        words.push_back(std::move(word));
+    words.push_back("--output");
+    words.push_back("-");
+    LxhostRun run = this->run(words);
+    return LxhostFrames{run.status, std::vector<unsigned char>(run.out.begin(), run.out.end()), std::move(run.err)};
+}
+
+} // namespace lxtest
