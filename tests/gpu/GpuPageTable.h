@@ -1,6 +1,6 @@
 #pragma once
 // The expected settings page of a GPU plug-in, written as rows of builder calls, and the
-// comparison with what the recording page builder holds.
+// comparison with what the host's recording page builder holds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,72 +8,58 @@
 
 #include "lxhost/PageBuilder.h"
 #include "lxhost/PageControl.h"
+#include "lxhost/ParameterStore.h"
+#include "lxhost/WideText.h"
 #include "GpuPluginHost.h"
 
 namespace gputest {
 using lxhost::ControlKind;
 using lxhost::PageControl;
-using lxhost::ParameterValue;
+using lxhost::toUtf8;
 using torvane::cColour;
 using tplugin::cRect;
 
+// A row of the table: the control the host's page builder records for one builder call
+// with these arguments, so that a row holds exactly what the call gives and nothing is
+// written twice. Each row is recorded on a builder of its own.
+template <class BuilderCall>
+PageControl recorded(BuilderCall call)
+{
+    lxhost::PageBuilder builder(cPtr<lxhost::ParameterStore>(new lxhost::ParameterStore()));
+    call(builder);
+    return builder.controls().front();
+}
+
 inline PageControl box(const wchar_t* name, cRect rect, const cColour& colour)
 {
-    PageControl c;
-    c.kind = ControlKind::Box;
-    c.control = name;
-    c.rect = rect;
-    c.colour = colour;
-    return c;
+    return recorded([&](lxhost::PageBuilder& b) { b.addBox(name, rect, colour); });
 }
 
 inline PageControl label(const wchar_t* control, const wchar_t* key, cRect rect, const wchar_t* text)
 {
-    PageControl c;
-    c.kind = ControlKind::Label;
-    c.control = control;
-    c.key = key;
-    c.rect = rect;
-    c.text = text;
-    return c;
+    return recorded([&](lxhost::PageBuilder& b) { b.addLabel(control, key, rect, text); });
 }
 
 inline PageControl toggle(const wchar_t* control, const wchar_t* key, bool initial, const wchar_t* group,
                           const wchar_t* page, cRect rect, const wchar_t* caption, int flag)
 {
-    PageControl c;
-    c.kind = ControlKind::Toggle;
-    c.control = control;
-    c.key = key;
-    c.rect = rect;
-    c.defaultValue = ParameterValue::ofBool(initial);
-    c.groupText = group;
-    c.page = page;
-    c.caption = caption;
-    c.flag = flag;
-    return c;
+    return recorded(
+        [&](lxhost::PageBuilder& b) { b.addToggle(control, key, initial, group, page, rect, caption, flag); });
 }
 
 inline PageControl slider(const wchar_t* control, const wchar_t* key, cRect rect, const wchar_t* tag,
                           const wchar_t* caption, const wchar_t* unit, float initial, float minimum, float maximum,
                           int digits, int decimals, float smallStep, float largeStep)
 {
-    PageControl c;
-    c.kind = ControlKind::Slider;
-    c.control = control;
-    c.key = key;
-    c.rect = rect;
-    c.animationTag = tag;
-    c.caption = caption;
-    c.unit = unit;
-    c.defaultValue = ParameterValue::ofFloat(initial);
-    c.minimum = minimum;
-    c.maximum = maximum;
-    c.digits = digits;
-    c.decimals = decimals;
-    c.smallStep = smallStep;
-    c.largeStep = largeStep;
-    return c;
+    return recorded([&](lxhost::PageBuilder& b) {
+        b.addSlider(control, key, rect, tag, caption, unit, initial, minimum, maximum, digits, decimals, smallStep,
+                    largeStep);
+    });
+}
+
+inline PageControl colourPicker(const wchar_t* control, const wchar_t* key, cRect rect, const cColour& initial)
+{
+    return recorded([&](lxhost::PageBuilder& b) { b.addColour(control, key, rect, initial); });
 }
 
 // The family page around a member's controls: frame, tabs and page boxes, the member's
@@ -104,7 +90,7 @@ inline std::vector<PageControl> familyPage(const wchar_t* tabKey, const wchar_t*
     return page;
 }
 
-inline std::string nameOf(const PageControl& c) { return narrow(c.control); }
+inline std::string nameOf(const PageControl& c) { return toUtf8(c.control); }
 
 inline void expectSameRect(const cRect& got, const cRect& want, const std::string& where)
 {
@@ -114,7 +100,7 @@ inline void expectSameRect(const cRect& got, const cRect& want, const std::strin
     EXPECT_FLOAT_EQ(got.h, want.h) << where;
 }
 
-// The page's controls, in order, against the table.
+// The page's controls, in order, against the table, every argument of every kind.
 inline void expectPage(const lxhost::PageBuilder& page, const std::vector<PageControl>& expected)
 {
     const std::vector<PageControl> got = page.controls();
@@ -123,28 +109,28 @@ inline void expectPage(const lxhost::PageBuilder& page, const std::vector<PageCo
         const PageControl& g = got[i];
         const PageControl& w = expected[i];
         const std::string where = "control " + std::to_string(i) + " (" + nameOf(w) + ")";
-        EXPECT_EQ(g.kind, w.kind) << where;
+        ASSERT_EQ(g.kind, w.kind) << where;
         EXPECT_EQ(nameOf(g), nameOf(w)) << where;
-        EXPECT_EQ(narrow(g.key), narrow(w.key)) << where;
+        EXPECT_EQ(toUtf8(g.key), toUtf8(w.key)) << where;
         expectSameRect(g.rect, w.rect, where);
         switch (w.kind) {
         case ControlKind::Box:
             EXPECT_EQ(g.colour, w.colour) << where;
             break;
         case ControlKind::Label:
-            EXPECT_EQ(narrow(g.text), narrow(w.text)) << where;
+            EXPECT_EQ(toUtf8(g.text), toUtf8(w.text)) << where;
             break;
         case ControlKind::Toggle:
             EXPECT_EQ(g.defaultValue, w.defaultValue) << where;
-            EXPECT_EQ(narrow(g.groupText), narrow(w.groupText)) << where;
-            EXPECT_EQ(narrow(g.page), narrow(w.page)) << where;
-            EXPECT_EQ(narrow(g.caption), narrow(w.caption)) << where;
+            EXPECT_EQ(toUtf8(g.groupText), toUtf8(w.groupText)) << where;
+            EXPECT_EQ(toUtf8(g.page), toUtf8(w.page)) << where;
+            EXPECT_EQ(toUtf8(g.caption), toUtf8(w.caption)) << where;
             EXPECT_EQ(g.flag, w.flag) << where;
             break;
         case ControlKind::Slider:
-            EXPECT_EQ(narrow(g.animationTag), narrow(w.animationTag)) << where;
-            EXPECT_EQ(narrow(g.caption), narrow(w.caption)) << where;
-            EXPECT_EQ(narrow(g.unit), narrow(w.unit)) << where;
+            EXPECT_EQ(toUtf8(g.animationTag), toUtf8(w.animationTag)) << where;
+            EXPECT_EQ(toUtf8(g.caption), toUtf8(w.caption)) << where;
+            EXPECT_EQ(toUtf8(g.unit), toUtf8(w.unit)) << where;
             EXPECT_EQ(g.defaultValue, w.defaultValue) << where;
             EXPECT_FLOAT_EQ(g.minimum, w.minimum) << where;
             EXPECT_FLOAT_EQ(g.maximum, w.maximum) << where;
@@ -152,6 +138,9 @@ inline void expectPage(const lxhost::PageBuilder& page, const std::vector<PageCo
             EXPECT_EQ(g.decimals, w.decimals) << where;
             EXPECT_FLOAT_EQ(g.smallStep, w.smallStep) << where;
             EXPECT_FLOAT_EQ(g.largeStep, w.largeStep) << where;
+            break;
+        case ControlKind::Colour:
+            EXPECT_EQ(g.defaultValue, w.defaultValue) << where;
             break;
         default:
             ADD_FAILURE() << where << ": no GPU page makes this kind of control";

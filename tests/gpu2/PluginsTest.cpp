@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "Gpu2Fixture.h"
-#include "PageTable.h"
+#include "GpuPageTable.h"
 #include "lxhost/WideText.h"
 
 namespace gpu2test {
