@@ -146,6 +146,18 @@ protected:
             session->apply(ParameterAssignment::parse(text));
     }
 
+    // Starts the plug-in on the picture, builds its page when asked (so that every key
+    // holds its page default), then applies the texts.
+    EffectSession& start(const std::string& deliverable, Picture input, bool withPage,
+                         const std::vector<std::string>& assignments)
+    {
+        EffectSession& s = start(deliverable, std::move(input));
+        if (withPage)
+            s.buildPage();
+        set(assignments);
+        return s;
+    }
+
     // Renders frame 1 and keeps a copy of the picture.
     Picture render(int frame = 1) { return session->render(frame); }
 

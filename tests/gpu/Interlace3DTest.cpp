@@ -48,10 +48,7 @@ TEST_P(Interlace3DRowTest, KeptRowsEqualTheInputAndTheOthersAreTransparentBlack)
 {
     const RowCase& c = GetParam();
     const Picture input = testPicture();
-    EffectSession& s = start(kPlugin, input);
-    if (c.page)
-        s.buildPage();
-    set(c.sets);
+    start(kPlugin, input, c.page, c.sets);
     const Picture out = render();
     for (int y = 0; y < 4; ++y) {
         const bool kept = (y % 2 == 0) == c.keepTopRow;

@@ -68,10 +68,7 @@ TEST_P(SoloRGBChoiceTest, TheChosenChannelGoesIntoEveryChannel)
 {
     const SoloCase& c = GetParam();
     const Picture input = testPicture();
-    EffectSession& s = start(kPlugin, input);
-    if (c.page)
-        s.buildPage();
-    set(c.sets);
+    start(kPlugin, input, c.page, c.sets);
     const Picture out = render();
     for (int x = 0; x < input.width(); ++x)
         EXPECT_PIXEL_NEAR(out, x, 0, soloOf(c.mode, pixelOf(input, x, 0)));

@@ -15,10 +15,7 @@ protected:
     EffectSession& startWithPage(const std::string& deliverable, Picture input,
                                  const std::vector<std::string>& assignments = {})
     {
-        EffectSession& s = start(deliverable, std::move(input));
-        s.buildPage();
-        set(assignments);
-        return s;
+        return start(deliverable, std::move(input), true, assignments);
     }
 };
 
