@@ -14,15 +14,10 @@
 
 #include <cstring>
 #include <memory>
-#include <random>
-#include <string>
 #include <vector>
 
-#include "lxhost/EffectSession.h"
-#include "lxhost/FrameProvider.h"
-#include "lxhost/HostEnvironment.h"
-#include "lxhost/HostSource.h"
-#include "lxhost/PluginLibrary.h"
+#include "BenchClips.h"
+#include "BenchSession.h"
 #include "torvane/cRefCount.h"
 #include "tplugin/iImage.h"
 
@@ -30,37 +25,15 @@ using namespace lxhost;
 
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
+constexpr int kWidth = lxbench::kHdWidth;
+constexpr int kHeight = lxbench::kHdHeight;
 
-// A still of seeded noise under a smooth ramp: every byte varies, nothing is flat.
-Picture benchPicture()
+// A still of seeded noise under a smooth ramp, alpha too.
+const Picture& benchPicture()
 {
-    Picture p(kWidth, kHeight, false);
-    std::mt19937 random(5);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            uint8_t* px = p.row8(y) + x * 4;
-            const int base = (x * 255) / kWidth;
-            for (int b = 0; b < 4; ++b)
-                px[b] = static_cast<uint8_t>((base + static_cast<int>(random() % 48) + b * 40) & 0xFF);
-        }
-    return p;
+    static const Picture still = lxbench::noisyRamp(kWidth, kHeight, 5, false);
+    return still;
 }
-
-class StillClip : public FrameProvider {
-public:
-    explicit StillClip(const Picture& picture) : m_Picture(picture) {}
-    int width() const override { return kWidth; }
-    int height() const override { return kHeight; }
-    int length() const override { return 1000000; }
-    std::wstring name() const override { return L"bench still"; }
-    bool progressive() const override { return true; }
-    Picture frame(int) override { return m_Picture; }
-
-private:
-    Picture m_Picture;
-};
 
 class BareImage : public tplugin::iImage, public torvane::cRefCount {
 public:
@@ -108,38 +81,15 @@ private:
     std::vector<unsigned char> m_Rgb;
 };
 
-struct PluginRig {
-    explicit PluginRig(const char* plugin, const std::vector<std::pair<const wchar_t*, bool>>& bools)
-        : environment(HostEnvironment::defaultWorkerCount(), quietLog())
+// The plug-in in a session over the still, its boolean keys set as a project would hold
+// them (no page is built).
+struct PluginRig : lxbench::BenchSession {
+    PluginRig(const char* plugin, const std::vector<std::pair<const wchar_t*, bool>>& bools)
+        : BenchSession(plugin, std::make_unique<lxbench::StillClip>(benchPicture()))
     {
-        library = PluginLibrary::load(plugin);
-        cPtr<HostSource> clip(new HostSource(std::make_unique<StillClip>(picture()), ClipTiming(), clock,
-                                             environment.sharedLog()));
-        session = std::make_unique<EffectSession>(environment, library->identity(), clip, clock);
         for (const auto& [key, value] : bools)
-            session->parameters().setBool(key, value);
+            session().parameters().setBool(key, value);
     }
-    ~PluginRig()
-    {
-        session.reset();
-        library.reset();
-    }
-    static std::shared_ptr<HostLog> quietLog()
-    {
-        auto log = std::make_shared<HostLog>();
-        log->setCapture(true, true);
-        return log;
-    }
-    static const Picture& picture()
-    {
-        static const Picture still = benchPicture();
-        return still;
-    }
-
-    HostEnvironment environment;
-    std::shared_ptr<RenderClock> clock = std::make_shared<RenderClock>();
-    std::unique_ptr<PluginLibrary> library;
-    std::unique_ptr<EffectSession> session;
 };
 
 // Settings of the three plug-ins as the benchmarks use them.
@@ -160,11 +110,11 @@ const std::vector<std::pair<const wchar_t*, bool>> kCheckerNoSize = {};
 void ownRender(benchmark::State& state, const char* plugin, const std::vector<std::pair<const wchar_t*, bool>>& bools)
 {
     PluginRig rig(plugin, bools);
-    cPtr<BareResult> result(new BareResult(PluginRig::picture()));
-    cPtr<tplugin::iTpluginRender> render = rig.session->renderer();
-    render->setParameters(cPtr<tplugin::iParameterSet>(&rig.session->parameters()));
+    cPtr<BareResult> result(new BareResult(benchPicture()));
+    cPtr<tplugin::iTpluginRender> render = rig->renderer();
+    render->setParameters(cPtr<tplugin::iParameterSet>(&rig->parameters()));
     render->onSetResult(cPtr<tplugin::iResult>(result));
-    cPtr<tplugin::iSourceContext> context(&rig.session->context());
+    cPtr<tplugin::iSourceContext> context(&rig->context());
     for (auto _ : state)
         render->renderFrame(1, 1, 0, context);
     state.SetItemsProcessed(state.iterations());
@@ -174,16 +124,14 @@ void sessionRender(benchmark::State& state, const char* plugin,
                    const std::vector<std::pair<const wchar_t*, bool>>& bools)
 {
     PluginRig rig(plugin, bools);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(rig.session->render(1).bytes());
-    state.SetItemsProcessed(state.iterations());
+    rig.renderEachIteration(state);
 }
 
 } // namespace
 
 static void BM_HostCopy(benchmark::State& state)
 {
-    const Picture& input = PluginRig::picture();
+    const Picture& input = benchPicture();
     std::vector<unsigned char> output(input.byteCount());
     for (auto _ : state) {
         std::memcpy(output.data(), input.bytes(), output.size());

@@ -2,66 +2,23 @@
 // defaults, as lxhost renders it (host share included, no file written), in-process.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
-#include "lxhost/EffectSession.h"
-#include "lxhost/GeneratedClip.h"
-#include "lxhost/HostEnvironment.h"
-#include "lxhost/HostSource.h"
-#include "lxhost/ParameterAssignment.h"
-#include "lxhost/PluginLibrary.h"
-#include "lxhost/RenderClock.h"
-
-using namespace lxhost;
-
-namespace {
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
-constexpr int kClipLength = 100;
-
-void renderFrames(benchmark::State& state, const std::string& path, const char* assignment)
-{
-    HostEnvironment environment(HostEnvironment::defaultWorkerCount(), std::make_shared<HostLog>(nullptr));
-    auto clock = std::make_shared<RenderClock>();
-    std::unique_ptr<PluginLibrary> library = PluginLibrary::load(path);
-    cPtr<HostSource> bars(new HostSource(
-        std::make_unique<GeneratedClip>(GeneratedClip::Kind::Bars, kWidth, kHeight, kClipLength), ClipTiming(), clock,
-        environment.sharedLog()));
-    {
-        EffectSession session(environment, library->identity(), bars, clock);
-        session.buildPage();
-        if (assignment)
-            session.apply(ParameterAssignment::parse(assignment));
-        int frame = 0;
-        for (auto _ : state) {
-            frame = frame % kClipLength + 1;
-            benchmark::DoNotOptimize(session.render(frame).bytes());
-        }
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-
-void registerPlugin(const char* name, const std::string& path, const char* assignment = nullptr)
-{
-    benchmark::RegisterBenchmark(name, [path, assignment](benchmark::State& state) {
-        renderFrames(state, path, assignment);
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-} // namespace
+#include "BarsBenchmark.h"
 
 int main(int argc, char** argv)
 {
+    using lxbench::registerBarsBenchmark;
     benchmark::Initialize(&argc, argv);
     const std::string plugins = LX_PLUGIN_DIR;
 #ifdef LX_COPY_PLUGIN
-    registerPlugin("CopyThroughOpenGL", LX_COPY_PLUGIN, "useGL=true");
+    registerBarsBenchmark("CopyThroughOpenGL", LX_COPY_PLUGIN, "useGL=true");
 #endif
-    registerPlugin("Scanlines", plugins + "/Lumivex_LXgpuScanlines.so");
-    registerPlugin("ColourMatrix", plugins + "/Lumivex_LXgpuMatrixRGB.so");
-    registerPlugin("Monochrome", plugins + "/Lumivex_LXgpuMonochrome.so");
-    registerPlugin("ChannelSolo", plugins + "/Lumivex_LXgpuSoloRGB.so");
-    registerPlugin("StereoLineInterlace", plugins + "/Lumivex_LXInterlace3D.so");
+    registerBarsBenchmark("Scanlines", plugins + "/Lumivex_LXgpuScanlines.so");
+    registerBarsBenchmark("ColourMatrix", plugins + "/Lumivex_LXgpuMatrixRGB.so");
+    registerBarsBenchmark("Monochrome", plugins + "/Lumivex_LXgpuMonochrome.so");
+    registerBarsBenchmark("ChannelSolo", plugins + "/Lumivex_LXgpuSoloRGB.so");
+    registerBarsBenchmark("StereoLineInterlace", plugins + "/Lumivex_LXInterlace3D.so");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

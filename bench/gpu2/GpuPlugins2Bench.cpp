@@ -3,65 +3,22 @@
 // share included, no file written), in-process.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
-#include "lxhost/EffectSession.h"
-#include "lxhost/GeneratedClip.h"
-#include "lxhost/HostEnvironment.h"
-#include "lxhost/HostSource.h"
-#include "lxhost/ParameterAssignment.h"
-#include "lxhost/PluginLibrary.h"
-#include "lxhost/RenderClock.h"
-
-using namespace lxhost;
-
-namespace {
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
-constexpr int kClipLength = 100;
-
-void renderFrames(benchmark::State& state, const std::string& path, const char* assignment)
-{
-    HostEnvironment environment(HostEnvironment::defaultWorkerCount(), std::make_shared<HostLog>(nullptr));
-    auto clock = std::make_shared<RenderClock>();
-    std::unique_ptr<PluginLibrary> library = PluginLibrary::load(path);
-    cPtr<HostSource> bars(new HostSource(
-        std::make_unique<GeneratedClip>(GeneratedClip::Kind::Bars, kWidth, kHeight, kClipLength), ClipTiming(), clock,
-        environment.sharedLog()));
-    {
-        EffectSession session(environment, library->identity(), bars, clock);
-        session.buildPage();
-        if (assignment)
-            session.apply(ParameterAssignment::parse(assignment));
-        int frame = 0;
-        for (auto _ : state) {
-            frame = frame % kClipLength + 1;
-            benchmark::DoNotOptimize(session.render(frame).bytes());
-        }
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-
-void registerPlugin(const char* name, const std::string& path, const char* assignment = nullptr)
-{
-    benchmark::RegisterBenchmark(name, [path, assignment](benchmark::State& state) {
-        renderFrames(state, path, assignment);
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-} // namespace
+#include "BarsBenchmark.h"
 
 int main(int argc, char** argv)
 {
+    using lxbench::registerBarsBenchmark;
     benchmark::Initialize(&argc, argv);
     const std::string plugins = LX_PLUGIN_DIR;
-    registerPlugin("Mosaic", plugins + "/Lumivex_LXgpuMosaic.so");
-    registerPlugin("PencilSketch", plugins + "/Lumivex_LXgpuPencil.so");
-    registerPlugin("Bloom/10passes", plugins + "/Lumivex_gpuBloom.so");
-    registerPlugin("Bloom/25passes", plugins + "/Lumivex_gpuBloom.so", "iterations=25");
-    registerPlugin("FilmGrain", plugins + "/Lumivex_LXgpuFilmgrain.so");
-    registerPlugin("Sharpen", plugins + "/Lumivex_LXgpuSharpen.so");
-    registerPlugin("Dilate", plugins + "/Lumivex_LXgpuDilate.so");
+    registerBarsBenchmark("Mosaic", plugins + "/Lumivex_LXgpuMosaic.so");
+    registerBarsBenchmark("PencilSketch", plugins + "/Lumivex_LXgpuPencil.so");
+    registerBarsBenchmark("Bloom/10passes", plugins + "/Lumivex_gpuBloom.so");
+    registerBarsBenchmark("Bloom/25passes", plugins + "/Lumivex_gpuBloom.so", "iterations=25");
+    registerBarsBenchmark("FilmGrain", plugins + "/Lumivex_LXgpuFilmgrain.so");
+    registerBarsBenchmark("Sharpen", plugins + "/Lumivex_LXgpuSharpen.so");
+    registerBarsBenchmark("Dilate", plugins + "/Lumivex_LXgpuDilate.so");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -9,52 +9,13 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "lxhost/EffectSession.h"
-#include "lxhost/FrameProvider.h"
-#include "lxhost/HostEnvironment.h"
-#include "lxhost/HostSource.h"
-#include "lxhost/PluginLibrary.h"
-
-using namespace lxhost;
+#include "BenchClips.h"
+#include "BenchSession.h"
 
 namespace {
-
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
-
-// Seeded noise over a ramp: every byte varies.
-Picture benchPicture()
-{
-    Picture p(kWidth, kHeight, false);
-    std::mt19937 random(7);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            uint8_t* px = p.row8(y) + x * 4;
-            const int base = (x * 255) / kWidth;
-            for (int b = 0; b < 3; ++b)
-                px[b] = static_cast<uint8_t>((base + static_cast<int>(random() % 48) + b * 40) & 0xFF);
-            px[3] = 255;
-        }
-    return p;
-}
-
-class StillClip : public FrameProvider {
-public:
-    int width() const override { return kWidth; }
-    int height() const override { return kHeight; }
-    int length() const override { return 1000000; }
-    std::wstring name() const override { return L"bench still"; }
-    bool progressive() const override { return true; }
-    Picture frame(int) override
-    {
-        static const Picture still = benchPicture();
-        return still;
-    }
-};
 
 struct Setting {
     const wchar_t* key;
@@ -62,46 +23,20 @@ struct Setting {
     bool isBool;
 };
 
-struct Rig {
-    Rig(const char* plugin, const std::vector<Setting>& settings)
-        : environment(HostEnvironment::defaultWorkerCount(), quietLog())
-    {
-        library = PluginLibrary::load(plugin);
-        cPtr<HostSource> clip(
-            new HostSource(std::make_unique<StillClip>(), ClipTiming(), clock, environment.sharedLog()));
-        session = std::make_unique<EffectSession>(environment, library->identity(), clip, clock);
-        session->buildPage();
-        for (const Setting& s : settings) {
-            if (s.isBool)
-                session->parameters().setBool(s.key, s.value != 0.0f);
-            else
-                session->parameters().setFloat(s.key, s.value);
-        }
-    }
-    ~Rig()
-    {
-        session.reset();
-        library.reset();
-    }
-    static std::shared_ptr<HostLog> quietLog()
-    {
-        auto log = std::make_shared<HostLog>();
-        log->setCapture(true, true);
-        return log;
-    }
-
-    HostEnvironment environment;
-    std::shared_ptr<RenderClock> clock = std::make_shared<RenderClock>();
-    std::unique_ptr<PluginLibrary> library;
-    std::unique_ptr<EffectSession> session;
-};
-
+// A session over a still of seeded noise on a ramp (every byte varies), its page built,
+// then the settings.
 void renderFrames(benchmark::State& state, const char* plugin, const std::vector<Setting>& settings)
 {
-    Rig rig(plugin, settings);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(rig.session->render(1).bytes());
-    state.SetItemsProcessed(state.iterations());
+    static const lxhost::Picture still = lxbench::noisyRamp(lxbench::kHdWidth, lxbench::kHdHeight, 7, true);
+    lxbench::BenchSession host(plugin, std::make_unique<lxbench::StillClip>(still));
+    host.buildPage();
+    for (const Setting& s : settings) {
+        if (s.isBool)
+            host->parameters().setBool(s.key, s.value != 0.0f);
+        else
+            host->parameters().setFloat(s.key, s.value);
+    }
+    host.renderEachIteration(state);
 }
 
 const std::vector<Setting> kBlurSettings[] = {

@@ -1,0 +1,36 @@
+#include "BenchSession.h"
+
+#include "lxhost/HostSource.h"
+#include "lxhost/ParameterAssignment.h"
+
+namespace lxbench {
+
+BenchSession::BenchSession(const std::string& pluginPath, std::unique_ptr<lxhost::FrameProvider> clip)
+    : m_Environment(lxhost::HostEnvironment::defaultWorkerCount(), std::make_shared<lxhost::HostLog>(nullptr))
+{
+    m_Library = lxhost::PluginLibrary::load(pluginPath);
+    lxhost::cPtr<lxhost::HostSource> source(
+        new lxhost::HostSource(std::move(clip), lxhost::ClipTiming(), m_Clock, m_Environment.sharedLog()));
+    m_Session = std::make_unique<lxhost::EffectSession>(m_Environment, m_Library->identity(), source, m_Clock);
+}
+
+// The session goes before the library whose classes it holds.
+BenchSession::~BenchSession()
+{
+    m_Session.reset();
+    m_Library.reset();
+}
+
+void BenchSession::apply(const std::string& assignment)
+{
+    m_Session->apply(lxhost::ParameterAssignment::parse(assignment));
+}
+
+void BenchSession::renderEachIteration(benchmark::State& state, int frame)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(m_Session->render(frame).bytes());
+    state.SetItemsProcessed(state.iterations());
+}
+
+} // namespace lxbench
