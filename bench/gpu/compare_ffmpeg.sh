@@ -1,53 +1,21 @@
 #!/bin/sh
-# The five point-wise GPU plug-ins at 1920x1080: lxhost renders 100 frames of its default
-# clip (colour bars) through each with its page defaults and writes no files; FFmpeg runs
-# its nearest filter over 100 generated frames of the same size. Whole-process time in
-# milliseconds a frame, best of three runs (the first run also warms Mesa's shader cache).
-# Usage: bench/gpu/compare_ffmpeg.sh [BUILD_DIR]   (default: build/)
+# The five point-wise GPU plug-ins at 1920x1080: lxhost renders FRAMES frames (100) of its
+# default clip (colour bars) through each with its page defaults and writes no files;
+# FFmpeg runs its nearest filter over as many generated frames of the same size.
+# Whole-process time in milliseconds a frame, best of RUNS runs (3; the first run also
+# warms Mesa's shader cache).
+# Usage: [FRAMES=n] [RUNS=n] bench/gpu/compare_ffmpeg.sh [BUILD_DIR]   (default: build/)
 set -eu
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=${1:-$ROOT/build}
 HOST="$BUILD/bin/lxhost"
 PLUGINS="$BUILD/plugins"
-FRAMES=100
-SIZE=1920x1080
-[ -x "$HOST" ] || { echo "compare_ffmpeg.sh: no lxhost in $BUILD/bin (build first)" >&2; exit 1; }
-command -v ffmpeg >/dev/null || { echo "compare_ffmpeg.sh: ffmpeg is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
+FRAMES=${FRAMES:-100}
+. "$ROOT/bench/ffmpeg_common.sh"
+check_counts
+require_lxhost "$BUILD"
+require_ffmpeg
 export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$ROOT/platform/fonts/fonts.conf}"
-
-# Best of three runs of a command, in whole milliseconds; the command's output is dropped.
-best_ms() {
-    best=
-    for run in 1 2 3; do
-        start=$(date +%s%N)
-        if ! "$@" >/dev/null 2>&1; then
-            echo "compare_ffmpeg.sh: failed: $*" >&2
-            echo failed
-            return
-        fi
-        end=$(date +%s%N)
-        ms=$(((end - start) / 1000000))
-        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-    done
-    echo "$best"
-}
-
-host_ms() {
-    plugin=$1
-    shift
-    best_ms "$HOST" render "$plugin" --size "$SIZE" --frames "1-$FRAMES" "$@"
-}
-
-ffmpeg_ms() {
-    best_ms ffmpeg -v error -f lavfi -i "testsrc2=size=$SIZE:rate=25" -frames:v "$FRAMES" -vf "$1" -f null -
-}
-
-per_frame() {
-    case "$1" in
-        failed) echo failed ;;
-        *) awk -v ms="$1" -v n="$FRAMES" 'BEGIN { printf "%.1f", ms / n }' ;;
-    esac
-}
 
 # FFmpeg's nearest filters: a per-pixel expression for the row pattern and the line key,
 # the channel mixer for the three colour mixes.

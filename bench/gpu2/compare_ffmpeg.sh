@@ -9,58 +9,18 @@
 #
 # Bloom reads (2n)^2 + 1 texels a pixel, so its rows take long on a software rasteriser:
 # about a second a frame at 10 passes and several at 25. FRAMES=10 RUNS=1 gives a quick look.
-# Usage: bench/gpu2/compare_ffmpeg.sh [BUILD_DIR]   (default: build/)
+# Usage: [FRAMES=n] [RUNS=n] bench/gpu2/compare_ffmpeg.sh [BUILD_DIR]   (default: build/)
 set -eu
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=${1:-$ROOT/build}
 HOST="$BUILD/bin/lxhost"
 PLUGINS="$BUILD/plugins"
 FRAMES=${FRAMES:-100}
-RUNS=${RUNS:-3}
-SIZE=1920x1080
-[ -x "$HOST" ] || { echo "compare_ffmpeg.sh: no lxhost in $BUILD/bin (build first)" >&2; exit 1; }
-command -v ffmpeg >/dev/null || { echo "compare_ffmpeg.sh: ffmpeg is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
-case "$FRAMES$RUNS" in
-    *[!0-9]*) echo "compare_ffmpeg.sh: FRAMES and RUNS must be whole numbers" >&2; exit 1 ;;
-esac
-[ "$FRAMES" -ge 1 ] && [ "$RUNS" -ge 1 ] || { echo "compare_ffmpeg.sh: FRAMES and RUNS must be at least 1" >&2; exit 1; }
+. "$ROOT/bench/ffmpeg_common.sh"
+check_counts
+require_lxhost "$BUILD"
+require_ffmpeg
 export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$ROOT/platform/fonts/fonts.conf}"
-
-# Best of RUNS runs of a command, in whole milliseconds; the command's output is dropped.
-best_ms() {
-    best=
-    run=0
-    while [ "$run" -lt "$RUNS" ]; do
-        run=$((run + 1))
-        start=$(date +%s%N)
-        if ! "$@" >/dev/null 2>&1; then
-            echo "compare_ffmpeg.sh: failed: $*" >&2
-            echo failed
-            return
-        fi
-        end=$(date +%s%N)
-        ms=$(((end - start) / 1000000))
-        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-    done
-    echo "$best"
-}
-
-host_ms() {
-    plugin=$1
-    shift
-    best_ms "$HOST" render "$plugin" --size "$SIZE" --frames "1-$FRAMES" "$@"
-}
-
-ffmpeg_ms() {
-    best_ms ffmpeg -v error -f lavfi -i "testsrc2=size=$SIZE:rate=25" -frames:v "$FRAMES" -vf "$1" -f null -
-}
-
-per_frame() {
-    case "$1" in
-        failed) echo failed ;;
-        *) awk -v ms="$1" -v n="$FRAMES" 'BEGIN { printf "%.1f", ms / n }' ;;
-    esac
-}
 
 # FFmpeg's neighbours: the 3 x 3 maximum; the sharpen of the page defaults (the pixel plus
 # 2 x its difference from the mean of its eight neighbours) as a 3 x 3 kernel; temporal

@@ -1,0 +1,76 @@
+# shellcheck shell=sh
+# Shell functions of the scripts that time lxhost and FFmpeg on the same machine; a script
+# sources this file, sets FRAMES (and HOST where it uses host_ms), checks the counts
+# with check_counts, and then times commands with the functions below.
+#   FRAMES  frames a command renders
+#   RUNS    runs of every command; the fastest counts (3 unless set)
+#   HOST    the lxhost binary (host_ms only)
+# Every command works on frames of SIZE, 1920x1080.
+# Messages start with the name of the script that sourced this file.
+SCRIPT=$(basename "$0")
+RUNS=${RUNS:-3}
+SIZE=1920x1080
+
+require_ffmpeg() {
+    command -v ffmpeg >/dev/null || { echo "$SCRIPT: ffmpeg is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
+}
+
+# BUILD_DIR: the build folder whose bin/lxhost is timed.
+require_lxhost() {
+    [ -x "$1/bin/lxhost" ] || { echo "$SCRIPT: no lxhost in $1/bin (build first)" >&2; exit 1; }
+}
+
+check_counts() {
+    case "$FRAMES$RUNS" in
+        "" | *[!0-9]*) echo "$SCRIPT: FRAMES and RUNS must be whole numbers" >&2; exit 1 ;;
+    esac
+    [ "$FRAMES" -ge 1 ] && [ "$RUNS" -ge 1 ] || { echo "$SCRIPT: FRAMES and RUNS must be at least 1" >&2; exit 1; }
+}
+
+# Best of RUNS runs of a command, in whole milliseconds; the command's output is dropped.
+# A failed run prints "failed" in place of a time and says which command failed.
+best_ms() {
+    best=
+    run=0
+    while [ "$run" -lt "$RUNS" ]; do
+        run=$((run + 1))
+        start=$(date +%s%N)
+        if ! "$@" >/dev/null 2>&1; then
+            echo "$SCRIPT: failed: $*" >&2
+            echo failed
+            return
+        fi
+        end=$(date +%s%N)
+        ms=$(((end - start) / 1000000))
+        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+    done
+    echo "$best"
+}
+
+# host_ms PLUGIN [lxhost options]: lxhost rendering FRAMES frames of its default clip
+# (colour bars) through the plug-in, writing no files.
+host_ms() {
+    plugin=$1
+    shift
+    best_ms "$HOST" render "$plugin" --size "$SIZE" --frames "1-$FRAMES" "$@"
+}
+
+# ffmpeg_ms FILTER: FFmpeg running the filter over FRAMES generated frames.
+ffmpeg_ms() {
+    best_ms ffmpeg -v error -f lavfi -i "testsrc2=size=$SIZE:rate=25" -frames:v "$FRAMES" -vf "$1" -f null -
+}
+
+# A time for FRAMES frames as milliseconds a frame.
+per_frame() {
+    case "$1" in
+        failed) echo failed ;;
+        *) awk -v ms="$1" -v n="$FRAMES" 'BEGIN { printf "%.1f", ms / n }' ;;
+    esac
+}
+
+# True when every time given is a time, not "failed".
+all_timed() {
+    for t in "$@"; do
+        [ "$t" != failed ] || return 1
+    done
+}
