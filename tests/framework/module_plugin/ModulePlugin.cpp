@@ -1,26 +1,13 @@
 // A plug-in with the identity of a real effect but bare classes, so that the module
 // entry, class registration and unloading can be tested on their own.
+#include "BarePluginUI.h"
 #include "module/LXModuleEntry.h"
 #include "tplugin/iTpluginRender.h"
-#include "tplugin/iTpluginUI.h"
 
 namespace allplugins {
 
-class cScanlinesUI : public tplugin::iTpluginUI, public torvane::cRefCount {
+class cScanlinesUI : public lxtest::BarePluginUI {
     LX_UI_CLASS_IDENTITY(cScanlinesUI)
-public:
-    void attachInput(cPtr<tplugin::iSourceContext>) override {}
-    void onSetSettings(cPtr<tplugin::iParameterSet>) override {}
-    void attachMonitor(cPtr<tplugin::iMonitor>) override {}
-    void setCurrentFrame(int) override {}
-    void setFrameValue2(int) override {}
-    void onParamChange(const std::wstring&) override {}
-    void onMouseDown(const tplugin::cPoint&) override {}
-    void onMouseUp(int) override {}
-    void onMouseMove(float, float) override {}
-    void onMonitorEvent(int) override {}
-    void onRedraw() override {}
-    void onMouseLeave() override {}
 };
 
 class cScanlinesRender : public tplugin::iTpluginRender, public torvane::cRefCount {

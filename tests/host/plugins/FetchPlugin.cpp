@@ -10,13 +10,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "BarePluginUI.h"
 #include "TestPluginKit.h"
 
 namespace {
 using namespace lxtestplugin;
 using tplugin::cRect;
 
-class FetchUI : public tplugin::iTpluginUI, public torvane::cRefCount {
+class FetchUI : public lxtest::BarePluginUI {
 public:
     using Interface = tplugin::iTpluginUI;
     static const char* guidText()
@@ -27,7 +28,6 @@ public:
     torvane::cGuid getClassGuid() override { return torvane::cGuid(guidText()); }
     torvane::cGuid getRenderClassGuid() override;
     std::wstring getModuleText() override { return L""; }
-    void attachInput(cPtr<tplugin::iSourceContext>) override {}
     void attachMonitor(cPtr<tplugin::iMonitor> monitor) override { m_Monitor = monitor; }
     void onSetSettings(cPtr<tplugin::iParameterSet> parameters) override
     {
@@ -40,15 +40,6 @@ public:
             b->addToggle(L"announce", L"announce", true, L"", L"", cRect{1, 4, 5, 1}, L"announce", 0);
         }
     }
-    void setCurrentFrame(int) override {}
-    void setFrameValue2(int) override {}
-    void onParamChange(const std::wstring&) override {}
-    void onMouseDown(const tplugin::cPoint&) override {}
-    void onMouseUp(int) override {}
-    void onMouseMove(float, float) override {}
-    void onMonitorEvent(int) override {}
-    void onRedraw() override {}
-    void onMouseLeave() override {}
 
 private:
     cPtr<tplugin::iMonitor> m_Monitor;

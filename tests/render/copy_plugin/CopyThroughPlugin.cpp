@@ -4,12 +4,12 @@
 // full-frame rectangle textured with slot 0). "64BitColor" asks the host for 16-bit samples.
 #include <memory>
 
+#include "BarePluginUI.h"
 #include "module/LXModuleEntry.h"
 #include "opengl/LXRect.h"
 #include "render/LXBasePluginRender.h"
 #include "render/OpenglRenderer.h"
 #include "torvane/cLock.h"
-#include "tplugin/iTpluginUI.h"
 
 namespace allplugins {
 
@@ -37,21 +37,8 @@ public:
 };
 } // namespace
 
-class cCopyThroughUI : public tplugin::iTpluginUI, public torvane::cRefCount {
+class cCopyThroughUI : public lxtest::BarePluginUI {
     LX_UI_CLASS_IDENTITY(cCopyThroughUI)
-public:
-    void attachInput(cPtr<tplugin::iSourceContext>) override {}
-    void onSetSettings(cPtr<tplugin::iParameterSet>) override {}
-    void attachMonitor(cPtr<tplugin::iMonitor>) override {}
-    void setCurrentFrame(int) override {}
-    void setFrameValue2(int) override {}
-    void onParamChange(const std::wstring&) override {}
-    void onMouseDown(const tplugin::cPoint&) override {}
-    void onMouseUp(int) override {}
-    void onMouseMove(float, float) override {}
-    void onMonitorEvent(int) override {}
-    void onRedraw() override {}
-    void onMouseLeave() override {}
 };
 
 class cCopyThroughRender : public LXBasePluginRender {
