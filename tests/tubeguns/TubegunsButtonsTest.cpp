@@ -47,7 +47,7 @@ class TubegunsButtons : public TubegunsPage {
 protected:
     void SetUp() override
     {
-        buildPage();
+        attachAll();
         displace();
     }
     void displace()
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(TubegunsButtons, ResetsWithoutControlChangeNothing)
 {
-    keys.hold(lxos::eKey::Shift);
+    keyboard.hold(lxos::eKey::Shift);
     for (const Reset& reset : kResets) {
         ui->onParamChange(reset.button);
         EXPECT_TRUE(params->writes().empty()) << narrow(reset.button);
@@ -73,7 +73,7 @@ TEST_F(TubegunsButtons, ResetsWithoutControlChangeNothing)
 
 TEST_F(TubegunsButtons, ResetsWithControlWriteTheirRestValuesOnly)
 {
-    keys.hold(lxos::eKey::Control);
+    keyboard.hold(lxos::eKey::Control);
     for (const Reset& reset : kResets) {
         SCOPED_TRACE(narrow(reset.button));
         displace();
@@ -109,7 +109,7 @@ TEST_F(TubegunsButtons, NudgesStepTheScalesWhateverKeysAreHeld)
     };
     for (bool control : {false, true}) {
         if (control)
-            keys.hold(lxos::eKey::Control);
+            keyboard.hold(lxos::eKey::Control);
         for (const Nudge& n : nudges) {
             SCOPED_TRACE(narrow(n.button) + (control ? " with Control" : ""));
             params->putFloat(n.scale, n.from);
@@ -139,10 +139,10 @@ TEST_F(TubegunsButtons, ShiftAddsAMonitorRefreshToAnyChange)
         ui->onParamChange(key);
         EXPECT_EQ(monitor->refreshes, 1);
 
-        keys.hold(lxos::eKey::Shift);
+        keyboard.hold(lxos::eKey::Shift);
         monitor->refreshes = 0;
         ui->onParamChange(key);
         EXPECT_EQ(monitor->refreshes, 2);
-        keys.release(lxos::eKey::Shift);
+        keyboard.release(lxos::eKey::Shift);
     }
 }

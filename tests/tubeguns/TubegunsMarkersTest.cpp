@@ -69,7 +69,7 @@ protected:
         params->putFloat(L"blue.y", -5);
         params->putFloat(L"green.x", 0);
         params->putFloat(L"green.y", -30);
-        buildPage();
+        attachAll();
     }
 
     // The overlay calls of one redraw between its clear and its update: the markers.

@@ -84,7 +84,7 @@ void expectColour(const cColour& actual, const cColour& expected, const std::wst
 
 TEST_F(TubegunsPage, BuildsEveryControlInOrderThenTheFrameDecorations)
 {
-    buildPage();
+    attachAll();
     const std::vector<BuilderCall>& calls = builder().calls;
     ASSERT_GE(calls.size(), kPageCalls);
     for (size_t i = 0; i < kPageCalls; ++i) {
@@ -108,7 +108,7 @@ TEST_F(TubegunsPage, BuildsEveryControlInOrderThenTheFrameDecorations)
 
 TEST_F(TubegunsPage, TabsShowTheirPagesFromOneGroup)
 {
-    buildPage();
+    attachAll();
     struct Tab {
         const wchar_t* control;
         bool initial;
@@ -132,7 +132,7 @@ TEST_F(TubegunsPage, TabsShowTheirPagesFromOneGroup)
 
 TEST_F(TubegunsPage, SlidersCarryTheirDefaultsRangesAndSteps)
 {
-    buildPage();
+    attachAll();
     struct Slider {
         const wchar_t* control;
         const wchar_t* tag;
@@ -182,7 +182,7 @@ TEST_F(TubegunsPage, SlidersCarryTheirDefaultsRangesAndSteps)
 
 TEST_F(TubegunsPage, ButtonsLabelsBoxColoursAndTexts)
 {
-    buildPage();
+    attachAll();
     for (const wchar_t* wide : {L"Page1W_ResetR", L"Page2W_ResetR"})
         EXPECT_EQ(builder().find(wide)->caption, L" ");
     for (const wchar_t* dot : {L"Page1W_aRReset", L"Page1W_aGReset", L"Page1W_aBReset", L"Page2W_aRReset",
@@ -221,7 +221,7 @@ TEST_F(TubegunsPage, ButtonsLabelsBoxColoursAndTexts)
 
 TEST_F(TubegunsPage, TheLogoIsDrawnIntoTheInfoPage)
 {
-    buildPage();
+    attachAll();
     // The picture fills 3 by 1 units of the 20-pixel grid in the top-left corner of
     // "Page3W", on the black the control lays over the box.
     cPtr<RecordingWidget> infoPage = builder().widget(L"Page3W");

@@ -1,19 +1,12 @@
 #pragma once
 // A user-interface object built on the settings-page base, and a fixture that attaches it
 // to a recording page host: an input clip, a monitor with a page builder and an overlay,
-// and a parameter set.
+// a parameter set, and keys and beeps through the process-wide hooks.
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "FakePageHost.h"
-#include "FakeParameterSet.h"
-#include "FakeRenderHost.h"
-#include "FakeService.h"
-#include "lxos/KeyState.h"
+#include "PageHostFixture.h"
 #include "ui/LXBasePluginUI.h"
 
 namespace lxtest {
@@ -66,70 +59,18 @@ public:
     std::vector<std::vector<int>> graphicsHook;
 };
 
-// Keys the test holds down, and beeps heard, through the process-wide hooks.
-struct KeyboardAndBeep {
-    static std::set<lxos::eKey>& held()
-    {
-        static std::set<lxos::eKey> keys;
-        return keys;
-    }
-    static int& beeps()
-    {
-        static int count = 0;
-        return count;
-    }
-    static bool isDown(lxos::eKey key) { return held().count(key) > 0; }
-    static void beep() { ++beeps(); }
-
-    KeyboardAndBeep()
-    {
-        held().clear();
-        beeps() = 0;
-        lxos::setKeyStateHook(&isDown);
-        lxos::setBeepHook(&beep);
-    }
-    ~KeyboardAndBeep()
-    {
-        lxos::setKeyStateHook(nullptr);
-        lxos::setBeepHook(nullptr);
-        held().clear();
-    }
-};
-
-class UiFixture : public ::testing::Test {
+class UiFixture : public PageHostFixture<TestUI> {
 protected:
     UiFixture()
-        : info(new FakeFormatInfo()), source(new FakeSource(nullptr, info)), context(new FakeContext(source)),
-          monitor(new FakeMonitor()), params(new FakeParameterSet()), ui(new TestUI())
     {
         allplugins::gridUnitWidth = 20;
         allplugins::gridUnitHeight = 20;
-        info->setSize(640, 360);
     }
     ~UiFixture() override
     {
         allplugins::gridUnitWidth = 20;
         allplugins::gridUnitHeight = 20;
     }
-
-    // The host's order: input, monitor, then the page.
-    void attachAll()
-    {
-        ui->attachInput(context);
-        ui->attachMonitor(monitor);
-        ui->onSetSettings(params);
-    }
-    RecordingPageBuilder& builder() { return *monitor->builder; }
-    RecordingWidget& overlay() { return *monitor->overlay; }
-
-    ScopedFakeService service;
-    KeyboardAndBeep keyboard;
-    cPtr<FakeFormatInfo> info;
-    cPtr<FakeSource> source;
-    cPtr<FakeContext> context;
-    cPtr<FakeMonitor> monitor;
-    cPtr<FakeParameterSet> params;
-    cPtr<TestUI> ui;
 };
 
 } // namespace lxtest
