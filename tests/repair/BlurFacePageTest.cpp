@@ -2,11 +2,10 @@
 // stand-in host.
 #include <cmath>
 
+#include "ConstructorRefusal.h"
 #include "PageListing.h"
 #include "RepairSession.h"
 #include "lxos/KeyState.h"
-#include "torvane/Exceptions.h"
-#include "tplugin/cFactory.h"
 
 using namespace repairtest;
 
@@ -48,26 +47,9 @@ TEST_F(BlurFacePage, IdentityAndStartLine)
     EXPECT_EQ(SharedHost::instance().startLines[LX_BLURFACE_PLUGIN],
               std::vector<std::string>{"[LX - BlurFace] this plugin has been compiled to run KASO v3 (64-bit)"});
 
-    struct Refusal {
-        torvane::cGuid id;
-        const char* message;
-        int line;
-    };
-    for (const Refusal& r : {Refusal{id.uiClassId, "No parameterised \"cBlurFaceUI\" ctor", 47},
-                             Refusal{id.renderClassId, "No parameterised \"cBlurFaceRender\" ctor", 86}}) {
-        for (const auto& registration : tplugin::kernelFactory().registrations()) {
-            if (registration.classId != r.id)
-                continue;
-            try {
-                registration.constructor->createWithParameters(cPtr<tplugin::iParameters>());
-                ADD_FAILURE() << "created with parameters";
-            } catch (const torvane::cNotSupported& refused) {
-                EXPECT_STREQ(refused.what(), r.message);
-                EXPECT_EQ(refused.getSourcePath(), "projects/lx/lxblurface/cblurface");
-                EXPECT_EQ(refused.getLine(), r.line);
-            }
-        }
-    }
+    const char* const declaredIn = "projects/lx/lxblurface/cblurface";
+    expectNoParameterisedConstructor(id.uiClassId, "No parameterised \"cBlurFaceUI\" ctor", declaredIn, 47);
+    expectNoParameterisedConstructor(id.renderClassId, "No parameterised \"cBlurFaceRender\" ctor", declaredIn, 86);
 }
 
 TEST_F(BlurFacePage, ControlsInOrderWithTheirArguments)

@@ -48,20 +48,7 @@ protected:
     void highQuality() { session->clickBox(L"Page1W_ToggleHQ"); }
     Bgra input(int x, int y) const { return m_Painter(x, y, 1); }
     // The input as a picture, for the model.
-    Picture inputPicture(int width, int height) const
-    {
-        Picture p(width, height, false);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const Bgra c = input(x, y);
-                uint8_t* px = p.row8(y) + 4 * x;
-                px[0] = c.b;
-                px[1] = c.g;
-                px[2] = c.r;
-                px[3] = c.a;
-            }
-        return p;
-    }
+    Picture inputPicture(int width, int height) const { return paintedPicture(width, height, m_Painter, 1); }
 
     PaintedClip::Painter m_Painter;
 };

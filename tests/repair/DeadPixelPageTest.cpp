@@ -2,11 +2,10 @@
 // magnifier, through the stand-in host.
 #include <sstream>
 
+#include "ConstructorRefusal.h"
 #include "PageListing.h"
 #include "RepairSession.h"
 #include "lxos/KeyState.h"
-#include "torvane/Exceptions.h"
-#include "tplugin/cFactory.h"
 
 using namespace repairtest;
 
@@ -41,20 +40,9 @@ TEST_F(DeadPixelPage, IdentityAndStartLines)
                                             "[LX - DeadPixel] Build date:27 June 2015 Build time: 21:31"};
     EXPECT_EQ(SharedHost::instance().startLines[LX_DEADPIXEL_PLUGIN], lines);
 
-    for (const auto& registration : tplugin::kernelFactory().registrations()) {
-        const bool ui = registration.classId == id.uiClassId;
-        if (!ui && registration.classId != id.renderClassId)
-            continue;
-        try {
-            registration.constructor->createWithParameters(cPtr<tplugin::iParameters>());
-            ADD_FAILURE() << "created with parameters";
-        } catch (const torvane::cNotSupported& refused) {
-            EXPECT_STREQ(refused.what(), ui ? "No parameterised \"cDeadPixelUI\" ctor"
-                                            : "No parameterised \"cDeadPixelRender\" ctor");
-            EXPECT_EQ(refused.getSourcePath(), "projects/lx/lxdeadpixel/cdeadpixel");
-            EXPECT_EQ(refused.getLine(), ui ? 40 : 78);
-        }
-    }
+    const char* const declaredIn = "projects/lx/lxdeadpixel/cdeadpixel";
+    expectNoParameterisedConstructor(id.uiClassId, "No parameterised \"cDeadPixelUI\" ctor", declaredIn, 40);
+    expectNoParameterisedConstructor(id.renderClassId, "No parameterised \"cDeadPixelRender\" ctor", declaredIn, 78);
 }
 
 TEST_F(DeadPixelPage, ControlsInOrderWithTheirArguments)

@@ -24,6 +24,23 @@ struct Bgra {
     bool operator==(const Bgra& o) const { return b == o.b && g == o.g && r == o.r && a == o.a; }
 };
 
+// An 8-bit picture of frame n as a painter gives it.
+inline Picture paintedPicture(int width, int height, const std::function<Bgra(int x, int y, int frame)>& painter,
+                              int n)
+{
+    Picture p(width, height, false);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Bgra c = painter(x, y, n);
+            uint8_t* px = p.row8(y) + 4 * x;
+            px[0] = c.b;
+            px[1] = c.g;
+            px[2] = c.r;
+            px[3] = c.a;
+        }
+    return p;
+}
+
 // An 8-bit clip whose pixels a function gives; every frame alike unless the function
 // looks at the frame number.
 class PaintedClip : public FrameProvider {
@@ -38,20 +55,7 @@ public:
     int length() const override { return m_Length; }
     std::wstring name() const override { return L"painted"; }
     bool progressive() const override { return true; }
-    Picture frame(int n) override
-    {
-        Picture p(m_Width, m_Height, false);
-        for (int y = 0; y < m_Height; ++y)
-            for (int x = 0; x < m_Width; ++x) {
-                const Bgra c = m_Painter(x, y, n);
-                uint8_t* px = p.row8(y) + 4 * x;
-                px[0] = c.b;
-                px[1] = c.g;
-                px[2] = c.r;
-                px[3] = c.a;
-            }
-        return p;
-    }
+    Picture frame(int n) override { return paintedPicture(m_Width, m_Height, m_Painter, n); }
 
 private:
     int m_Width;
