@@ -1,5 +1,6 @@
 // A copy-through test plug-in: its page uses every kind of page control, its render
 // object leaves the output as the host filled it and reports what it saw in parameters.
+#include "BarePluginUI.h"
 #include "TestPluginKit.h"
 
 namespace {
@@ -9,10 +10,7 @@ using torvane::cColour;
 
 const torvane::cGuid kUserSet("{7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7}");
 
-class CopyUI : public tplugin::iTpluginUI,
-               public torvane::cRefCount,
-               public tplugin::iTpluginUI6,
-               public tplugin::iTpluginUI4 {
+class CopyUI : public lxtest::BarePluginUI, public tplugin::iTpluginUI6, public tplugin::iTpluginUI4 {
 public:
     using Interface = tplugin::iTpluginUI;
     static const char* guidText()
@@ -38,13 +36,6 @@ public:
         if (m_Parameters)
             m_Parameters->setFloat(L"uiFrame", static_cast<float>(frame));
     }
-    void setFrameValue2(int) override {}
-    void onMouseDown(const tplugin::cPoint&) override {}
-    void onMouseUp(int) override {}
-    void onMouseMove(float, float) override {}
-    void onMonitorEvent(int) override {}
-    void onRedraw() override {}
-    void onMouseLeave() override {}
 
     void onSetSettings(cPtr<tplugin::iParameterSet> parameters) override
     {
