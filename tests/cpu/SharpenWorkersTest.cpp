@@ -12,14 +12,14 @@ using lxtest::LxhostRunner;
 
 LxhostFrames renderWithHost(const std::string& arguments)
 {
-    return LxhostRunner(LX_HOST_BINARY).renderFrames(LX_SHARPEN_PLUGIN, arguments);
+    return LxhostRunner().renderFrames(LX_SHARPEN_PLUGIN, arguments);
 }
 
 } // namespace
 
 TEST(CpuSharpenWorkers, EveryWorkerCountGivesTheSameFrames)
 {
-    if (!LxhostRunner(LX_HOST_BINARY).available())
+    if (!LxhostRunner().available())
         GTEST_SKIP() << "lxhost is not part of this build";
     // Bars are interlaced with motion between the fields; both source types and both
     // qualities are rendered.

@@ -20,7 +20,7 @@ using RunResult = lxtest::LxhostRun;
 // Runs lxhost with the test plug-ins on its path, feeding `input` to its standard input.
 RunResult runHost(const std::vector<std::string>& args, const std::string& input = "")
 {
-    return lxtest::LxhostRunner(LXHOST_BINARY).withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR).run(args, input);
+    return lxtest::LxhostRunner().withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR).run(args, input);
 }
 
 class TempDir {

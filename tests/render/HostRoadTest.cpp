@@ -12,14 +12,14 @@ using lxtest::LxhostFrames;
 // Runs lxhost render on the test plug-in with raw frames on standard output.
 LxhostFrames renderWithHost(const std::string& arguments)
 {
-    return lxtest::LxhostRunner(LX_HOST_BINARY).renderFrames(LX_COPY_PLUGIN, arguments);
+    return lxtest::LxhostRunner().renderFrames(LX_COPY_PLUGIN, arguments);
 }
 
 class HostRoadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!lxtest::LxhostRunner(LX_HOST_BINARY).available())
+        if (!lxtest::LxhostRunner().available())
             GTEST_SKIP() << "lxhost is not part of this build; the host road cannot be run";
     }
 };

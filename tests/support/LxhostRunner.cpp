@@ -73,6 +73,12 @@ bool LxhostRun::oneErrorLine() const
     return errors == 1 && !lines.empty() && lines.back().rfind("error: ", 0) == 0;
 }
 
+#ifdef LX_BUILT_LXHOST
+LxhostRunner::LxhostRunner() : m_Binary(LX_BUILT_LXHOST) {}
+#else
+LxhostRunner::LxhostRunner() = default;
+#endif
+
 LxhostRunner::LxhostRunner(std::string binary) : m_Binary(std::move(binary)) {}
 
 bool LxhostRunner::available() const { return !m_Binary.empty() && std::filesystem::exists(m_Binary); }

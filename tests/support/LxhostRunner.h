@@ -27,7 +27,8 @@ struct LxhostFrames {
 
 class LxhostRunner {
 public:
-    // binary: the lxhost executable; empty where lxhost is not part of the build.
+    // The lxhost of this build (none where lxhost is not part of the build).
+    LxhostRunner();
     explicit LxhostRunner(std::string binary);
 
     // Whether the binary is there to be run.

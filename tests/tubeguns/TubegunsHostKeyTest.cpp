@@ -11,7 +11,7 @@ using lxtest::LxhostFrames;
 
 LxhostFrames renderWithHost(const std::string& arguments)
 {
-    return lxtest::LxhostRunner(LX_HOST_BINARY)
+    return lxtest::LxhostRunner()
         .renderFrames(std::string(LX_PLUGIN_DIR) + "/Lumivex_LXgpuTubeguns.so",
                       "--input ramp --size 16x8 --frames 1-1 " + arguments);
 }
@@ -20,7 +20,7 @@ class TubegunsHostKey : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!lxtest::LxhostRunner(LX_HOST_BINARY).available())
+        if (!lxtest::LxhostRunner().available())
             GTEST_SKIP() << "lxhost is not part of this build";
     }
 };
