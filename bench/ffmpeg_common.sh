@@ -1,30 +1,32 @@
 # shellcheck shell=sh
-# Shell functions of the scripts that time lxhost and FFmpeg on the same machine; a script
-# sources this file, sets FRAMES (and HOST where it uses host_ms), checks the counts
-# with check_counts, and then times commands with the functions below.
+# Shell functions of the scripts that time lxhost and FFmpeg on the same machine. A script
+# sets FRAMES (and ROOT, the source tree, where it times lxhost) and sources this file,
+# which checks the counts and that FFmpeg is there; use_lxhost then picks the build.
 #   FRAMES  frames a command renders
 #   RUNS    runs of every command; the fastest counts (3 unless set)
-#   HOST    the lxhost binary (host_ms only)
-# Every command works on frames of SIZE, 1920x1080.
-# Messages start with the name of the script that sourced this file.
+# Every command works on frames of SIZE, 1920x1080. Messages start with the name of the
+# script that sourced this file.
 SCRIPT=$(basename "$0")
 RUNS=${RUNS:-3}
 SIZE=1920x1080
 
-require_ffmpeg() {
-    command -v ffmpeg >/dev/null || { echo "$SCRIPT: ffmpeg is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
-}
-
-# BUILD_DIR: the build folder whose bin/lxhost is timed.
-require_lxhost() {
-    [ -x "$1/bin/lxhost" ] || { echo "$SCRIPT: no lxhost in $1/bin (build first)" >&2; exit 1; }
-}
-
-check_counts() {
-    case "$FRAMES$RUNS" in
+for count in "${FRAMES:-}" "$RUNS"; do
+    case "$count" in
         "" | *[!0-9]*) echo "$SCRIPT: FRAMES and RUNS must be whole numbers" >&2; exit 1 ;;
     esac
-    [ "$FRAMES" -ge 1 ] && [ "$RUNS" -ge 1 ] || { echo "$SCRIPT: FRAMES and RUNS must be at least 1" >&2; exit 1; }
+    [ "$count" -ge 1 ] || { echo "$SCRIPT: FRAMES and RUNS must be at least 1" >&2; exit 1; }
+done
+command -v ffmpeg >/dev/null || { echo "$SCRIPT: ffmpeg is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
+
+# use_lxhost BUILD_DIR: times the lxhost of that build (HOST), with its plug-in folder
+# (PLUGINS) and the tree's fonts.
+use_lxhost() {
+    BUILD=$1
+    HOST="$BUILD/bin/lxhost"
+    # shellcheck disable=SC2034 # the plug-in folder of the scripts that source this file
+    PLUGINS="$BUILD/plugins"
+    [ -x "$HOST" ] || { echo "$SCRIPT: no lxhost in $BUILD/bin (build first)" >&2; exit 1; }
+    export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$ROOT/platform/fonts/fonts.conf}"
 }
 
 # Best of RUNS runs of a command, in whole milliseconds; the command's output is dropped.

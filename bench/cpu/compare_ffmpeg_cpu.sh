@@ -11,8 +11,6 @@
 set -eu
 FRAMES=${1:-200}
 . "$(dirname "$0")/../ffmpeg_common.sh"
-check_counts
-require_ffmpeg
 
 K="0 -2 0 -2 13 -2 0 -2 0"
 CONV="format=bgra,convolution=0m='$K':1m='$K':2m='$K':3m='$K':0rdiv=1/5:1rdiv=1/5:2rdiv=1/5:3rdiv=1/5"

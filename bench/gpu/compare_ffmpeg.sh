@@ -7,15 +7,9 @@
 # Usage: [FRAMES=n] [RUNS=n] bench/gpu/compare_ffmpeg.sh [BUILD_DIR]   (default: build/)
 set -eu
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-BUILD=${1:-$ROOT/build}
-HOST="$BUILD/bin/lxhost"
-PLUGINS="$BUILD/plugins"
 FRAMES=${FRAMES:-100}
 . "$ROOT/bench/ffmpeg_common.sh"
-check_counts
-require_lxhost "$BUILD"
-require_ffmpeg
-export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$ROOT/platform/fonts/fonts.conf}"
+use_lxhost "${1:-$ROOT/build}"
 
 # FFmpeg's nearest filters: a per-pixel expression for the row pattern and the line key,
 # the channel mixer for the three colour mixes.

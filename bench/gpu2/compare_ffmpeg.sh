@@ -12,15 +12,9 @@
 # Usage: [FRAMES=n] [RUNS=n] bench/gpu2/compare_ffmpeg.sh [BUILD_DIR]   (default: build/)
 set -eu
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-BUILD=${1:-$ROOT/build}
-HOST="$BUILD/bin/lxhost"
-PLUGINS="$BUILD/plugins"
 FRAMES=${FRAMES:-100}
 . "$ROOT/bench/ffmpeg_common.sh"
-check_counts
-require_lxhost "$BUILD"
-require_ffmpeg
-export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$ROOT/platform/fonts/fonts.conf}"
+use_lxhost "${1:-$ROOT/build}"
 
 # FFmpeg's neighbours: the 3 x 3 maximum; the sharpen of the page defaults (the pixel plus
 # 2 x its difference from the mean of its eight neighbours) as a 3 x 3 kernel; temporal

@@ -7,8 +7,6 @@
 set -eu
 FRAMES=${FRAMES:-200}
 . "$(dirname "$0")/../ffmpeg_common.sh"
-check_counts
-require_ffmpeg
 
 KERNEL="1 1 1 1 1 1 1 1 1"
 CONV="format=bgra,convolution=0m='$KERNEL':1m='$KERNEL':2m='$KERNEL':3m='$KERNEL':0rdiv=1/9:1rdiv=1/9:2rdiv=1/9:3rdiv=1/9"
