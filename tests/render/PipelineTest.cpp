@@ -2,6 +2,8 @@
 // and the 2-D pass on top, in every buffer format the pipeline serves.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 
 #include "FakeService.h"
@@ -85,6 +87,7 @@ TEST(FramePipelineTest, ClearingReplacesTheCopiedInput)
 struct ClearCase {
     int format;
     std::vector<unsigned> pixel; // samples of one cleared pixel, blue first
+    friend void PrintTo(const ClearCase& c, std::ostream* out) { *out << "format " << c.format; }
 };
 
 class ClearFormatTest : public ::testing::TestWithParam<ClearCase> {};
@@ -117,7 +120,10 @@ TEST_P(ClearFormatTest, ThePictureIsWrappedInItsOwnFormat)
 
 INSTANTIATE_TEST_SUITE_P(Formats, ClearFormatTest,
                          ::testing::Values(ClearCase{0, {30, 20, 10}}, ClearCase{256, {30, 20, 10, 255}},
-                                           ClearCase{272, {30 * 257, 20 * 257, 10 * 257, 65535}}));
+                                           ClearCase{272, {30 * 257, 20 * 257, 10 * 257, 65535}}),
+                         [](const ::testing::TestParamInfo<ClearCase>& info) {
+                             return "Format" + std::to_string(info.param.format);
+                         });
 
 TEST(FramePipelineTest, TheOpenGLPictureLiesOverTheInputAndTheTwoDimensionalDrawingOverBoth)
 {
