@@ -1,5 +1,6 @@
 #include "LxhostRunner.h"
 
+#include <csignal>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -137,6 +138,10 @@ LxhostRun LxhostRunner::run(const std::vector<std::string>& arguments, const std
     LxhostRun run;
     pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {in[1], POLLOUT, 0}};
     int open = 2;
+    // lxhost may exit before it has read all its input: the write then fails with EPIPE
+    // instead of the signal ending the test process.
+    static const bool pipeSignalIgnored = (std::signal(SIGPIPE, SIG_IGN), true);
+    (void)pipeSignalIgnored;
     while (open > 0) {
         ::poll(fds, in[1] >= 0 ? 3 : 2, -1);
         for (int i = 0; i < 2; ++i) {
