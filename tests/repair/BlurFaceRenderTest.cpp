@@ -396,3 +396,27 @@ TEST_F(BlurFaceRender, RegionsAtAndBeyondTheLimits)
     set("maskSize=1000000");
     EXPECT_TRUE(samePicture(session->render(1), atMaximum));
 }
+
+// A region reaching past the frame's edges blurs what the frame shows there: on a flat
+// picture it stays flat, with no dark band drawn in from outside the frame.
+TEST_F(BlurFaceRender, ARegionPastTheFrameEdgeBlursNoBlackIn)
+{
+    auto flat = [](int, int, int) { return Bgra{200, 200, 200, 255}; };
+    const float centres[][2] = {{32, 2}, {2, 24}, {62, 46}, {1, 1}};
+    for (const auto& centre : centres) {
+        SCOPED_TRACE(std::to_string(centre[0]) + "," + std::to_string(centre[1]));
+        startBlur(64, 48, flat);
+        set("maskSize=3");
+        set("blur3=true");
+        set("centre.x=" + std::to_string(centre[0]));
+        set("centre.y=" + std::to_string(centre[1]));
+        highQuality();
+        const Picture& out = session->render(1);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const Bgra p = pixelOf(out, x, y);
+                ASSERT_NEAR(p.g, 200, 1) << "pixel " << x << "," << y;
+            }
+        session.reset();
+    }
+}

@@ -54,7 +54,9 @@ void MyRenderer::render2D(lx2d::Graphics* graphics)
         return;
 
     // Only the part of the region inside the frame is read; it lands where the whole
-    // region would put it.
+    // region would put it. The rest of the region repeats the frame's edge pixels, as a
+    // picture edge does under any filter: left transparent black, the in-place blur passes
+    // would carry black far into the picture.
     const FrameImage& source = m_Owner->getFrameImage(0);
     const int left = std::max(region.left, 0);
     const int top = std::max(region.top, 0);
@@ -67,9 +69,21 @@ void MyRenderer::render2D(lx2d::Graphics* graphics)
     LXGraphics blur(region.width(), region.height(), scale, scale);
     blur.setGreyscaleOpacity(false, 1.0f);
     blur.setInterpolationMode(lx2d::InterpolationModeHighQualityBicubic);
-    if (lx2d::Graphics* surface = blur.getGraphics())
-        source.drawTo(*surface, left - region.left, top - region.top, right - left, bottom - top, 1.0f, left, top,
-                      right - left, bottom - top);
+    if (lx2d::Graphics* surface = blur.getGraphics()) {
+        // Destination columns and rows of the region: before the frame, on it, after it.
+        const int dx[3] = {0, left - region.left, right - region.left};
+        const int dw[3] = {left - region.left, right - left, region.width() - (right - region.left)};
+        const int dy[3] = {0, top - region.top, bottom - region.top};
+        const int dh[3] = {top - region.top, bottom - top, region.height() - (bottom - region.top)};
+        // The frame columns and rows each part reads: an edge pixel, or the part on the frame.
+        const int sx[3] = {left, left, right - 1}, sw[3] = {1, right - left, 1};
+        const int sy[3] = {top, top, bottom - 1}, sh[3] = {1, bottom - top, 1};
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                if (dw[column] > 0 && dh[row] > 0)
+                    source.drawTo(*surface, dx[column], dy[row], dw[column], dh[row], 1.0f, sx[column], sy[row],
+                                  sw[column], sh[row]);
+    }
 
     const int passes = blurFacePasses(settings);
     if (passes > 0) {
