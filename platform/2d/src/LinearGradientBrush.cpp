@@ -238,26 +238,7 @@ Status LinearGradientBrush::SetInterpolationColors(const Color* presetColors, co
     return Ok;
 }
 
-Brush* LinearGradientBrush::Clone() const
-{
-    auto* copy = new LinearGradientBrush();
-    copy->ax_ = ax_;
-    copy->ay_ = ay_;
-    copy->c_ = c_;
-    copy->rect_ = rect_;
-    copy->colors_[0] = colors_[0];
-    copy->colors_[1] = colors_[1];
-    copy->wrap_ = wrap_;
-    copy->gamma_ = gamma_;
-    copy->blendFactors_ = blendFactors_;
-    copy->blendPositions_ = blendPositions_;
-    copy->bell_ = bell_;
-    copy->bellFocus_ = bellFocus_;
-    copy->bellScale_ = bellScale_;
-    copy->presetColors_ = presetColors_;
-    copy->presetPositions_ = presetPositions_;
-    return copy;
-}
+Brush* LinearGradientBrush::Clone() const { return new LinearGradientBrush(*this); }
 
 std::unique_ptr<detail::BrushShader> LinearGradientBrush::createShader(const detail::Affine& deviceToWorld,
                                                                        const detail::PixelBox&) const

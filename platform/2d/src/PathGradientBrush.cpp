@@ -226,19 +226,7 @@ Status PathGradientBrush::SetGammaCorrection(bool useGammaCorrection)
     return Ok;
 }
 
-Brush* PathGradientBrush::Clone() const
-{
-    auto* copy = new PathGradientBrush();
-    copy->points_ = points_;
-    copy->types_ = types_;
-    copy->surround_ = surround_;
-    copy->center_ = center_;
-    copy->centerColor_ = centerColor_;
-    copy->focusX_ = focusX_;
-    copy->focusY_ = focusY_;
-    copy->gamma_ = gamma_;
-    return copy;
-}
+Brush* PathGradientBrush::Clone() const { return new PathGradientBrush(*this); }
 
 std::unique_ptr<detail::BrushShader> PathGradientBrush::createShader(const detail::Affine& deviceToWorld,
                                                                      const detail::PixelBox& area) const

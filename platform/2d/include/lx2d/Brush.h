@@ -32,7 +32,6 @@ enum WrapMode {
 class Brush {
 public:
     virtual ~Brush();
-    Brush(const Brush&) = delete;
     Brush& operator=(const Brush&) = delete;
 
     virtual Brush* Clone() const = 0;
@@ -48,6 +47,8 @@ public:
 
 protected:
     explicit Brush(BrushType type) : type_(type) {}
+    // For Clone: a copy starts with no failure recorded.
+    Brush(const Brush& other) : type_(other.type_) {}
     Status setStatus(Status status);
 
 private:

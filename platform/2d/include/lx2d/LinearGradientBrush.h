@@ -48,6 +48,7 @@ public:
 
 private:
     LinearGradientBrush();
+    LinearGradientBrush(const LinearGradientBrush&) = default;
 
     // Gradient position t = ax * x + ay * y + c in world coordinates.
     double ax_ = 0.0;

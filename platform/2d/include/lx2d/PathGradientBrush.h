@@ -37,6 +37,7 @@ public:
 
 private:
     PathGradientBrush();
+    PathGradientBrush(const PathGradientBrush&) = default;
     void setBoundary(const PointF* points, const std::uint8_t* types, int count);
 
     std::vector<PointF> points_;        // boundary as given (with curve control points)
