@@ -25,10 +25,27 @@ function(lx_add_plugin NAME)
   set_property(GLOBAL APPEND PROPERTY LX_ALL_PLUGINS ${NAME})
 endfunction()
 
+# In the sanitizer build every test carries the leak suppressions of .ci/lsan.supp, so they
+# hold however the test is started (scripts/test.sh, ctest, or the binary itself).
+if(LX_SANITIZE)
+  file(READ ${CMAKE_SOURCE_DIR}/.ci/lsan.supp LX_LSAN_SUPPRESSIONS)
+  string(REGEX REPLACE "#[^\n]*\n" "" LX_LSAN_SUPPRESSIONS "${LX_LSAN_SUPPRESSIONS}")
+  string(REPLACE "\n" "\\n" LX_LSAN_SUPPRESSIONS "${LX_LSAN_SUPPRESSIONS}")
+  set(LX_LSAN_SOURCE ${CMAKE_BINARY_DIR}/generated/LeakSuppressions.cpp)
+  file(WRITE ${LX_LSAN_SOURCE}.in
+    "extern \"C\" __attribute__((visibility(\"default\"))) const char* __lsan_default_suppressions()\n"
+    "{\n    return \"${LX_LSAN_SUPPRESSIONS}\";\n}\n")
+  configure_file(${LX_LSAN_SOURCE}.in ${LX_LSAN_SOURCE} COPYONLY)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/.ci/lsan.supp)
+endif()
+
 # lx_add_test(<name> SOURCES ... [LIBS ...]): a GoogleTest executable registered with CTest.
 function(lx_add_test NAME)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${NAME} ${ARG_SOURCES})
+  if(LX_SANITIZE)
+    target_sources(${NAME} PRIVATE ${LX_LSAN_SOURCE})
+  endif()
   target_link_libraries(${NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   target_compile_definitions(${NAME} PRIVATE
     LX_SOURCE_ROOT="${LX_SOURCE_ROOT}" LX_BINARY_ROOT="${CMAKE_BINARY_DIR}" LX_PLUGIN_DIR="${LX_PLUGIN_DIR}")

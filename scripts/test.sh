@@ -8,8 +8,8 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD="$ROOT/build"
 [ "${1:-}" = "--sanitize" ] && BUILD="$ROOT/build-asan"
 JOBS=$(nproc 2>/dev/null || echo 2)
-# Read by the sanitizer build only; system-library leaks are suppressed in one file.
-export LSAN_OPTIONS="suppressions=$ROOT/.ci/lsan.supp:print_suppressions=0"
+# Read by the sanitizer build only (its tests carry the leak suppressions of .ci/lsan.supp).
+export LSAN_OPTIONS="print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$BUILD" -j "$JOBS" --output-on-failure --timeout 300
