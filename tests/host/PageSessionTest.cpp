@@ -158,11 +158,9 @@ TEST_F(PageSession, BoxesHaveRealPixelsAndShowPicturesNamedByPath)
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[1].op, "drawText");
     EXPECT_EQ(toUtf8(calls[1].text), std::string(LXHOST_TEST_PLUGIN_DIR) + "/UI\\pic.bmp");
-    if (WidgetPainter::canDraw()) {
-        const Picture pixels = box->pixels();
-        const uint8_t* centre = pixels.row8(10) + 20 * 4;
-        EXPECT_EQ((std::vector<int>{centre[0], centre[1], centre[2], centre[3]}), (std::vector<int>{0, 0, 255, 255}));
-    }
+    const Picture pixels = box->pixels();
+    const uint8_t* centre = pixels.row8(10) + 20 * 4;
+    EXPECT_EQ((std::vector<int>{centre[0], centre[1], centre[2], centre[3]}), (std::vector<int>{0, 0, 255, 255}));
     // The monitor's overlay is the output's size and transparent until drawn on.
     cPtr<HostWidget> overlay = session->monitor().overlay();
     overlay->getSize(w, h);

@@ -75,8 +75,6 @@ TEST(HostWidget, ClearFillsWithTheBackgroundAndShapesReachThePixels)
     cPtr<HostWidget> box(new HostWidget(L"box", 20, 10, cColour(0, 0, 1)));
     box->clear(true, true);
     EXPECT_EQ(argbAt(*box, 3, 3), 0xFF0000FFu);
-    if (!WidgetPainter::canDraw())
-        GTEST_SKIP() << "built without the 2-D layer";
     box->fillTriangle({0, 0}, {20, 0}, {0, 10}, cColour::kRed);
     EXPECT_EQ(argbAt(*box, 2, 2), 0xFFFF0000u);  // well inside
     EXPECT_EQ(argbAt(*box, 18, 8), 0xFF0000FFu); // outside: still the background
@@ -98,9 +96,7 @@ TEST(HostWidget, APicturePathDrawsThePictureScaledIntoTheRect)
     const std::wstring path = std::wstring(dir.begin(), dir.end()) + L"/UI\\on.bmp"; // as a plug-in writes it
     EXPECT_TRUE(PictureFile::looksLikePicture(path));
     box->drawText(0, 0, 40, 20, path);
-    if (WidgetPainter::canDraw()) {
-        EXPECT_EQ(argbAt(*box, 5, 10), 0xFFFF0000u);  // left half red
-        EXPECT_EQ(argbAt(*box, 35, 10), 0xFF00FF00u); // right half green
-    }
+    EXPECT_EQ(argbAt(*box, 5, 10), 0xFFFF0000u);  // left half red
+    EXPECT_EQ(argbAt(*box, 35, 10), 0xFF00FF00u); // right half green
     std::filesystem::remove_all(dir);
 }

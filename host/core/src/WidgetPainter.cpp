@@ -4,13 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#ifdef LXHOST_HAVE_2D
 #include <lx2d/lx2d.h>
-#endif
 
 namespace lxhost {
 
-#ifdef LXHOST_HAVE_2D
 namespace {
 uint8_t byteOf(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -38,7 +35,6 @@ bool usable(const Picture& raster) { return !raster.empty() && !raster.isSixteen
 
 WidgetPainter::WidgetPainter() { lx2d::startup(&m_Token); }
 WidgetPainter::~WidgetPainter() { lx2d::shutdown(m_Token); }
-bool WidgetPainter::canDraw() { return true; }
 
 void WidgetPainter::point(Picture& raster, const tplugin::cPoint& p, const torvane::cColour& colour)
 {
@@ -127,20 +123,6 @@ void WidgetPainter::picture(Picture& raster, int x, int y, int w, int h, const P
                                               static_cast<float>(h)));
 }
 
-#else
-
-WidgetPainter::WidgetPainter() = default;
-WidgetPainter::~WidgetPainter() = default;
-bool WidgetPainter::canDraw() { return false; }
-void WidgetPainter::point(Picture&, const tplugin::cPoint&, const torvane::cColour&) {}
-void WidgetPainter::line(Picture&, const tplugin::cPoint&, const tplugin::cPoint&, const torvane::cColour&) {}
-void WidgetPainter::ellipse(Picture&, const tplugin::cPoint&, float, const torvane::cColour*, const torvane::cColour*) {}
-void WidgetPainter::polygon(Picture&, const tplugin::cPoint*, int, const torvane::cColour*, const torvane::cColour*) {}
-void WidgetPainter::rectangle(Picture&, float, float, float, float, const torvane::cColour&) {}
-void WidgetPainter::text(Picture&, int, int, int, int, const std::wstring&) {}
-void WidgetPainter::picture(Picture&, int, int, int, int, const Picture&) {}
-
-#endif
 
 void WidgetPainter::fill(Picture& raster, const torvane::cColour& colour)
 {

@@ -18,9 +18,6 @@ public:
     WidgetPainter(const WidgetPainter&) = delete;
     WidgetPainter& operator=(const WidgetPainter&) = delete;
 
-    // False when the host was built without the 2-D layer: calls are then only recorded.
-    static bool canDraw();
-
     void fill(Picture& raster, const torvane::cColour& colour);
     void point(Picture& raster, const tplugin::cPoint& p, const torvane::cColour& colour);
     void line(Picture& raster, const tplugin::cPoint& a, const tplugin::cPoint& b, const torvane::cColour& colour);
