@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "helpers/ImageView.h"
 #include "image/ImageEffect.h"
 #include "image/TileGrid.h"
 #include "lx2d/Bitmap.h"
@@ -23,15 +24,10 @@ bool FrameImage::loadFrame(const cPtr<tplugin::iSource>& input, const cPtr<tplug
 
     // 16-bit samples come in the host's 16-bit layout, so a held row is never read with
     // twice the bytes the host gave it.
-    cPtr<tplugin::iImage> image = result->getImage(sixteenBit ? tplugin::kBufferRGB16 : tplugin::kBufferRGB8);
-    if (!image || !image->getPixels())
+    const ImageView picture = viewImage(result->getImage(sixteenBit ? tplugin::kBufferRGB16 : tplugin::kBufferRGB8));
+    if (!picture || picture.pitch <= 0)
         return false;
-    int width = 0;
-    int height = 0;
-    image->getSize(width, height);
-    const int pitch = image->getPitch();
-    if (width <= 0 || height <= 0 || pitch <= 0)
-        return false;
+    const int width = picture.width, height = picture.height, pitch = picture.pitch;
 
     // The host decides how many bytes a pixel has; four samples a pixel mean alpha.
     const unsigned sampleBytes = sixteenBit ? 2u : 1u;
@@ -41,7 +37,7 @@ bool FrameImage::loadFrame(const cPtr<tplugin::iSource>& input, const cPtr<tplug
         frame != m_FrameNumber) {
         const size_t bytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
         std::unique_ptr<unsigned char[]> pixels(new unsigned char[bytes]);
-        std::memcpy(pixels.get(), image->getPixels(), bytes);
+        std::memcpy(pixels.get(), picture.pixels, bytes);
         m_Pixels = std::move(pixels);
         m_Width = width;
         m_Height = height;

@@ -1,6 +1,6 @@
 #include "render/LXBasePluginRender.h"
 
-#include "render/ImageView.h"
+#include "helpers/ImageView.h"
 
 #include "helpers/FileHelpers.h"
 #include "helpers/TextFormat.h"
@@ -176,13 +176,11 @@ bool LXBasePluginRender::addClipTexture(bool, int texIndex)
         logDebug(L"Invalid clip data");
         return false;
     }
-    cPtr<tplugin::iImage> image = clip->getImage(m_Frame, tplugin::kBufferRGBA8);
-    if (!image || !image->getPixels() || !_pOpengl)
+    const ImageView picture = viewImage(clip->getImage(m_Frame, tplugin::kBufferRGBA8));
+    if (!picture || !_pOpengl)
         return false;
-    int width = 0, height = 0;
-    image->getSize(width, height);
     TextureSlot& slot = _pOpengl->texture(texIndex);
-    slot.setSource(image->getPixels(), width, height, image->getPitch(), tplugin::kBufferRGBA8);
+    slot.setSource(picture.pixels, picture.width, picture.height, picture.pitch, tplugin::kBufferRGBA8);
     return slot.upload();
 }
 

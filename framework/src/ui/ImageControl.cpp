@@ -3,7 +3,7 @@
 #include "helpers/ColourHelpers.h"
 #include "lx2d/Bitmap.h"
 #include "lx2d/Graphics.h"
-#include "render/ImageView.h"
+#include "helpers/ImageView.h"
 
 namespace allplugins {
 

@@ -5,7 +5,7 @@
 #include "logging/LXLog.h"
 #include "lx2d/Bitmap.h"
 #include "lx2d/Graphics.h"
-#include "render/ImageView.h"
+#include "helpers/ImageView.h"
 #include "lx2d/Startup.h"
 
 namespace allplugins {

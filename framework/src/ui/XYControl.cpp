@@ -3,7 +3,7 @@
 #include "logging/LXLog.h"
 #include "lx2d/Bitmap.h"
 #include "lx2d/Graphics.h"
-#include "render/ImageView.h"
+#include "helpers/ImageView.h"
 #include "lxos/KeyState.h"
 #include "ui/LXBasePluginUI.h"
 

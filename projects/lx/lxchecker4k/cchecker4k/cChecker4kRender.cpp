@@ -4,7 +4,7 @@
 
 #include "CheckerPattern.h"
 #include "CheckerTiles.h"
-#include "render/ImageView.h"
+#include "helpers/ImageView.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {

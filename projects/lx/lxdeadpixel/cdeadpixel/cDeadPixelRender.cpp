@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "DeadPixelRenderer.h"
-#include "render/ImageView.h"
+#include "helpers/ImageView.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {

@@ -6,7 +6,7 @@
 #include "SharpenKernels.h"
 #include "image/ConvEffect.h"
 #include "image/TileGrid.h"
-#include "render/ImageView.h"
+#include "helpers/ImageView.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ChannelSolo.h"
-#include "render/ImageView.h"
+#include "helpers/ImageView.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {
