@@ -154,6 +154,36 @@ TEST(LinearGradientTest, AngleAndPointForms)
     EXPECT_NEAR(double(c.at(50, 0).b), 100.0, 1.0);
 }
 
+// A pen takes the gradient like a fill: a thick horizontal stroke across a black-to-white gradient shows the
+// gradient's value at each column.
+TEST(LinearGradientTest, PenFilledByAGradientStrokesWithItsColours)
+{
+    LinearGradientBrush brush(RectF(0, 0, 100, 10), kBlack, kWhite, 0.0f);
+    Pen pen(&brush, 6.0f);
+    pen.SetLineJoin(LineJoinRound);
+    Canvas c(100, 20, PixelFormat32bppARGB);
+    Graphics g(&c.bitmap());
+    ASSERT_EQ(g.DrawLine(&pen, 5.0f, 10.0f, 95.0f, 10.0f), Ok);
+    for (int x : {10, 25, 50, 80})
+        EXPECT_NEAR(double(c.at(x, 10).g), 255.0 * x / 100.0, 1.0) << x;
+    EXPECT_EQ(c.at(50, 10).a, 255u);
+    EXPECT_EQ(c.at(50, 2).a, 0u);
+}
+
+// A rectangle that is not finite (a sheen period divided by a vanishing repeat count) is refused rather than
+// turned into positions that are not numbers.
+TEST(LinearGradientTest, RectangleThatIsNotFiniteIsRefused)
+{
+    const float inf = INFINITY;
+    for (const RectF& rect : {RectF(0, 0, inf, 10), RectF(0, 0, 10, inf), RectF(inf, 0, 10, 10),
+                              RectF(0, NAN, 10, 10)}) {
+        LinearGradientBrush brush(rect, kBlack, kWhite, 45.0f);
+        EXPECT_EQ(brush.GetLastStatus(), InvalidParameter) << rect.X << " " << rect.Y << " " << rect.Width;
+    }
+    LinearGradientBrush fine(RectF(0, 0, 10, 10), kBlack, kWhite, 45.0f);
+    EXPECT_EQ(fine.GetLastStatus(), Ok);
+}
+
 // A path gradient over an ellipse and a rectangle: the centre colour at the centre and inside the focus
 // outline, the surround colour at the edge, linear in between along each ray from the centre.
 TEST(PathGradientTest, EllipseProfileCentreEdgeAndFocus)

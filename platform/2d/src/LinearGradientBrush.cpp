@@ -116,7 +116,11 @@ LinearGradientBrush::LinearGradientBrush(const RectF& rect, const Color& color1,
     colors_[0] = color1;
     colors_[1] = color2;
     rect_ = rect;
-    if (!(rect.Width > 0.0f) || !(rect.Height > 0.0f) || !std::isfinite(angle)) {
+    // A rectangle that is not finite has no positions along it (the gradient would be all one colour at best);
+    // like an empty one it is refused.
+    const bool finite = std::isfinite(rect.X) && std::isfinite(rect.Y) && std::isfinite(rect.Width) &&
+                        std::isfinite(rect.Height) && std::isfinite(angle);
+    if (!(rect.Width > 0.0f) || !(rect.Height > 0.0f) || !finite) {
         setStatus(InvalidParameter);
         return;
     }
