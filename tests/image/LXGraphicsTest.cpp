@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "DrawTarget.h"
@@ -151,4 +152,43 @@ TEST(ImageLXGraphics, NominalSizeStretchesBitmapSizeDoesNot)
     EXPECT_EQ(nominal.pixel(23, 11), 0xFF000000u);
     EXPECT_EQ(nominal.pixel(22, 12), 0xFF000000u);
     EXPECT_EQ(nominal.pixel(2, 2), 0xFF000000u);
+}
+
+// A surface's scale is kept where its bitmap fits the layer limit, and lowered to the largest that fits where it
+// would not; scales that are not positive numbers give an empty surface.
+TEST(ImageLXGraphics, LayerScaleWithinTheSizeLimit)
+{
+    const auto pixels = [](int w, int h, float s) {
+        return static_cast<long long>(static_cast<float>(w) * s) * static_cast<long long>(static_cast<float>(h) * s);
+    };
+    struct Case {
+        int width, height;
+        float scale;
+        bool kept;
+    };
+    const Case cases[] = {
+        {1920, 1080, 2.0f, true},       // 8.3 million pixels
+        {4096, 4096, 1.0f, true},       // exactly the limit
+        {4097, 4096, 1.0f, false},
+        {40000, 4000, 3.5f, false},     // a huge text layer: 1.96 billion pixels asked
+        {2000000, 10, 1.0f, false},     // too wide for one bitmap, however few pixels
+        {0, 100, 5.0f, true},           // nothing to draw either way
+    };
+    for (const Case& c : cases) {
+        const float fitted = layerScaleWithinLimit(c.width, c.height, c.scale);
+        if (c.kept) {
+            EXPECT_EQ(fitted, c.scale) << c.width << " x " << c.height;
+            continue;
+        }
+        EXPECT_LT(fitted, c.scale) << c.width << " x " << c.height;
+        EXPECT_LE(pixels(c.width, c.height, fitted), kMaxLayerPixels);
+        EXPECT_LE(static_cast<int>(static_cast<float>(c.width) * fitted), 1 << 20);
+        // Nearly the largest that fits: a hundredth more would not.
+        const float more = fitted * 1.01f;
+        EXPECT_TRUE(pixels(c.width, c.height, more) > kMaxLayerPixels ||
+                    static_cast<int>(static_cast<float>(c.width) * more) > (1 << 20))
+            << c.width << " x " << c.height;
+    }
+    for (float bad : {0.0f, -1.0f, std::nanf(""), INFINITY})
+        EXPECT_EQ(layerScaleWithinLimit(100, 100, bad), 0.0f) << bad;
 }

@@ -144,3 +144,16 @@ TEST(ImageRoundedBox, NothingWithoutFlagsBrushesOrScale)
     drawRoundedBox(t.graphics, 10, 10, 40, 20, 5, 5, 8, 0.0f, &kBlack, nullptr, nullptr, true, false, false);
     EXPECT_EQ(covered(t, 60, 40).pixels, 0);
 }
+
+// A shadow whose surface would pass the layer limit is drawn at a lower resolution, and says so; the box
+// itself is drawn as asked.
+TEST(ImageRoundedBox, HugeShadowSurfaceIsMadeSmaller)
+{
+    DrawTarget t(60, 40, 0);
+    EXPECT_FALSE(drawRoundedBox(t.graphics, 10, 10, 40, 20, 5, 5, 8, 1.0f, &kBlack, &kRed, nullptr, true, true,
+                                false));
+    DrawTarget huge(60, 40, 0);
+    EXPECT_TRUE(drawRoundedBox(huge.graphics, -10000, -1000, 20000, 2000, 5, 5, 8, 1.0f, &kBlack, &kRed, nullptr,
+                               true, true, false));
+    EXPECT_EQ(huge.pixel(30, 20), 0xFFFF0000u);
+}

@@ -1,5 +1,8 @@
 #include "image/LXGraphics.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "image/ImageEffect.h"
 #include "lx2d/Bitmap.h"
 #include "lx2d/Font.h"
@@ -7,6 +10,36 @@
 #include "lx2d/ImageAttributes.h"
 
 namespace allplugins {
+
+namespace {
+
+// The drawing layer's largest bitmap side.
+constexpr double kMaxLayerSide = 1 << 20;
+
+bool fits(int width, int height, float scale)
+{
+    const double w = std::trunc(static_cast<double>(static_cast<float>(width) * scale));
+    const double h = std::trunc(static_cast<double>(static_cast<float>(height) * scale));
+    return w * h <= static_cast<double>(kMaxLayerPixels) && w <= kMaxLayerSide && h <= kMaxLayerSide;
+}
+
+} // namespace
+
+float layerScaleWithinLimit(int width, int height, float scale)
+{
+    if (!(scale > 0.0f) || !std::isfinite(scale))
+        return 0.0f;
+    if (width <= 0 || height <= 0 || fits(width, height, scale))
+        return scale;
+    const double w = width, h = height;
+    const double limit = std::min({std::sqrt(static_cast<double>(kMaxLayerPixels) / (w * h)), kMaxLayerSide / w,
+                                   kMaxLayerSide / h});
+    // Rounding to float may land a hair above the limit; step down until the truncated size fits.
+    float lowered = std::min(scale, static_cast<float>(limit));
+    while (lowered > 0.0f && !fits(width, height, lowered))
+        lowered = std::nextafter(lowered, 0.0f);
+    return lowered;
+}
 
 LXGraphics::LXGraphics(int width, int height, float scaleX, float scaleY)
     : m_Width(width), m_Height(height), m_ScaledWidth(static_cast<int>(static_cast<float>(width) * scaleX)),

@@ -15,6 +15,15 @@ namespace allplugins {
 
 class ImageEffect;
 
+// The most pixels one off-screen surface may hold: 64 MB at four bytes a pixel, twice the area of a 4K frame.
+// Text layers scaled for a large font on a large frame would otherwise ask for gigabytes.
+inline constexpr long long kMaxLayerPixels = 1LL << 24;
+
+// The scale at which a surface of the nominal size keeps within kMaxLayerPixels and the drawing layer's largest
+// bitmap side: `scale` itself when it fits, else the largest lower scale that does. A scale that is not a
+// positive finite number gives 0 (an empty surface, which draws nothing).
+float layerScaleWithinLimit(int width, int height, float scale);
+
 class LXGraphics {
 public:
     // The bitmap is trunc(width x scaleX) by trunc(height x scaleY) pixels, transparent black.

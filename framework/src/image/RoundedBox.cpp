@@ -13,10 +13,13 @@ namespace {
 
 constexpr int kShadowMargin = 100;
 
-void drawShadow(lx2d::Graphics& graphics, const lx2d::GraphicsPath& box, int x, int y, int width, int height, int dx,
+// Returns whether the surface had to be made smaller than `scale` asks.
+bool drawShadow(lx2d::Graphics& graphics, const lx2d::GraphicsPath& box, int x, int y, int width, int height, int dx,
                 int dy, float scale, const lx2d::Brush& brush)
 {
-    LXGraphics surface(width + 2 * kShadowMargin, height + 2 * kShadowMargin, scale, scale);
+    const int surfaceWidth = width + 2 * kShadowMargin, surfaceHeight = height + 2 * kShadowMargin;
+    const float fitted = layerScaleWithinLimit(surfaceWidth, surfaceHeight, scale);
+    LXGraphics surface(surfaceWidth, surfaceHeight, fitted, fitted);
     lx2d::Graphics* g = surface.getGraphics();
     g->Clear(lx2d::Color(0));
     surface.setGreyscaleOpacity(false, 1.0f);
@@ -31,11 +34,12 @@ void drawShadow(lx2d::Graphics& graphics, const lx2d::GraphicsPath& box, int x, 
     blur.setChannels(false, false, false, true);
     surface.applyEffect(blur);
     surface.drawTo(graphics, x + dx - kShadowMargin, y + dy - kShadowMargin, true);
+    return fitted < scale;
 }
 
 } // namespace
 
-void drawRoundedBox(lx2d::Graphics& graphics, int x, int y, int width, int height, int dx, int dy, int corner,
+bool drawRoundedBox(lx2d::Graphics& graphics, int x, int y, int width, int height, int dx, int dy, int corner,
                     float scale, const lx2d::Brush* shadowBrush, const lx2d::Brush* fillBrush, const lx2d::Pen* pen,
                     bool shadow, bool fill, bool outline)
 {
@@ -47,12 +51,14 @@ void drawRoundedBox(lx2d::Graphics& graphics, int x, int y, int width, int heigh
     box.AddArc(x, y + height - t, t, t, 90.0f, 90.0f);
     box.CloseFigure();
 
+    bool lowered = false;
     if (shadow && shadowBrush)
-        drawShadow(graphics, box, x, y, width, height, dx, dy, scale, *shadowBrush);
+        lowered = drawShadow(graphics, box, x, y, width, height, dx, dy, scale, *shadowBrush);
     if (fill && fillBrush)
         graphics.FillPath(fillBrush, &box);
     if (outline && pen)
         graphics.DrawPath(pen, &box);
+    return lowered;
 }
 
 } // namespace allplugins

@@ -13,7 +13,9 @@ namespace allplugins {
 
 // Corners are quarter arcs in squares of side corner, limited to the height and at least 1.
 // Brushes and the pen may be null when their flag is off (a null one draws nothing).
-void drawRoundedBox(lx2d::Graphics& graphics, int x, int y, int width, int height, int dx, int dy, int corner,
+// A shadow surface beyond kMaxLayerPixels at `scale` is drawn at the lower scale that fits (a softer shadow);
+// the result tells whether that happened, so that the caller can warn once for its whole frame.
+bool drawRoundedBox(lx2d::Graphics& graphics, int x, int y, int width, int height, int dx, int dy, int corner,
                     float scale, const lx2d::Brush* shadowBrush, const lx2d::Brush* fillBrush, const lx2d::Pen* pen,
                     bool shadow, bool fill, bool outline);
 
