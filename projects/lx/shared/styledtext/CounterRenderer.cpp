@@ -1,0 +1,174 @@
+// One frame of the counter: the text checked and built, the styles set up, the text placed from the page's
+// pads, and box, shadow and main text drawn straight onto the picture or through smoothing layers.
+#include "CounterRenderer.h"
+
+#include <cmath>
+
+#include "ParameterValues.h"
+#include "StyledText.h"
+#include "TextLayers.h"
+#include "helpers/FontHelpers.h"
+#include "image/ConvEffect.h"
+#include "image/LXGraphics.h"
+#include "logging/LXLog.h"
+#include "lx2d/Graphics.h"
+
+namespace allplugins {
+
+namespace {
+
+// Where the frame's pieces go, in drawing units before the text aspect.
+struct Placement {
+    float bx = 0.0f;      // layout point of the main text
+    float by = 0.0f;
+    float shadowX = 0.0f; // layout point of the shadow
+    float shadowY = 0.0f;
+    float eye = 0.0f;     // right-eye offset of everything
+    float spread = 0.0f;  // further right-eye offset of the text (half of it for the shadow)
+};
+
+// The face layer's filter: a 3 x 3 kernel applied passes - 1 times. "FXshade2" doubles the passes first.
+// Any other choice filters nothing.
+bool faceFilter(int filterType, int& passes, ConvEffect& filter)
+{
+    switch (filterType) {
+    case 0: {
+        static const int kBlur[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+        filter.setKernel(ConvKernel(kBlur, 3, 9, 0));
+        return true;
+    }
+    case 1: {
+        static const int kShade1[9] = {9, 9, 1, 9, 1, 1, 1, 1, 1};
+        filter.setKernel(ConvKernel(kShade1, 3, 33, passes - 1));
+        filter.setChannels(true, true, true, false);
+        return true;
+    }
+    case 2: {
+        static const int kShade2[9] = {-3, -3, 1, -3, 9, 1, 1, 1, 1};
+        passes *= 2;
+        filter.setKernel(ConvKernel(kShade2, 3, 5, passes + 25));
+        filter.setChannels(true, true, true, false);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CounterRenderer::CounterRenderer()
+{
+    m_UseGL = false;
+    m_Use2D = true;
+    defaultFontName();
+}
+
+void CounterRenderer::render2D(lx2d::Graphics* graphics)
+{
+    if (!graphics || !m_Parameters)
+        return;
+    tplugin::iParameterSet& p = *m_Parameters;
+    applyAspectScale(graphics, m_Height);
+
+    Placement at;
+    if (p.getProperty(L"processEyeState", L"mono") == L"right") {
+        at.eye = 2.0f * p.getFloat(L"disparity", 3.0f);
+        at.spread = p.getFloat(L"spread", 0.0f);
+    }
+
+    if (p.getString(L"Text", L" counting 00:00:00 *").find(L'~') == std::wstring::npos) {
+        logWarning(L"error: there MUST be a tilde (~) in your text to mark where the number goes");
+        logError(L"error: no ~ in source string 2D");
+        return;
+    }
+    const int passes = smoothingPasses(p);
+
+    // An aspect of 0 or less, or one that is not a number, would make the drawing vanish into a singular
+    // transform; it counts as 1.
+    float aspect = p.getFloat(L"Aspect", 0.0f);
+    if (!(aspect > 0.0f) || !std::isfinite(aspect))
+        aspect = 1.0f;
+    graphics->ScaleTransform(aspect, 1.0f, lx2d::MatrixOrderPrepend);
+
+    const int sheenOpacity = truncToInt(p.getFloat(L"boxGradOpac", 0.0f) * 2.55);
+    StyledText main, shadow;
+    const std::wstring text = buildCounterText();
+    setUpTextStyles(main, shadow);
+
+    const float fontHeight = p.getFloat(L"FontHeight", 20.0f) * m_Height / 576.0f;
+    const int growY = truncToInt(truncToInt(p.getFloat(L"BoxTrimY", 0.0f)) * fontHeight / 100.0f);
+    const int moveY = truncToInt(truncToInt(p.getFloat(L"BoxMoveY", 0.0f)) * fontHeight / 100.0f);
+    const float layerScale = textLayerScale(fontHeight, m_Height);
+
+    // The text pad at (0, 0) centres the layout point across the frame and puts it one text height above the
+    // middle; the shadow pad's offset from the text pad is in percent of the text height.
+    const float tx = p.getFloat(L"TextPosition.x", 0.0f), ty = p.getFloat(L"TextPosition.y", 0.0f);
+    const float sx = p.getFloat(L"TextShadow.x", 0.0f) - tx - 46.0f;
+    const float sy = p.getFloat(L"TextShadow.y", 0.0f) - ty + 4.0f;
+    at.by = ty + 0.5f * m_Height - fontHeight;
+    at.bx = (0.5f * m_Width + tx) / aspect;
+    at.shadowX = static_cast<float>(at.bx + static_cast<double>(sx) * fontHeight / 100.0);
+    at.shadowY = static_cast<float>(at.by + static_cast<double>(sy) * fontHeight / 100.0);
+    const float halfSpread = static_cast<float>(0.5 * at.spread);
+
+    int textWidth = 0, textHeight = 0;
+    main.measure(*graphics, text, textWidth, textHeight);
+    const int boxX = truncToInt(toDrawX(truncToInt(p.getFloat(L"BoxMoveX", 0.0f)) + at.bx) + at.eye);
+    const int boxY = truncToInt(toDrawY(moveY + at.by));
+    const int boxW = textWidth + truncToInt(p.getFloat(L"BoxTrimX", 0.0f));
+    const int boxH = textHeight + growY;
+    const bool sheenOn = p.getBool(L"boxGradON", false);
+    const int sheenAngle = truncToInt(p.getFloat(L"boxGradAngle", 0.0f));
+    const int sheenWidth = truncToInt(p.getFloat(L"boxGradWid", 0.0f));
+    const bool shadowOn = p.getBool(L"tShadowON", true);
+    const float faceTrimY = p.getFloat(L"faceTrimY", 0.0f);
+    bool lowered = false;
+
+    // The main text is drawn even with the face off: its face is then transparent, and the outline and glow
+    // (and a face sheen) still show.
+    if (p.getBool(L"quality", true)) {
+        if (p.getBool(L"tBoxON", false) || p.getBool(L"tBoxBorderON", false) || p.getBool(L"tBoxShadowON", false))
+            lowered |= drawTextBox(*graphics, boxX, boxY, boxW, boxH, sheenOn, sheenAngle, sheenWidth, sheenOpacity);
+        if (shadowOn) {
+            shadow.setPosition(toDrawX(at.shadowX) + at.eye + halfSpread, toDrawY(at.shadowY));
+            shadow.draw(*graphics, text, false, 0.0f, 0.0f);
+        }
+        main.setPosition(toDrawX(at.bx) + at.eye + at.spread, toDrawY(at.by));
+        main.draw(*graphics, text, false, at.bx, at.by + faceTrimY);
+    } else {
+        // The face is drawn supersampled and filtered, the shadow at reduced resolution and blurred, so that it
+        // comes out soft when drawn back at full size. Both layers are 25 pixels wider than the text.
+        const int layerWidth = textWidth + 25;
+        const float faceScale = fittedLayerScale(layerWidth, textHeight, layerScale, lowered);
+        const float shadowScale =
+            fittedLayerScale(layerWidth, textHeight, textShadowSoftness(p.getInt(L"shadType")), lowered);
+        LXGraphics faceLayer(layerWidth, textHeight, faceScale, faceScale);
+        faceLayer.setGreyscaleOpacity(false, 1.0f);
+        LXGraphics shadowLayer(layerWidth, textHeight, shadowScale, shadowScale);
+        shadowLayer.setGreyscaleOpacity(false, p.getFloat(L"fade", 0.0f) / 100.0f);
+
+        if (shadowOn)
+            shadow.draw(*shadowLayer.getGraphics(), text, false, at.bx, at.by + faceTrimY);
+        faceLayer.getGraphics()->Clear(lx2d::Color(0));
+        main.draw(*faceLayer.getGraphics(), text, false, at.bx, at.by + faceTrimY);
+
+        int facePasses = passes;
+        ConvEffect filter;
+        const bool filtered = faceFilter(p.getInt(L"filterType"), facePasses, filter);
+        blurShadowLayer(shadowLayer);
+        if (filtered)
+            for (int pass = 1; pass < facePasses; ++pass)
+                faceLayer.applyEffect(filter);
+
+        lowered |= drawTextBox(*graphics, boxX, boxY, boxW, boxH, sheenOn, sheenAngle, sheenWidth, sheenOpacity);
+        shadowLayer.drawTo(*graphics, truncToInt(toDrawX(at.shadowX) + at.eye + halfSpread),
+                           truncToInt(toDrawY(at.shadowY)), true);
+        faceLayer.drawTo(*graphics, truncToInt(toDrawX(at.bx) + at.eye + at.spread), truncToInt(toDrawY(at.by)),
+                         true);
+    }
+    if (lowered)
+        warnLayersLowered(fontHeight);
+}
+
+} // namespace allplugins

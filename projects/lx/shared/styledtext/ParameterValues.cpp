@@ -1,0 +1,88 @@
+#include "ParameterValues.h"
+
+#include <cmath>
+#include <limits>
+
+#include "helpers/ColourHelpers.h"
+#include "helpers/FontHelpers.h"
+#include "helpers/StringList.h"
+
+#include "StyledText.h"
+
+namespace allplugins {
+
+namespace {
+
+template <typename Int>
+Int truncated(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    // The limits are powers of two (less one above), so the comparison with doubles is exact.
+    if (value <= static_cast<double>(std::numeric_limits<Int>::min()))
+        return std::numeric_limits<Int>::min();
+    if (value >= -static_cast<double>(std::numeric_limits<Int>::min()))
+        return std::numeric_limits<Int>::max();
+    return static_cast<Int>(value);
+}
+
+} // namespace
+
+int truncToInt(double value) { return truncated<int>(value); }
+
+std::int64_t truncToInt64(double value) { return truncated<std::int64_t>(value); }
+
+std::uint8_t alphaByte(double value)
+{
+    if (!(value > 0.0))
+        return 0;
+    return value >= 255.0 ? 255 : static_cast<std::uint8_t>(value);
+}
+
+ColourBytes colourBytes(tplugin::iParameterSet& parameters, const std::wstring& key, const torvane::cColour& fallback)
+{
+    ColourBytes bytes;
+    colourToRGBBytes(parameters.getColour(key, fallback), bytes.r, bytes.g, bytes.b);
+    return bytes;
+}
+
+std::wstring chosenFontFamily(tplugin::iParameterSet& parameters)
+{
+    StringList families;
+    listFontFamilies(families, parameters.getChoiceText(L"FontInitial"));
+    const int index = parameters.getInt(L"FontName");
+    if (index > 0 && static_cast<std::size_t>(index) < families.size())
+        return families[static_cast<std::size_t>(index)];
+    return defaultFontName();
+}
+
+void setTextLayout(StyledText& record, tplugin::iParameterSet& parameters, int fontSize, const std::wstring& family)
+{
+    // Spacing parameters are offsets from -100; 0 gives the factor 2/3.
+    const auto factor = [&parameters](const wchar_t* key) {
+        return (parameters.getFloat(key, 0.0f) + 100.0f) / 150.0f;
+    };
+    record.setFontSize(fontSize);
+    record.setPosition(0.0f, 0.0f);
+    record.setNumberSpacing(factor(L"numCharSpacing"));
+    record.setCharSpacing(factor(L"charSpacing"));
+    record.setSpaceSpacing(factor(L"spacSpacing"));
+    record.setDotSpacing(-parameters.getFloat(L"dotSpacing", 0.0f));
+    record.setFontName(family);
+    record.setGlyphMode(parameters.getBool(L"Monospace", false));
+}
+
+int smoothingPasses(tplugin::iParameterSet& parameters)
+{
+    if (parameters.getBool(L"convOn4", true))
+        return 4;
+    if (parameters.getBool(L"convOn3", true))
+        return 3;
+    if (parameters.getBool(L"convOn2", true))
+        return 2;
+    if (parameters.getBool(L"convOn1", true))
+        return 1;
+    return 0;
+}
+
+} // namespace allplugins

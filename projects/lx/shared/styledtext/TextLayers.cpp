@@ -1,0 +1,51 @@
+#include "TextLayers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "image/ConvEffect.h"
+#include "image/LXGraphics.h"
+#include "logging/LXLog.h"
+
+namespace allplugins {
+
+float textLayerScale(float fontHeight, float frameHeight)
+{
+    return std::max(2.0f - std::fabs(fontHeight / 500.0f), fontHeight / (0.5f * frameHeight));
+}
+
+float textShadowSoftness(int shadowType)
+{
+    static constexpr float kScales[] = {0.99f, 0.4f, 0.25f, 0.18f, 0.1f};
+    return shadowType >= 0 && shadowType < 5 ? kScales[shadowType] : 1.0f;
+}
+
+float boxShadowSoftness(int shadowType)
+{
+    static constexpr float kScales[] = {0.9f, 0.4f, 0.2f, 0.1f, 0.05f};
+    return shadowType >= 0 && shadowType < 5 ? kScales[shadowType] : 1.0f;
+}
+
+float fittedLayerScale(int width, int height, float scale, bool& lowered)
+{
+    const float fitted = layerScaleWithinLimit(width, height, scale);
+    if (fitted < scale)
+        lowered = true;
+    return fitted;
+}
+
+void blurShadowLayer(LXGraphics& layer)
+{
+    static const int kOnes[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    ConvEffect blur;
+    blur.setKernel(ConvKernel(kOnes, 3, 9, 0));
+    layer.applyEffect(blur);
+}
+
+void warnLayersLowered(float fontHeight)
+{
+    logWarning(L"text of height %.0f pixels is too large for its smoothing layers: drawn at a lower resolution",
+               static_cast<double>(fontHeight));
+}
+
+} // namespace allplugins

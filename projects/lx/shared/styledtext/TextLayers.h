@@ -1,0 +1,29 @@
+#pragma once
+// What the layered ("good") drawing of the counter and the timer share: the face layer's supersampling scale,
+// the shadow softness choices, the shadow layer's blur, and the size limit of the layers with its warning.
+namespace allplugins {
+
+class LXGraphics;
+
+// Scale of the face layer for text of height fontHeight on a frame of frameHeight lines: about twice the
+// resolution for small text, falling as the text grows, never below the text's share of half the frame.
+float textLayerScale(float fontHeight, float frameHeight);
+
+// Scale of the text shadow layer by "shadType", 0 ("hard") to 4 ("ghost"): the lower, the softer the shadow
+// once blurred and drawn back at full size. Any other choice draws the shadow at full resolution (1).
+float textShadowSoftness(int shadowType);
+
+// Scale of the box shadow by "boxShadType", 0 to 4; any other choice gives 1 (the sharpest).
+float boxShadowSoftness(int shadowType);
+
+// A layer of the nominal size at `scale`, kept within the layer size limit; `lowered` is set when the scale had
+// to be lowered (and left as it was otherwise).
+float fittedLayerScale(int width, int height, float scale, bool& lowered);
+
+// Softens the shadow layer once: a 3 x 3 box blur of all four channels.
+void blurShadowLayer(LXGraphics& layer);
+
+// The one warning of a frame whose layers were drawn at a lower resolution than asked.
+void warnLayersLowered(float fontHeight);
+
+} // namespace allplugins
