@@ -9,42 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LxhostRunner.h"
+#include "CommandLineSupport.h"
 #include "lxhost/PngCodec.h"
 
-namespace fs = std::filesystem;
-
-namespace {
-using RunResult = lxtest::LxhostRun;
-
-// Runs lxhost with the test plug-ins on its path, feeding `input` to its standard input.
-RunResult runHost(const std::vector<std::string>& args, const std::string& input = "")
-{
-    return lxtest::LxhostRunner().withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR).run(args, input);
-}
-
-class TempDir {
-public:
-    TempDir()
-    {
-        char templ[] = "/tmp/lxhost-cli-XXXXXX";
-        m_Path = ::mkdtemp(templ);
-    }
-    ~TempDir() { fs::remove_all(m_Path); }
-    std::string operator/(const std::string& name) const { return m_Path + "/" + name; }
-    std::vector<std::string> files() const
-    {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(m_Path))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    std::string m_Path;
-};
-} // namespace
+using namespace lxhosttest;
 
 TEST(CommandLine, ListShowsOneLinePerPlugInWithItsIdentity)
 {

@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
 extern char** environ;
 
@@ -90,13 +93,18 @@ LxhostRunner& LxhostRunner::withEnvironment(const std::string& name, const std::
     return *this;
 }
 
-LxhostRun LxhostRunner::run(const std::vector<std::string>& arguments, const std::string& input) const
+LxhostRunner::Child LxhostRunner::spawn(const std::vector<std::string>& arguments) const
 {
     std::vector<std::string> argvTexts{m_Binary};
     argvTexts.insert(argvTexts.end(), arguments.begin(), arguments.end());
     std::vector<std::string> envTexts = childEnvironment(m_Environment);
     std::vector<char*> argv = pointersTo(argvTexts);
     std::vector<char*> envp = pointersTo(envTexts);
+
+    // lxhost may exit before it has read all its input: a write then fails with EPIPE
+    // instead of the signal ending the test process.
+    static const bool pipeSignalIgnored = (std::signal(SIGPIPE, SIG_IGN), true);
+    (void)pipeSignalIgnored;
 
     int in[2], out[2], err[2];
     if (::pipe(in))
@@ -129,21 +137,128 @@ LxhostRun LxhostRunner::run(const std::vector<std::string>& arguments, const std
             ::close(fd);
         return {};
     }
+    return Child{pid, in[1], out[0], err[0]};
+}
 
-    size_t written = 0;
-    if (input.empty()) {
-        ::close(in[1]);
-        in[1] = -1;
+LxhostRun LxhostRunner::run(const std::vector<std::string>& arguments, const std::string& input) const
+{
+    LxhostProcess process = start(arguments);
+    if (!process.started())
+        return {};
+    return process.finish(input);
+}
+
+LxhostProcess LxhostRunner::start(const std::vector<std::string>& arguments) const
+{
+    const Child child = spawn(arguments);
+    return LxhostProcess(child.pid, child.in, child.out, child.err);
+}
+
+LxhostProcess::LxhostProcess(int pid, int input, int output, int error)
+    : m_Pid(pid), m_In(input), m_Out(output), m_Err(error)
+{
+}
+
+LxhostProcess::LxhostProcess(LxhostProcess&& other) noexcept
+    : m_Pid(std::exchange(other.m_Pid, -1)), m_In(std::exchange(other.m_In, -1)),
+      m_Out(std::exchange(other.m_Out, -1)), m_Err(std::exchange(other.m_Err, -1)),
+      m_ErrText(std::move(other.m_ErrText))
+{
+}
+
+LxhostProcess::~LxhostProcess()
+{
+    if (m_Pid > 0) {
+        ::kill(m_Pid, SIGKILL);
+        int status = 0;
+        ::waitpid(m_Pid, &status, 0);
     }
+    closeAll();
+}
+
+void LxhostProcess::closeAll()
+{
+    for (int* fd : {&m_In, &m_Out, &m_Err})
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
+}
+
+bool LxhostProcess::write(const void* data, size_t size)
+{
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0 && m_In >= 0) {
+        const ssize_t n = ::write(m_In, bytes, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes += n;
+        size -= static_cast<size_t>(n);
+    }
+    return size == 0;
+}
+
+void LxhostProcess::closeInput()
+{
+    if (m_In >= 0)
+        ::close(m_In);
+    m_In = -1;
+}
+
+bool LxhostProcess::read(void* data, size_t size, int timeoutMs)
+{
+    char* bytes = static_cast<char*>(data);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (size > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || m_Out < 0)
+            return false;
+        pollfd fds[2] = {{m_Out, POLLIN, 0}, {m_Err, POLLIN, 0}};
+        if (::poll(fds, m_Err >= 0 ? 2 : 1, static_cast<int>(left.count())) <= 0)
+            continue;
+        if (m_Err >= 0 && (fds[1].revents & (POLLIN | POLLHUP))) {
+            char buffer[4096];
+            const ssize_t n = ::read(m_Err, buffer, sizeof buffer);
+            if (n > 0) {
+                m_ErrText.append(buffer, static_cast<size_t>(n));
+            } else {
+                ::close(m_Err);
+                m_Err = -1;
+            }
+        }
+        if (fds[0].revents & (POLLIN | POLLHUP)) {
+            const ssize_t n = ::read(m_Out, bytes, size);
+            if (n <= 0)
+                return false;
+            bytes += n;
+            size -= static_cast<size_t>(n);
+        }
+    }
+    return true;
+}
+
+void LxhostProcess::signal(int signal)
+{
+    if (m_Pid > 0)
+        ::kill(m_Pid, signal);
+}
+
+LxhostRun LxhostProcess::finish(const std::string& input)
+{
     LxhostRun run;
-    pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {in[1], POLLOUT, 0}};
-    int open = 2;
-    // lxhost may exit before it has read all its input: the write then fails with EPIPE
-    // instead of the signal ending the test process.
-    static const bool pipeSignalIgnored = (std::signal(SIGPIPE, SIG_IGN), true);
-    (void)pipeSignalIgnored;
+    run.err = std::move(m_ErrText);
+    size_t written = 0;
+    if (input.empty())
+        closeInput();
+    // Input is written as lxhost takes it while both outputs are read, so that neither
+    // side waits for the other with a full pipe.
+    pollfd fds[3] = {{m_Out, POLLIN, 0}, {m_Err, POLLIN, 0}, {m_In, POLLOUT, 0}};
+    int open = (m_Out >= 0) + (m_Err >= 0);
     while (open > 0) {
-        ::poll(fds, in[1] >= 0 ? 3 : 2, -1);
+        fds[2].fd = m_In;
+        ::poll(fds, 3, -1);
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP)))
                 continue;
@@ -151,25 +266,24 @@ LxhostRun LxhostRunner::run(const std::vector<std::string>& arguments, const std
             const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
             if (n <= 0) {
                 ::close(fds[i].fd);
+                (i == 0 ? m_Out : m_Err) = -1;
                 fds[i].fd = -1;
                 --open;
             } else {
                 (i == 0 ? run.out : run.err).append(buffer, static_cast<size_t>(n));
             }
         }
-        if (in[1] >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
-            const ssize_t n = ::write(in[1], input.data() + written, input.size() - written);
+        if (m_In >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+            const ssize_t n = ::write(m_In, input.data() + written, input.size() - written);
             written += n > 0 ? static_cast<size_t>(n) : 0;
-            if (n <= 0 || written == input.size()) {
-                ::close(in[1]);
-                in[1] = -1;
-            }
+            if (n <= 0 || written == input.size())
+                closeInput();
         }
     }
-    if (in[1] >= 0)
-        ::close(in[1]);
+    closeInput();
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    ::waitpid(m_Pid, &status, 0);
+    m_Pid = -1;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
 }

@@ -18,6 +18,40 @@ struct LxhostRun {
     bool oneErrorLine() const;
 };
 
+// A running lxhost whose standard input and output a test drives piece by piece (a stream
+// of frames, a signal half-way). Standard error is gathered while output is waited for.
+// A child still running when the object goes is killed and reaped.
+class LxhostProcess {
+public:
+    LxhostProcess() = default;
+    LxhostProcess(int pid, int input, int output, int error);
+    ~LxhostProcess();
+    LxhostProcess(LxhostProcess&& other) noexcept;
+    LxhostProcess& operator=(LxhostProcess&&) = delete;
+
+    bool started() const { return m_Pid > 0; }
+    int pid() const { return m_Pid; }
+    // False when lxhost no longer reads its input.
+    bool write(const void* data, size_t size);
+    void closeInput();
+    // Exactly size bytes of standard output, waiting at most timeoutMs for them all;
+    // false when they did not come in time or the output ended.
+    bool read(void* data, size_t size, int timeoutMs);
+    void signal(int signal);
+    // Writes the input (if any) and closes it, gathers the rest of both outputs and waits
+    // for the exit.
+    LxhostRun finish(const std::string& input = "");
+
+private:
+    void closeAll();
+
+    int m_Pid = -1;
+    int m_In = -1;
+    int m_Out = -1;
+    int m_Err = -1;
+    std::string m_ErrText;
+};
+
 // A render with its raw frames on standard output.
 struct LxhostFrames {
     int status = -1;
@@ -36,12 +70,24 @@ public:
     // A variable set for the child only.
     LxhostRunner& withEnvironment(const std::string& name, const std::string& value);
 
+    const std::string& binary() const { return m_Binary; }
+
     LxhostRun run(const std::vector<std::string>& arguments, const std::string& input = "") const;
+    // lxhost started with pipes on its three standard streams.
+    LxhostProcess start(const std::vector<std::string>& arguments) const;
     // `lxhost render PLUGIN ARGUMENTS --output -`, the arguments written as on a command
     // line without quotes (split at white space).
     LxhostFrames renderFrames(const std::string& plugin, const std::string& arguments) const;
 
 private:
+    struct Child {
+        int pid = -1;
+        int in = -1;
+        int out = -1;
+        int err = -1;
+    };
+    Child spawn(const std::vector<std::string>& arguments) const;
+
     std::string m_Binary;
     std::vector<std::pair<std::string, std::string>> m_Environment;
 };
