@@ -14,7 +14,7 @@ SessionSetup::SessionSetup(const CommandOptions& options) : m_Options(options)
         m_Size = ClipOpener::parseSize(options.size);
         if (!m_Size)
             throw HostError("--size " + options.size + ": expected WIDTHxHEIGHT, each from 1 to " +
-                            std::to_string(ClipOpener::kMaxSide));
+                            std::to_string(kMaxFrameSide));
     }
     auto timing = ClipTiming::parseRate(options.fps);
     if (!timing)

@@ -14,6 +14,38 @@
 
 using namespace lxhosttest;
 
+namespace {
+uint32_t crc32(const std::string& bytes)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : bytes) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::string bigEndian(uint32_t v)
+{
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+std::string chunk(const std::string& type, const std::string& data)
+{
+    return bigEndian(static_cast<uint32_t>(data.size())) + type + data + bigEndian(crc32(type + data));
+}
+
+// A PNG of a few dozen bytes whose header claims any size: 8-bit RGBA, an empty image
+// stream, an end.
+std::string pngClaiming(uint32_t width, uint32_t height)
+{
+    const std::string header = bigEndian(width) + bigEndian(height) + std::string("\x08\x06\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+           chunk("IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + chunk("IEND", "");
+}
+} // namespace
+
 TEST(CommandLine, ListShowsOneLinePerPlugInWithItsIdentity)
 {
     const RunResult r = runHost({"list"});
@@ -95,6 +127,8 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
     const std::string out = dir / "o_%d.png";
     const std::string metadata = dir / "bad.json";
     { std::ofstream(metadata) << "{ not json"; }
+    const std::string huge = dir / "huge.png";
+    { std::ofstream(huge, std::ios::binary) << pngClaiming(60000, 60000); }
     struct Case {
         std::vector<std::string> args;
         std::string input;
@@ -118,6 +152,7 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
         {{"render", "HostCopy", "--set", "mode=zigzag"}, "", "whose items are 0 \"copy\", 1 \"invert\", 2 \"swap\""},
         {{"render", "HostCopy", "--set", "mode@3=1"}, "", "key frames are for float keys"},
         {{"render", "HostCopy", "--input", dir / "missing.png"}, "", "missing.png"},
+        {{"render", "HostCopy", "--input", huge}, "", "huge.png' claims 60000x60000 pixels, more than the host takes"},
         {{"render", "HostCopy", "--input", "solid:300,0,0"}, "", "solid:300,0,0"},
         {{"render", "HostCopy", "--input", "-", "--size", "4x4"}, std::string(100, 'x'), "not a whole number of 4x4"},
         {{"render", "HostCopy", "--clip", "nameonly"}, "", "--clip nameonly"},
@@ -144,7 +179,7 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
         EXPECT_TRUE(r.oneErrorLine()) << shown << "\n" << r.err;
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << shown << "\n" << r.err;
     }
-    EXPECT_EQ(dir.files(), (std::vector<std::string>{"bad.json"}));
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"bad.json", "huge.png"}));
 }
 
 TEST(CommandLine, AFailedKitAssertionNamesItsPlaceAndExitsWithOne)

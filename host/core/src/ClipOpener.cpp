@@ -61,8 +61,8 @@ std::optional<std::pair<int, int>> ClipOpener::parseSize(const std::string& text
     const size_t x = text.find('x');
     if (x == std::string::npos)
         return std::nullopt;
-    auto w = parseInt(text.substr(0, x), 1, kMaxSide);
-    auto h = parseInt(text.substr(x + 1), 1, kMaxSide);
+    auto w = parseInt(text.substr(0, x), 1, kMaxFrameSide);
+    auto h = parseInt(text.substr(x + 1), 1, kMaxFrameSide);
     if (!w || !h)
         return std::nullopt;
     return std::make_pair(*w, *h);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "lxhost/FrameLimits.h"
 #include "lxhost/HostError.h"
 #include "lxhost/PngCodec.h"
 #include "lxhost/WideText.h"
@@ -87,7 +88,8 @@ std::optional<Picture> PictureFile::loadBmp(const std::string& path)
     const auto rawHeight = static_cast<int32_t>(le32(&data[22]));
     const uint16_t bits = le16(&data[28]);
     const uint32_t compression = le32(&data[30]);
-    if (width <= 0 || rawHeight == 0 || width > 16384 || rawHeight > 16384 || rawHeight < -16384)
+    if (width <= 0 || rawHeight == 0 || width > kMaxFrameSide || rawHeight > kMaxFrameSide ||
+        rawHeight < -kMaxFrameSide)
         return std::nullopt;
     if (!((bits == 24 && compression == 0) || (bits == 32 && (compression == 0 || compression == 3))))
         return std::nullopt;

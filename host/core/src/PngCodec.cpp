@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lxhost/AtomicFileWriter.h"
+#include "lxhost/FrameLimits.h"
 #include "lxhost/HostError.h"
 
 namespace lxhost {
@@ -66,7 +67,9 @@ bool decode(std::FILE* file, ErrorTrap& trap, PngCodec::Header& header, Picture*
         return false;
     }
     png_init_io(png, file);
-    png_set_user_limits(png, 65535, 65535);
+    // libpng's own limit would end in its own message; the host checks the size itself,
+    // against its frame limit, before it allocates anything for the picture.
+    png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
     png_read_info(png, info);
 
     const png_uint_32 width = png_get_image_width(png, info);
@@ -79,6 +82,13 @@ bool decode(std::FILE* file, ErrorTrap& trap, PngCodec::Header& header, Picture*
     if (!picture) {
         png_destroy_read_struct(&png, &info, nullptr);
         return true;
+    }
+    // The picture was sized from a first reading of the header: a file rewritten since
+    // must not write rows past it.
+    if (header.width != picture->width() || header.height != picture->height()) {
+        std::snprintf(trap.message, sizeof trap.message, "the file changed while it was read");
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
     }
 
     if (type == PNG_COLOR_TYPE_PALETTE)
@@ -184,6 +194,9 @@ PngCodec::Header PngCodec::readHeader(const std::string& path)
     Header header;
     if (!decode(file.get(), trap, header, nullptr, nullptr))
         throw HostError("'" + path + "' is not a readable PNG file: " + trap.message);
+    if (header.width > kMaxFrameSide || header.height > kMaxFrameSide)
+        throw HostError("'" + path + "' claims " + std::to_string(header.width) + "x" + std::to_string(header.height) +
+                        " pixels, more than the host takes (" + std::to_string(kMaxFrameSide) + " on a side)");
     return header;
 }
 

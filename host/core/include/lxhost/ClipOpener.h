@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "lxhost/FrameLimits.h"
 #include "lxhost/FrameProvider.h"
 
 namespace lxhost {
@@ -29,7 +30,6 @@ public:
     static std::optional<std::pair<int, int>> parseSize(const std::string& text);
     static constexpr int kDefaultWidth = 1920;
     static constexpr int kDefaultHeight = 1080;
-    static constexpr int kMaxSide = 16384;
 };
 
 } // namespace lxhost
