@@ -23,8 +23,9 @@ SessionSetup::SessionSetup(const CommandOptions& options) : m_Options(options)
     m_Timing = *timing;
     if (options.length < 1)
         throw HostError("--length " + std::to_string(options.length) + ": a clip has at least 1 frame");
-    if (options.threads < 0)
-        throw HostError("--threads " + std::to_string(options.threads) + ": at least 1 worker");
+    if (options.threads < 0 || options.threads > HostEnvironment::kMaxWorkers)
+        throw HostError("--threads " + std::to_string(options.threads) + ": from 1 to " +
+                        std::to_string(HostEnvironment::kMaxWorkers) + " workers");
     for (const std::string& key : options.keys)
         if (!KeyboardHooks::parseKeyName(key))
             throw HostError("--key " + key + ": not a key the host can hold (" + KeyboardHooks::keyNames() + ")");

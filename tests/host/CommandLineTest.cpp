@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <regex>
 
 #include <nlohmann/json.hpp>
 
@@ -145,7 +147,8 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
         {{"render", "HostCopy", "--size", "0x10"}, "", "--size 0x10"},
         {{"render", "HostCopy", "--fps", "26"}, "", "--fps 26"},
         {{"render", "HostCopy", "--length", "0"}, "", "--length 0"},
-        {{"render", "HostCopy", "--threads", "-1"}, "", "--threads -1"},
+        {{"render", "HostCopy", "--threads", "-1"}, "", "--threads -1: from 1 to 256 workers"},
+        {{"render", "HostCopy", "--threads", "100000"}, "", "--threads 100000: from 1 to 256 workers"},
         {{"render", "HostCopy", "--key", "Alt"}, "", "--key Alt"},
         {{"render", "HostCopy", "--set", "gain"}, "", "--set gain"},
         {{"render", "HostCopy", "--set", "gain=loud"}, "", "'loud' is not a number"},
@@ -180,6 +183,31 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << shown << "\n" << r.err;
     }
     EXPECT_EQ(dir.files(), (std::vector<std::string>{"bad.json", "huge.png"}));
+}
+
+TEST(CommandLine, AWorkerPoolTheSystemCutsShortIsOneErrorLine)
+{
+    // Root is not held to a thread limit: lxhost runs under one as a user of its own, whose
+    // count no other process shares.
+    lxtest::LxhostRunner limited("/usr/bin/prlimit");
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run lxhost as another user under a thread limit";
+    if (!limited.available() || !std::filesystem::exists("/usr/bin/setpriv"))
+        GTEST_SKIP() << "prlimit and setpriv are not installed";
+    const std::string user = std::to_string(61000 + ::getpid() % 1000);
+    const RunResult r = limited.withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR)
+                            .withEnvironment("ASAN_OPTIONS", "detect_leaks=0")
+                            .run({"--nproc=64:64", "/usr/bin/setpriv", "--reuid=" + user, "--regid=" + user,
+                                  "--clear-groups", "--", testHost().binary(), "render", "lxtest_copy", "--size", "4x4",
+                                  "--length", "1", "--threads", "256"});
+    EXPECT_EQ(r.status, 1);
+    ASSERT_TRUE(r.oneErrorLine()) << r.err;
+    std::smatch m;
+    const std::string line = r.errLines().back();
+    ASSERT_TRUE(std::regex_match(line, m, std::regex("error: could not start ([0-9]+) of 256 worker threads: (.+)")))
+        << line;
+    EXPECT_GT(std::stoi(m[1]), 190); // about 60 started under the limit of 64
+    EXPECT_EQ(m[2], std::strerror(EAGAIN));
 }
 
 TEST(CommandLine, AFailedKitAssertionNamesItsPlaceAndExitsWithOne)

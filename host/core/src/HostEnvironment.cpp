@@ -23,7 +23,7 @@ HostEnvironment::~HostEnvironment()
 
 int HostEnvironment::defaultWorkerCount()
 {
-    return std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxWorkers);
 }
 
 } // namespace lxhost

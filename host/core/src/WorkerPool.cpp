@@ -1,6 +1,10 @@
 #include "lxhost/WorkerPool.h"
 
 #include <algorithm>
+#include <cstring>
+#include <system_error>
+
+#include "lxhost/HostError.h"
 
 namespace lxhost {
 
@@ -12,8 +16,19 @@ WorkerPool::WorkerPool(int workers)
 {
     const int count = std::max(1, workers);
     m_Threads.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        m_Threads.emplace_back([this] { run(); });
+    for (int i = 0; i < count; ++i) {
+        try {
+            m_Threads.emplace_back([this] { run(); });
+        } catch (const std::system_error& e) {
+            // The system refused a thread (a process limit, no memory for its stack). The
+            // workers already started wait on this pool's condition variable: they are
+            // woken and joined before the pool goes, never left waiting on a destroyed one.
+            const int started = size();
+            stop();
+            throw HostError("could not start " + std::to_string(count - started) + " of " + std::to_string(count) +
+                            " worker threads: " + std::strerror(e.code().value()));
+        }
+    }
 }
 
 WorkerPool::~WorkerPool() { stop(); }

@@ -16,6 +16,7 @@ namespace lxhost {
 
 class HostEnvironment {
 public:
+    // Throws HostError when the worker threads cannot all be started.
     explicit HostEnvironment(int workers, std::shared_ptr<HostLog> log = std::make_shared<HostLog>());
     ~HostEnvironment();
     HostEnvironment(const HostEnvironment&) = delete;
@@ -27,7 +28,11 @@ public:
     KeyboardHooks& keyboard() { return m_Keyboard; }
     InstanceTracker& instances() { return m_Instances; }
 
+    // One worker a core (at most kMaxWorkers).
     static int defaultWorkerCount();
+    // More workers than this gain nothing on any machine the host runs on, and a mistyped
+    // count would start threads until the system refuses them.
+    static constexpr int kMaxWorkers = 256;
 
 private:
     std::shared_ptr<HostLog> m_Log;

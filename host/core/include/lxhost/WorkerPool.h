@@ -11,6 +11,8 @@ namespace lxhost {
 
 class WorkerPool {
 public:
+    // Starts the workers; throws HostError, with every started worker joined, when the
+    // system refuses one.
     explicit WorkerPool(int workers);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
