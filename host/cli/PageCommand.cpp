@@ -17,6 +17,7 @@ int runPage(const CommandOptions& options)
     else
         printer.printText(std::cout);
     std::cout.flush();
+    session.reportUnusedSettings();
     return 0;
 }
 

@@ -73,6 +73,7 @@ int runRender(const CommandOptions& options)
         progress.frameDone();
     }
     progress.finish();
+    session.reportUnusedSettings();
     return 0;
 }
 

@@ -152,6 +152,10 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
         {{"render", "HostCopy", "--key", "Alt"}, "", "--key Alt"},
         {{"render", "HostCopy", "--set", "gain"}, "", "--set gain"},
         {{"render", "HostCopy", "--set", "gain=loud"}, "", "'loud' is not a number"},
+        // Beyond the float range: stored as an infinity, were it taken.
+        {{"render", "HostCopy", "--set", "gain=1e39"}, "", "'1e39' is beyond what a float parameter holds"},
+        {{"render", "HostCopy", "--set", "gain@2=-1e39"}, "", "'-1e39' is beyond what a float parameter holds"},
+        {{"render", "HostCopy", "--set", "loose=4e38"}, "", "'4e38' is beyond what a float parameter holds"},
         {{"render", "HostCopy", "--set", "mode=zigzag"}, "", "whose items are 0 \"copy\", 1 \"invert\", 2 \"swap\""},
         {{"render", "HostCopy", "--set", "mode@3=1"}, "", "key frames are for float keys"},
         {{"render", "HostCopy", "--input", dir / "missing.png"}, "", "missing.png"},
@@ -183,6 +187,30 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << shown << "\n" << r.err;
     }
     EXPECT_EQ(dir.files(), (std::vector<std::string>{"bad.json", "huge.png"}));
+}
+
+TEST(CommandLine, SettingsThatReachNothingWarnOnceEach)
+{
+    const RunResult r = runHost({"render", "lxtest_copy", "--size", "4x4", "--length", "5", "--frames", "1-2",
+                                 "--clip", "clipA=ramp", "--clip", "clipB=solid:1,2,3",
+                                 "--set", "gain=150", "--set", "gain@3=-5", "--set", "gain@9=10",
+                                 "--set", "nosuch=1", "--set", "SourceON=false", "--set", "builtPages=7"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> warnings;
+    for (const std::string& line : r.errLines())
+        if (line.rfind("warning: ", 0) == 0)
+            warnings.push_back(line.substr(9));
+    std::sort(warnings.begin(), warnings.end());
+    // Keys the plug-in holds ("builtPages") or reads without a control ("SourceON") are
+    // kept quietly: only what reaches nothing is named.
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "--clip clipB: the page has no clip selector of that name (it has clipA); the clip is not used",
+                            "--set gain=150: outside the slider's range 0..100",
+                            "--set gain@3=-5: outside the slider's range 0..100",
+                            "--set gain@9=10: frame 9 is outside the clip (frames 1-5); the key frame is never reached",
+                            "--set nosuch=1: no control of the page edits 'nosuch', the host holds no such parameter and "
+                            "the plug-in never read it",
+                        }));
 }
 
 TEST(CommandLine, AWorkerPoolTheSystemCutsShortIsOneErrorLine)

@@ -102,14 +102,24 @@ void EffectSession::buildPage()
     // A clip given for a selector is found by the selector's control name and by its key,
     // and the selector shows its name.
     const auto clips = m_Context->clips();
+    std::string selectors;
+    for (const PageControl& c : m_Builder->controls())
+        if (c.kind == ControlKind::ClipSelector)
+            selectors += (selectors.empty() ? "" : ", ") + toUtf8(c.key);
     for (const auto& [name, clip] : clips) {
+        bool chosen = false;
         for (const PageControl& c : m_Builder->controls()) {
             if (c.kind != ControlKind::ClipSelector || (c.key != name && c.control != name))
                 continue;
             m_Context->addClip(c.key, clip);
             m_Context->addClip(c.control, clip);
             m_Parameters->setValue(c.key, ParameterValue::ofString(name));
+            chosen = true;
         }
+        if (!chosen)
+            m_Environment.log().warning("--clip " + toUtf8(name) + ": the page has no clip selector of that name (" +
+                                        (selectors.empty() ? std::string("it has none") : "it has " + selectors) +
+                                        "); the clip is not used");
     }
     intoPlugin(effectName(), "setCurrentFrame", [&] { m_UI->setCurrentFrame(m_Clock->frame.load()); });
 }
@@ -119,6 +129,12 @@ void EffectSession::apply(const ParameterAssignment& assignment)
     const ResolvedAssignment r = AssignmentResolver::resolve(assignment, *m_Builder, *m_Parameters);
     for (const std::string& w : r.warnings)
         m_Environment.log().warning(w);
+    // A key no control edits may still be one the plug-in reads (a host-held key such as
+    // "SourceON"): whether it did is only known once it has run.
+    if (!r.edited && r.action != ResolvedAssignment::Action::SetProperty && !m_Parameters->value(r.key))
+        m_UnknownKeys.emplace(r.key, assignment.text);
+    if (r.action == ResolvedAssignment::Action::SetKeyFrame)
+        m_KeyFrames.emplace_back(assignment.text, r.frame);
     switch (r.action) {
     case ResolvedAssignment::Action::SetProperty:
         m_Parameters->setProperty(r.key, r.value.text());
@@ -175,6 +191,20 @@ void EffectSession::publishTimelineEvents()
                                  " fade up " + std::to_string(e->getFadeUp()) + " fade down " +
                                  std::to_string(e->getFadeDown()));
     }
+}
+
+void EffectSession::reportUnusedSettings()
+{
+    for (const auto& [key, text] : m_UnknownKeys)
+        if (!m_Parameters->wasRead(key))
+            m_Environment.log().warning("--set " + text + ": no control of the page edits '" + toUtf8(key) +
+                                        "', the host holds no such parameter and the plug-in never read it");
+    const int last = lastFrame();
+    for (const auto& [text, frame] : m_KeyFrames)
+        if (frame > last)
+            m_Environment.log().warning("--set " + text + ": frame " + std::to_string(frame) +
+                                        " is outside the clip (frames 1-" + std::to_string(last) +
+                                        "); the key frame is never reached");
 }
 
 void EffectSession::checkClips()

@@ -51,7 +51,7 @@ std::optional<torvane::cColour> parseColour(const std::wstring& text, bool unitR
         auto v = parseNumber(text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start));
         if (!v)
             return std::nullopt;
-        if (unitRange && (*v < 0.0 || *v > 1.0))
+        if ((unitRange && (*v < 0.0 || *v > 1.0)) || !std::isfinite(static_cast<float>(*v)))
             return std::nullopt;
         parts.push_back(*v);
         if (comma == std::wstring::npos)
@@ -72,6 +72,27 @@ std::optional<torvane::cColour> parseColour(const std::wstring& text, bool unitR
 std::string kindText(const PageControl& c)
 {
     return std::string(PageControl::kindName(c.kind)) + " '" + toUtf8(c.control) + "'";
+}
+
+// A number as the float the parameter will hold. One beyond the float range would be
+// stored as an infinity, which no effect can use: refused.
+float storedFloat(const ParameterAssignment& a, double number)
+{
+    const float stored = static_cast<float>(number);
+    if (!std::isfinite(stored))
+        reject(a, "'" + toUtf8(a.value) + "' is beyond what a float parameter holds (about 3.4e38 either way)");
+    return stored;
+}
+
+// A value outside a slider's range is kept (the user may mean it), with a warning.
+// Compared as the float the parameter will hold: the range was given in floats, so
+// "1.01" typed for a maximum of 1.01f is inside it.
+void warnOutsideSlider(const ParameterAssignment& a, const PageControl& slider, float stored,
+                       std::vector<std::string>& warnings)
+{
+    if (stored < slider.minimum || stored > slider.maximum)
+        warnings.push_back("--set " + a.text + ": outside the slider's range " + toUtf8(floatText(slider.minimum)) +
+                           ".." + toUtf8(floatText(slider.maximum)));
 }
 } // namespace
 
@@ -107,6 +128,7 @@ ResolvedAssignment AssignmentResolver::resolve(const ParameterAssignment& a, con
     ResolvedAssignment r;
     r.key = a.key;
     const std::optional<PageControl> control = page.controlForKey(a.key);
+    r.edited = control.has_value();
 
     if (a.frame) {
         if (control && control->kind != ControlKind::Slider)
@@ -114,9 +136,12 @@ ResolvedAssignment AssignmentResolver::resolve(const ParameterAssignment& a, con
         auto number = parseNumber(a.value);
         if (!number)
             reject(a, "'" + toUtf8(a.value) + "' is not a number");
+        const float stored = storedFloat(a, *number);
+        if (control)
+            warnOutsideSlider(a, *control, stored, r.warnings);
         r.action = ResolvedAssignment::Action::SetKeyFrame;
         r.frame = *a.frame;
-        r.value = ParameterValue::ofFloat(static_cast<float>(*number));
+        r.value = ParameterValue::ofFloat(stored);
         return r;
     }
 
@@ -127,7 +152,7 @@ ResolvedAssignment AssignmentResolver::resolve(const ParameterAssignment& a, con
         } else if (lower(a.value) == L"true" || lower(a.value) == L"false") {
             r.value = ParameterValue::ofBool(lower(a.value) == L"true");
         } else if (auto number = parseNumber(a.value)) {
-            r.value = ParameterValue::ofFloat(static_cast<float>(*number));
+            r.value = ParameterValue::ofFloat(storedFloat(a, *number));
         } else if (auto colour = parseColour(a.value, false)) {
             r.value = ParameterValue::ofColour(*colour);
         } else {
@@ -143,12 +168,8 @@ ResolvedAssignment AssignmentResolver::resolve(const ParameterAssignment& a, con
         if (!number)
             reject(a, "'" + toUtf8(a.key) + "' is edited by " + kindText(*control) + ": '" + toUtf8(a.value) +
                           "' is not a number");
-        // Compared as the float the parameter will hold: the range was given in floats, so
-        // "1.01" typed for a maximum of 1.01f is inside it.
-        const float stored = static_cast<float>(*number);
-        if (stored < control->minimum || stored > control->maximum)
-            r.warnings.push_back("--set " + a.text + ": outside the slider's range " +
-                                 toUtf8(floatText(control->minimum)) + ".." + toUtf8(floatText(control->maximum)));
+        const float stored = storedFloat(a, *number);
+        warnOutsideSlider(a, *control, stored, r.warnings);
         r.value = ParameterValue::ofFloat(stored);
         return r;
     }

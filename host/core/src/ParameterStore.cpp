@@ -41,12 +41,14 @@ void ParameterStore::setLocked(const std::wstring& key, const ParameterValue& va
 bool ParameterStore::hasParameter(const std::wstring& key)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Read.insert(key);
     return valueLocked(key, m_CurrentFrame).has_value();
 }
 
 float ParameterStore::getFloat(const std::wstring& key, float fallback)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Read.insert(key);
     auto v = valueLocked(key, m_CurrentFrame);
     return v ? v->asFloat().value_or(fallback) : fallback;
 }
@@ -54,6 +56,7 @@ float ParameterStore::getFloat(const std::wstring& key, float fallback)
 float ParameterStore::getFloatAt(const std::wstring& key, double frame, float fallback)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Read.insert(key);
     auto v = valueLocked(key, frame);
     return v ? v->asFloat().value_or(fallback) : fallback;
 }
@@ -74,6 +77,7 @@ void ParameterStore::setFloat(const std::wstring& key, float value)
 bool ParameterStore::getBool(const std::wstring& key, bool fallback)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Read.insert(key);
     auto v = valueLocked(key, m_CurrentFrame);
     return v ? v->asBool().value_or(fallback) : fallback;
 }
@@ -87,6 +91,7 @@ void ParameterStore::setBool(const std::wstring& key, bool value)
 int ParameterStore::getInt(const std::wstring& key)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Read.insert(key);
     auto v = valueLocked(key, m_CurrentFrame);
     return v ? v->asInt().value_or(0) : 0;
 }
@@ -100,6 +105,7 @@ void ParameterStore::setInt(const std::wstring& key, int value)
 std::wstring ParameterStore::getChoiceText(const std::wstring& key)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Read.insert(key);
     const Entry* e = find(key);
     if (!e)
         return L"";
@@ -113,6 +119,7 @@ std::wstring ParameterStore::getChoiceText(const std::wstring& key)
 std::wstring ParameterStore::getString(const std::wstring& key, const std::wstring& fallback)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Read.insert(key);
     const Entry* e = find(key);
     if (!e)
         return fallback;
@@ -138,6 +145,7 @@ void ParameterStore::setString(const std::wstring& key, const std::wstring& valu
 torvane::cColour ParameterStore::getColour(const std::wstring& key, const torvane::cColour& fallback)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Read.insert(key);
     auto v = valueLocked(key, m_CurrentFrame);
     return v ? v->asColour().value_or(fallback) : fallback;
 }
@@ -151,6 +159,7 @@ void ParameterStore::setColour(const std::wstring& key, const torvane::cColour& 
 torvane::cTimeCode ParameterStore::getTimeCode(const std::wstring& key)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Read.insert(key);
     auto v = valueLocked(key, m_CurrentFrame);
     if (v) {
         if (auto tc = v->asTimeCode())
@@ -235,6 +244,12 @@ void ParameterStore::setProperty(const std::wstring& key, const std::wstring& va
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Properties[key] = value;
+}
+
+bool ParameterStore::wasRead(const std::wstring& key) const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Read.count(key) != 0;
 }
 
 bool ParameterStore::isProperty(const std::wstring& key) const

@@ -151,6 +151,8 @@ public:
         m_Parameters->setFloat(L"seenFrame", static_cast<float>(frame));
         m_Parameters->setFloat(L"seenLast", static_cast<float>(lastFrame));
         m_Parameters->setFloat(L"seenGain", m_Parameters->getFloat(L"gain", -1));
+        // A host-held key no control edits, as the GPU effects read "SourceON".
+        m_Parameters->setFloat(L"seenSourceOn", m_Parameters->getBool(L"SourceON", true) ? 1.0f : 0.0f);
         cPtr<tplugin::iSource> input = context ? context->getMainInput() : nullptr;
         if (!input)
             return;

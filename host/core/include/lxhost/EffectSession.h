@@ -10,8 +10,12 @@
 // result, preRender names the source frames (which are then fetched and held), the output
 // is filled with a copy of input frame n, and renderFrame(n, N, 0, context) runs.
 #include "lxhost/KitTypes.h"
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lxhost/HostEnvironment.h"
 #include "lxhost/HostMonitor.h"
@@ -47,6 +51,10 @@ public:
     void clickBox(const std::wstring& box);
     // Asks the UI for its timeline events, keeps and logs them.
     void publishTimelineEvents();
+    // At the end of a command: a warning for each --set that did nothing the host can
+    // see (a key no control edits, no host parameter has and the plug-in never read) and
+    // each key frame outside the clip.
+    void reportUnusedSettings();
     const tplugin::tTimeLineEventList& timelineEvents() const { return m_Events; }
 
     // Renders output frame n (1..N) and answers the finished picture, valid until the next
@@ -87,6 +95,9 @@ private:
     cPtr<tplugin::iTpluginRender> m_Render;
     tplugin::tTimeLineEventList m_Events;
     std::set<int> m_LastSourceFrames;
+    // --set texts to check at the end, by key.
+    std::map<std::wstring, std::string> m_UnknownKeys;
+    std::vector<std::pair<std::string, int>> m_KeyFrames;
 };
 
 } // namespace lxhost

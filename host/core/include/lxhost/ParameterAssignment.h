@@ -34,6 +34,7 @@ struct ResolvedAssignment {
     enum class Action { SetValue, SetKeyFrame, PressButton, SetProperty };
     Action action = Action::SetValue;
     std::wstring key;
+    bool edited = false; // a control of the page edits the key
     ParameterValue value;
     int frame = 0;
     std::vector<std::string> warnings;

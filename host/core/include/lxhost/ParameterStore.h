@@ -56,6 +56,8 @@ public:
     void setFloatKey(const std::wstring& key, double frame, float value);
     void setProperty(const std::wstring& key, const std::wstring& value);
     bool isProperty(const std::wstring& key) const;
+    // Whether the plug-in has asked for the key's value (any getter) since the store was made.
+    bool wasRead(const std::wstring& key) const;
 
     void setChoices(const std::wstring& key, std::vector<std::wstring> items);
     std::vector<std::wstring> choices(const std::wstring& key) const;
@@ -90,6 +92,7 @@ private:
     mutable std::mutex m_Mutex;
     std::map<std::wstring, Entry> m_Entries;
     std::map<std::wstring, std::wstring> m_Properties;
+    std::set<std::wstring> m_Read;
     RadioGroups m_Radio;
     int m_CurrentFrame = 1;
     torvane::eFps m_Fps = torvane::kFps25;
