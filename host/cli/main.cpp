@@ -1,4 +1,5 @@
 // lxhost: loads a Lumivex plug-in, builds its settings page and renders clips through it.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,6 +12,7 @@
 #include "PageCommand.h"
 #include "RenderCommand.h"
 #include "lxhost/HostError.h"
+#include "lxhost/TemporaryFiles.h"
 
 #ifndef LX_SOURCE_ROOT
 #define LX_SOURCE_ROOT "."
@@ -43,6 +45,11 @@ void addSourceOptions(CLI::App& command, lxhost::cli::CommandOptions& o)
 
 int main(int argc, char** argv)
 {
+    // Before any thread exists: an interrupted render leaves no temporary file behind.
+    lxhost::TemporaryFiles::removeOnInterrupt();
+    // A file-size limit reached while writing a frame is a write error with its reason,
+    // like a full disk, not the end of the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The 2-D layer's fonts come from the project's own fontconfig file.
     ::setenv("FONTCONFIG_FILE", LX_SOURCE_ROOT "/platform/fonts/fonts.conf", 0);
 

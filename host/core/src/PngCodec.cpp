@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "lxhost/AtomicFileWriter.h"
+#include "lxhost/OutputFileWriter.h"
 #include "lxhost/FrameLimits.h"
 #include "lxhost/HostError.h"
 
@@ -30,6 +30,34 @@ void onError(png_structp png, png_const_charp message)
 }
 
 void onWarning(png_structp, png_const_charp) {}
+
+// Written bytes go through here rather than libpng's own writer, which reports any
+// failure as "Write Error": the system's reason (a full disk, a file-size limit) is kept
+// for the message.
+struct WriteTarget {
+    std::FILE* file = nullptr;
+    int error = 0;
+};
+
+void onWrite(png_structp png, png_bytep data, size_t length)
+{
+    auto* target = static_cast<WriteTarget*>(png_get_io_ptr(png));
+    errno = 0;
+    if (std::fwrite(data, 1, length, target->file) != length) {
+        target->error = errno != 0 ? errno : EIO;
+        png_error(png, "write failed");
+    }
+}
+
+void onFlush(png_structp png)
+{
+    auto* target = static_cast<WriteTarget*>(png_get_io_ptr(png));
+    errno = 0;
+    if (std::fflush(target->file) != 0) {
+        target->error = errno != 0 ? errno : EIO;
+        png_error(png, "write failed");
+    }
+}
 
 class File {
 public:
@@ -120,7 +148,7 @@ bool decode(std::FILE* file, ErrorTrap& trap, PngCodec::Header& header, Picture*
     return true;
 }
 
-bool encode(std::FILE* file, ErrorTrap& trap, const Picture& picture, bool sixteenBit,
+bool encode(WriteTarget& target, ErrorTrap& trap, const Picture& picture, bool sixteenBit,
             std::vector<uint8_t>& rowBuffer)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &trap, onError, onWarning);
@@ -138,7 +166,7 @@ bool encode(std::FILE* file, ErrorTrap& trap, const Picture& picture, bool sixte
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &target, onWrite, onFlush);
     // Fast settings: frames are written once and read again by tools, not archived.
     png_set_compression_level(png, 3);
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width()), static_cast<png_uint_32>(picture.height()),
@@ -216,11 +244,12 @@ Picture PngCodec::read(const std::string& path)
 
 void PngCodec::write(const std::string& path, const Picture& picture, bool sixteenBit)
 {
-    AtomicFileWriter writer(path);
+    OutputFileWriter writer(path);
     std::vector<uint8_t> rowBuffer(static_cast<size_t>(picture.width()) * (sixteenBit ? 8u : 4u));
     ErrorTrap trap;
-    if (!encode(writer.stream(), trap, picture, sixteenBit, rowBuffer))
-        throw HostError("cannot write '" + path + "': " + trap.message);
+    WriteTarget target{writer.stream()};
+    if (!encode(target, trap, picture, sixteenBit, rowBuffer))
+        throw HostError("cannot write '" + path + "': " + (target.error ? std::strerror(target.error) : trap.message));
     writer.commit();
 }
 

@@ -18,7 +18,8 @@ public:
     // Each throws HostError naming the file and what is wrong with it.
     static Header readHeader(const std::string& path);
     static Picture read(const std::string& path);
-    // Written under a temporary name and renamed into place: complete or absent.
+    // Written through OutputFileWriter: a file appears complete or not at all; a device
+    // or a pipe is written in place.
     static void write(const std::string& path, const Picture& picture, bool sixteenBit);
 };
 

@@ -1,0 +1,41 @@
+#pragma once
+// Writes one output file. What the path names decides how:
+// - nothing, or a regular file: the file is written under a temporary name in the same
+//   folder and renamed into place on commit, so it is either complete or absent (and an
+//   existing file keeps its permissions); without commit the temporary file is removed;
+// - a symbolic link: followed, and its file written as above; the link stays;
+// - a device, a named pipe or a socket: written in place, never replaced by a file;
+// - a folder, or a link that leads nowhere: refused.
+#include <sys/types.h>
+
+#include <cstdio>
+#include <string>
+
+namespace lxhost {
+
+class OutputFileWriter {
+public:
+    // Throws HostError, naming the path and the reason, when it cannot be written.
+    explicit OutputFileWriter(std::string path);
+    ~OutputFileWriter();
+    OutputFileWriter(const OutputFileWriter&) = delete;
+    OutputFileWriter& operator=(const OutputFileWriter&) = delete;
+
+    std::FILE* stream() { return m_Stream; }
+    // Flushes and closes, and renames a temporary file into place; throws HostError.
+    void commit();
+
+private:
+    void openTemporary(const std::string& target, mode_t mode);
+    void openInPlace();
+    [[noreturn]] void fail(int error);
+    void discard();
+
+    std::string m_Path;      // as given, for messages
+    std::string m_Target;    // the file a temporary file replaces (a link resolved)
+    std::string m_TempPath;  // empty when written in place
+    std::FILE* m_Stream = nullptr;
+    bool m_Committed = false;
+};
+
+} // namespace lxhost

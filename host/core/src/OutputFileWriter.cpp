@@ -1,0 +1,147 @@
+#include "lxhost/OutputFileWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "lxhost/HostError.h"
+#include "lxhost/TemporaryFiles.h"
+
+namespace lxhost {
+
+namespace {
+// The permissions a file made with open(0666) would get: temporary files start private.
+mode_t newFileMode()
+{
+    static const mode_t mode = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return static_cast<mode_t>(0666 & ~mask);
+    }();
+    return mode;
+}
+
+std::string resolvedLink(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath(path.c_str(), resolved))
+        return {};
+    return resolved;
+}
+} // namespace
+
+OutputFileWriter::OutputFileWriter(std::string path) : m_Path(std::move(path))
+{
+    struct stat st {};
+    if (::lstat(m_Path.c_str(), &st) != 0) {
+        if (errno != ENOENT)
+            fail(errno);
+        openTemporary(m_Path, newFileMode());
+        return;
+    }
+    std::string target = m_Path;
+    if (S_ISLNK(st.st_mode)) {
+        target = resolvedLink(m_Path);
+        if (target.empty())
+            throw HostError("cannot write '" + m_Path + "': it is a symbolic link that leads nowhere (" +
+                            std::strerror(errno) + ")");
+        if (::stat(target.c_str(), &st) != 0)
+            fail(errno);
+    }
+    if (S_ISDIR(st.st_mode))
+        throw HostError("cannot write '" + m_Path + "': it is a folder");
+    if (S_ISREG(st.st_mode))
+        openTemporary(target, st.st_mode & 07777);
+    else
+        openInPlace();
+}
+
+OutputFileWriter::~OutputFileWriter()
+{
+    if (!m_Committed)
+        discard();
+}
+
+void OutputFileWriter::fail(int error)
+{
+    discard();
+    throw HostError("cannot write '" + m_Path + "': " + std::strerror(error));
+}
+
+void OutputFileWriter::openTemporary(const std::string& target, mode_t mode)
+{
+    m_Target = target;
+    const size_t slash = target.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string temp = folder + "." + name + ".XXXXXX";
+    const int fd = TemporaryFiles::create(temp);
+    if (fd < 0)
+        fail(errno);
+    m_TempPath = temp;
+    ::fchmod(fd, mode);
+    m_Stream = ::fdopen(fd, "wb");
+    if (!m_Stream) {
+        const int error = errno;
+        ::close(fd);
+        fail(error);
+    }
+}
+
+void OutputFileWriter::openInPlace()
+{
+    // No O_CREAT: the thing is there, and if it went meanwhile nothing is made in its place.
+    const int fd = ::open(m_Path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        fail(errno);
+    m_Stream = ::fdopen(fd, "wb");
+    if (!m_Stream) {
+        const int error = errno;
+        ::close(fd);
+        fail(error);
+    }
+}
+
+void OutputFileWriter::discard()
+{
+    if (m_Stream) {
+        std::fclose(m_Stream);
+        m_Stream = nullptr;
+    }
+    if (!m_TempPath.empty()) {
+        TemporaryFiles::remove(m_TempPath);
+        m_TempPath.clear();
+    }
+}
+
+void OutputFileWriter::commit()
+{
+    errno = 0;
+    const bool flushed = std::fflush(m_Stream) == 0 && !std::ferror(m_Stream);
+    int error = errno;
+    const bool closed = std::fclose(m_Stream) == 0;
+    m_Stream = nullptr;
+    if (flushed && !closed)
+        error = errno;
+    if (!flushed || !closed)
+        fail(error != 0 ? error : EIO);
+    if (!m_TempPath.empty()) {
+        int renameError = 0;
+        const bool renamed = TemporaryFiles::settle(m_TempPath, [&] {
+            const bool done = ::rename(m_TempPath.c_str(), m_Target.c_str()) == 0;
+            renameError = errno;
+            return done;
+        });
+        if (!renamed)
+            fail(renameError);
+        m_TempPath.clear();
+    }
+    m_Committed = true;
+}
+
+} // namespace lxhost

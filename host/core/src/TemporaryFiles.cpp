@@ -1,0 +1,102 @@
+#include "lxhost/TemporaryFiles.h"
+
+#include <pthread.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace lxhost {
+
+namespace {
+// Never destroyed: the signal thread may still use them while the process exits.
+std::mutex& registryMutex()
+{
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+
+std::set<std::string>& registry()
+{
+    static auto* paths = new std::set<std::string>;
+    return *paths;
+}
+
+sigset_t interruptSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
+[[noreturn]] void removeAndDie(int signal)
+{
+    {
+        // Held to the end: no file is created or renamed after the clean-up.
+        registryMutex().lock();
+        for (const std::string& path : registry())
+            ::unlink(path.c_str());
+    }
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+    ::_exit(128 + signal); // not reached: the default action ends the process
+}
+} // namespace
+
+void TemporaryFiles::removeOnInterrupt()
+{
+    const sigset_t set = interruptSignals();
+    ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::thread([set] {
+        for (;;) {
+            int signal = 0;
+            if (::sigwait(&set, &signal) == 0)
+                removeAndDie(signal);
+        }
+    }).detach();
+}
+
+int TemporaryFiles::create(std::string& pathTemplate)
+{
+    std::lock_guard<std::mutex> lock(registryMutex());
+    std::vector<char> buffer(pathTemplate.begin(), pathTemplate.end());
+    buffer.push_back('\0');
+    const int fd = ::mkstemp(buffer.data());
+    if (fd < 0)
+        return -1;
+    pathTemplate = buffer.data();
+    registry().insert(pathTemplate);
+    return fd;
+}
+
+bool TemporaryFiles::settle(const std::string& path, const std::function<bool()>& step)
+{
+    std::lock_guard<std::mutex> lock(registryMutex());
+    const bool done = step();
+    if (done)
+        registry().erase(path);
+    return done;
+}
+
+void TemporaryFiles::remove(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(registryMutex());
+    ::unlink(path.c_str());
+    registry().erase(path);
+}
+
+} // namespace lxhost

@@ -1,0 +1,172 @@
+// Where lxhost writes its frames: what the output path names decides how it is written,
+// a failed write names the system's reason, and neither a failure nor an interrupt leaves
+// a partial or temporary file behind.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "CommandLineSupport.h"
+#include "lxhost/HostError.h"
+#include "lxhost/PngCodec.h"
+
+using namespace lxhosttest;
+namespace fs = std::filesystem;
+
+namespace {
+// One 4x2 frame of a solid colour, written to the path.
+RunResult renderTo(const std::string& path)
+{
+    return runHost({"render", "lxtest_copy", "--input", "solid:10,20,30", "--size", "4x2", "--length", "1", "--output",
+                    path});
+}
+
+// Red of the first pixel of the PNG at the path (blue first in the host's pictures).
+int firstRed(const std::string& path) { return lxhost::PngCodec::read(path).row8(0)[2]; }
+
+lxhost::Picture noise(int width, int height)
+{
+    lxhost::Picture p(width, height, false);
+    std::mt19937 random(7);
+    for (size_t i = 0; i < p.byteCount(); ++i)
+        p.bytes()[i] = static_cast<uint8_t>(random());
+    return p;
+}
+
+bool isHidden(const std::string& name) { return !name.empty() && name[0] == '.'; }
+} // namespace
+
+TEST(OutputFiles, ARegularFileOrALinkToOneIsReplacedWholeAndKeepsItsPermissions)
+{
+    TempDir dir;
+    { std::ofstream(dir / "old.png") << "an older file"; }
+    ::chmod((dir / "old.png").c_str(), 0640);
+    { std::ofstream(dir / "real.png") << "the link's file"; }
+    fs::create_symlink(dir / "real.png", dir / "link.png");
+
+    for (const char* name : {"old.png", "link.png", "new.png"}) {
+        const RunResult r = renderTo(dir / name);
+        ASSERT_EQ(r.status, 0) << name << "\n" << r.err;
+        EXPECT_EQ(firstRed(dir / name), 10) << name;
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "old.png").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.png")); // the link stays, its file is new
+    EXPECT_EQ(firstRed(dir / "real.png"), 10);
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"link.png", "new.png", "old.png", "real.png"}));
+}
+
+TEST(OutputFiles, ANamedPipeIsWrittenInPlaceNotReplaced)
+{
+    TempDir dir;
+    const std::string pipe = dir / "pipe.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] {
+        std::ifstream in(pipe, std::ios::binary); // opens once lxhost opens it for writing
+        received.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    });
+    const RunResult r = renderTo(pipe);
+    reader.join();
+    ASSERT_EQ(r.status, 0) << r.err;
+    struct stat st {};
+    ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    { std::ofstream(dir / "received.png", std::ios::binary) << received; }
+    EXPECT_EQ(firstRed(dir / "received.png"), 10);
+}
+
+TEST(OutputFiles, ADeviceIsWrittenInPlaceNotReplaced)
+{
+    // A device node of the null device, made in the private folder (nothing under /dev is
+    // touched). Only root can make one; run as root, rename would have replaced it.
+    TempDir dir;
+    const std::string device = dir / "null.png";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "cannot make a device node here (" << std::strerror(errno) << "): needs root";
+    const RunResult r = renderTo(device);
+    ASSERT_EQ(r.status, 0) << r.err;
+    struct stat st {};
+    ASSERT_EQ(::lstat(device.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"null.png"}));
+}
+
+TEST(OutputFiles, AFolderOrALinkLeadingNowhereIsRefused)
+{
+    TempDir dir;
+    fs::create_directory(dir / "folder.png");
+    fs::create_symlink(dir / "gone.png", dir / "dangling.png");
+    struct Case {
+        std::string name;
+        std::string mentions;
+    };
+    for (const Case& c : {Case{"folder.png", "folder.png': it is a folder"},
+                          Case{"dangling.png", "dangling.png': it is a symbolic link that leads nowhere"}}) {
+        const RunResult r = renderTo(dir / c.name);
+        EXPECT_NE(r.status, 0) << c.name;
+        EXPECT_TRUE(r.oneErrorLine()) << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"dangling.png", "folder.png"}));
+}
+
+TEST(OutputFiles, AFailedWriteNamesTheSystemsReasonAndLeavesNothing)
+{
+    // A file-size limit stands in for a full disk: both end a write with the system's
+    // reason, which the message must carry.
+    lxtest::LxhostRunner limited("/usr/bin/prlimit");
+    if (!limited.available())
+        GTEST_SKIP() << "prlimit is not installed";
+    TempDir dir;
+    lxhost::PngCodec::write(dir / "noise.png", noise(128, 128), false); // about 64 KB, little to compress
+    const RunResult r = limited.withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR)
+                            .run({"--fsize=16384", testHost().binary(), "render", "lxtest_copy", "--input",
+                                  dir / "noise.png", "--output", dir / "out.png"});
+    EXPECT_NE(r.status, 0);
+    EXPECT_TRUE(r.oneErrorLine()) << r.err;
+    EXPECT_NE(r.err.find("error: cannot write '" + (dir / "out.png") + "': " + std::strerror(EFBIG)),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"noise.png"}));
+}
+
+TEST(OutputFiles, AnInterruptedRenderLeavesNoTemporaryFile)
+{
+    for (int signal : {SIGINT, SIGTERM}) {
+        TempDir dir;
+        // Large 16-bit frames: writing each takes long enough to be caught at it.
+        lxtest::LxhostProcess host = testHost().start({"render", "lxtest_copy", "--input", "ramp", "--size",
+                                                       "2048x1024", "--length", "50", "--output",
+                                                       dir / "out_%04d.png"});
+        ASSERT_TRUE(host.started());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        bool caught = false;
+        while (!caught && std::chrono::steady_clock::now() < deadline) {
+            for (const std::string& name : dir.files())
+                caught = caught || isHidden(name);
+            if (!caught)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(caught) << "no frame was being written";
+        host.signal(signal);
+        const RunResult r = host.finish();
+        EXPECT_EQ(r.status, 128 + signal) << r.err;
+        for (const std::string& name : dir.files()) {
+            EXPECT_FALSE(isHidden(name)) << name << " left behind after signal " << signal;
+            if (!isHidden(name)) {
+                EXPECT_NO_THROW(lxhost::PngCodec::read(dir / name)) << name;
+            }
+        }
+    }
+}
