@@ -1,5 +1,6 @@
 #pragma once
 // What the command line asked for, as parsed by main.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct CommandOptions {
     std::vector<std::string> keys;
     int threads = 0; // 0: the number of cores
     std::string fps = "25";
-    int length = 100;
+    std::optional<int> length; // generated clips: 100 when not given
     std::string output;
 };
 

@@ -52,25 +52,37 @@ int runRender(const CommandOptions& options)
 
     SessionSetup setup(options);
     EffectSession& session = setup.start();
-    const int clipLength = session.lastFrame();
-    if (!range)
-        range = FrameRange{1, clipLength};
-    if (range->last > clipLength)
-        throw HostError("--frames " + options.frames + ": the clip has frames 1-" + std::to_string(clipLength));
-    const int count = range->last - range->first + 1;
+    HostSource& input = session.mainInput();
+    // A clip read from a stream without a stated length ends where the stream does: its
+    // frames are counted as they come, and a range is checked against it then.
+    const bool lengthKnown = input.lengthKnown();
+    const auto pastTheEnd = [&] {
+        return HostError("--frames " + options.frames + ": the clip has frames 1-" + std::to_string(input.length()));
+    };
+    if (range && lengthKnown && range->last > input.length())
+        throw pastTheEnd();
+    const int first = range ? range->first : 1;
+    const int count = range ? range->last - range->first + 1 : lengthKnown ? input.length() : 0; // 0: unknown
 
     std::unique_ptr<FrameSink> sink;
     if (options.output == "-")
         sink = std::make_unique<RawFrameSink>(STDOUT_FILENO);
     else if (!options.output.empty())
-        sink = std::make_unique<PngFrameSink>(options.output, count);
+        sink = std::make_unique<PngFrameSink>(options.output, count != 1);
 
     ProgressMeter progress(setup.environment().log(), count, ::isatty(STDERR_FILENO) != 0);
-    for (int frame = range->first; frame <= range->last; ++frame) {
+    for (int frame = first;; ++frame) {
+        if (!input.hasFrame(frame)) {
+            if (range)
+                throw pastTheEnd();
+            break;
+        }
         const Picture& picture = session.render(frame);
         if (sink)
             sink->write(frame, picture, session.renderedSixteenBit());
         progress.frameDone();
+        if (range && frame == range->last)
+            break;
     }
     progress.finish();
     session.reportUnusedSettings();

@@ -21,8 +21,8 @@ SessionSetup::SessionSetup(const CommandOptions& options) : m_Options(options)
         throw HostError("--fps " + options.fps + ": not a frame rate the host knows (" + ClipTiming::knownRates() +
                         ")");
     m_Timing = *timing;
-    if (options.length < 1)
-        throw HostError("--length " + std::to_string(options.length) + ": a clip has at least 1 frame");
+    if (options.length && *options.length < 1)
+        throw HostError("--length " + std::to_string(*options.length) + ": a clip has at least 1 frame");
     if (options.threads < 0 || options.threads > HostEnvironment::kMaxWorkers)
         throw HostError("--threads " + std::to_string(options.threads) + ": from 1 to " +
                         std::to_string(HostEnvironment::kMaxWorkers) + " workers");

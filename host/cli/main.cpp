@@ -39,7 +39,9 @@ void addSourceOptions(CLI::App& command, lxhost::cli::CommandOptions& o)
     command.add_option("--key", o.keys, "hold a key down for the whole run: Control, Shift, F9, F11, X, Z");
     command.add_option("--threads", o.threads, "worker threads (default: the number of cores)");
     command.add_option("--fps", o.fps, "frame rate of generated and raw clips (default 25)");
-    command.add_option("--length", o.length, "frames of a generated clip (default 100)");
+    command.add_option("--length", o.length,
+                       "frames of a generated clip (default 100); for raw input, the frames the stream holds "
+                       "(default: as many as come)");
 }
 } // namespace
 

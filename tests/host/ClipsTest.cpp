@@ -4,6 +4,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -17,7 +18,7 @@
 #include "lxhost/HostSource.h"
 #include "lxhost/PngCodec.h"
 #include "lxhost/PngSequence.h"
-#include "lxhost/RawStreamSpool.h"
+#include "lxhost/RawStreamClip.h"
 
 using namespace lxhost;
 namespace fs = std::filesystem;
@@ -247,35 +248,119 @@ TEST(PngSequence, GapsSizesAndMissingFilesAreReportedWhenItOpens)
     }
 }
 
-TEST(RawStreamSpool, WholeFramesOnlyAndAnyFrameCanBeFetched)
+// Raw frames of 4x2 pixels (32 bytes) whose every byte holds the frame number.
+std::vector<uint8_t> rawFrames(int first, int count)
 {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    std::vector<uint8_t> data(2 * 4 * 2 * 4);
-    for (size_t i = 0; i < data.size(); ++i)
-        data[i] = static_cast<uint8_t>(i);
-    ASSERT_EQ(::write(fds[1], data.data(), data.size()), static_cast<ssize_t>(data.size()));
-    ::close(fds[1]);
-    RawStreamSpool clip(fds[0], 4, 2);
-    ::close(fds[0]);
-    EXPECT_EQ(clip.length(), 2);
-    const Picture second = clip.frame(2);
-    EXPECT_EQ(std::memcmp(second.bytes(), data.data() + 32, 32), 0);
-    EXPECT_EQ(clip.frame(1).bytes()[5], 5);
+    std::vector<uint8_t> data;
+    for (int n = first; n < first + count; ++n)
+        data.insert(data.end(), 32, static_cast<uint8_t>(n));
+    return data;
+}
 
-    for (size_t bytes : {size_t(0), size_t(35)}) {
-        ASSERT_EQ(::pipe(fds), 0);
-        ASSERT_EQ(::write(fds[1], data.data(), bytes), static_cast<ssize_t>(bytes));
-        ::close(fds[1]);
-        try {
-            RawStreamSpool bad(fds[0], 4, 2);
-            ADD_FAILURE() << bytes << " bytes accepted";
-        } catch (const HostError& e) {
-            EXPECT_NE(std::string(e.what()).find(bytes ? "not a whole number of 4x2" : "no frames"), std::string::npos)
-                << e.what();
-        }
-        ::close(fds[0]);
+class RawPipe {
+public:
+    RawPipe() { EXPECT_EQ(::pipe(m_Fds), 0); }
+    ~RawPipe()
+    {
+        closeWriting();
+        ::close(m_Fds[0]);
     }
+    int readEnd() const { return m_Fds[0]; }
+    void write(const std::vector<uint8_t>& bytes)
+    {
+        ASSERT_EQ(::write(m_Fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    void closeWriting()
+    {
+        if (m_Fds[1] >= 0)
+            ::close(m_Fds[1]);
+        m_Fds[1] = -1;
+    }
+
+private:
+    int m_Fds[2] = {-1, -1};
+};
+
+TEST(RawStreamClip, FramesAreReadAsTheyAreAskedForUntilTheStreamEnds)
+{
+    RawPipe pipe;
+    pipe.write(rawFrames(1, 2));
+    RawStreamClip clip(pipe.readEnd(), 4, 2, std::nullopt);
+    // The stream is still open: asking for frame 2 reads two frames and waits for no more.
+    EXPECT_TRUE(clip.reach(2));
+    EXPECT_EQ(clip.sharedFrame(2)->bytes()[31], 2);
+    EXPECT_EQ(clip.length(), 2);
+    EXPECT_FALSE(clip.lengthKnown());
+    pipe.write(rawFrames(3, 1));
+    pipe.closeWriting();
+    EXPECT_EQ(clip.sharedFrame(1)->bytes()[0], 1);
+    EXPECT_FALSE(clip.reach(4));
+    EXPECT_TRUE(clip.lengthKnown());
+    EXPECT_EQ(clip.length(), 3);
+    EXPECT_EQ(clip.sharedFrame(3)->bytes()[5], 3);
+}
+
+TEST(RawStreamClip, AShortOrEmptyStreamIsAnErrorOnceFound)
+{
+    struct Case {
+        size_t bytes;
+        std::optional<int> stated;
+        int asked;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {0, std::nullopt, 1, "holds no frames (expected raw 4x2 BGRA frames)"},
+        {35, std::nullopt, 2, "ends within frame 2: 3 bytes of the 32 of a raw 4x2 BGRA frame"},
+        {64, 5, 3, "ended after 2 frames, but --length gives 5"},
+    };
+    for (const Case& c : cases) {
+        RawPipe pipe;
+        std::vector<uint8_t> data = rawFrames(1, 3);
+        data.resize(c.bytes);
+        pipe.write(data);
+        pipe.closeWriting();
+        RawStreamClip clip(pipe.readEnd(), 4, 2, c.stated);
+        try {
+            clip.reach(c.asked);
+            ADD_FAILURE() << c.mentions;
+        } catch (const HostError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+        }
+    }
+    // A stated length ends the clip there, whatever more the stream holds.
+    RawPipe pipe;
+    pipe.write(rawFrames(1, 3));
+    RawStreamClip clip(pipe.readEnd(), 4, 2, 2);
+    EXPECT_TRUE(clip.lengthKnown());
+    EXPECT_EQ(clip.length(), 2);
+    EXPECT_FALSE(clip.reach(3));
+}
+
+TEST(RawStreamClip, TheSpoolHoldsOnlyTheFramesKeptAndEmptiesWhenTheyAreLetGo)
+{
+    // An effect that lags 6 frames behind (as a pause does after its range): frame n is
+    // used with frame n - 6, and nothing below n - 6 is asked for again.
+    constexpr int kFrames = 40;
+    constexpr int kLag = 6;
+    RawPipe pipe;
+    pipe.write(rawFrames(1, kFrames));
+    pipe.closeWriting();
+    RawStreamClip clip(pipe.readEnd(), 4, 2, std::nullopt);
+    size_t largest = 0;
+    for (int n = 1; n <= kFrames; ++n) {
+        const int behind = std::max(1, n - kLag);
+        EXPECT_EQ(clip.sharedFrame(n)->bytes()[0], n);
+        EXPECT_EQ(clip.sharedFrame(behind)->bytes()[31], behind);
+        clip.releaseBelow(behind);
+        largest = std::max(largest, clip.spoolBytes());
+    }
+    // Seven frames kept, four of them in memory: the spool never held more than the
+    // seven, however long the stream.
+    EXPECT_GT(largest, 0u);
+    EXPECT_LE(largest, static_cast<size_t>(kLag + 1) * 32u);
+    EXPECT_THROW(clip.sharedFrame(kFrames - kLag - 1), HostError);
+    clip.releaseBelow(kFrames + 1);
+    EXPECT_EQ(clip.spoolBytes(), 0u);
 }
 
 TEST(ClipMetadata, ValuesBySetAndKeyWithAllKeysJoined)

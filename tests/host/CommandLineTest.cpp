@@ -161,7 +161,7 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
         {{"render", "HostCopy", "--input", dir / "missing.png"}, "", "missing.png"},
         {{"render", "HostCopy", "--input", huge}, "", "huge.png' claims 60000x60000 pixels, more than the host takes"},
         {{"render", "HostCopy", "--input", "solid:300,0,0"}, "", "solid:300,0,0"},
-        {{"render", "HostCopy", "--input", "-", "--size", "4x4"}, std::string(100, 'x'), "not a whole number of 4x4"},
+        {{"render", "HostCopy", "--input", "-", "--size", "4x4"}, std::string(40, 'x'), "ends within frame 1"},
         {{"render", "HostCopy", "--clip", "nameonly"}, "", "--clip nameonly"},
         {{"render", "HostCopy", "--metadata", metadata}, "", "is not valid JSON"},
         {{"render", "HostCopy", "--size", "4x4", "--length", "2", "--output", dir / "single.png"}, "",

@@ -14,7 +14,7 @@ void split(const torvane::cTimeCode& tc, int& hours, int& minutes, int& seconds,
 } // namespace
 
 ClipFormatInfo::ClipFormatInfo(ClipDescription description, std::shared_ptr<RenderClock> clock)
-    : m_Description(std::move(description)), m_Clock(std::move(clock))
+    : m_Description(std::move(description)), m_Length(m_Description.length), m_Clock(std::move(clock))
 {
 }
 
@@ -48,7 +48,7 @@ void ClipFormatInfo::getSourceTimeCode(int& hours, int& minutes, int& seconds, i
     split(m_Description.timing.sourceStart(), hours, minutes, seconds, frames, drop);
 }
 
-int ClipFormatInfo::getSourceLength() { return m_Description.length; }
+int ClipFormatInfo::getSourceLength() { return m_Length; }
 torvane::eFps ClipFormatInfo::getFrameRate() { return m_Description.timing.fps; }
 torvane::eFps ClipFormatInfo::getFps() { return m_Description.timing.fps; }
 bool ClipFormatInfo::getSourceFlag1001() { return m_Description.timing.flag1001; }

@@ -8,7 +8,7 @@
 #include "lxhost/GeneratedClip.h"
 #include "lxhost/HostError.h"
 #include "lxhost/PngSequence.h"
-#include "lxhost/RawStreamSpool.h"
+#include "lxhost/RawStreamClip.h"
 
 namespace lxhost {
 
@@ -73,13 +73,14 @@ std::unique_ptr<FrameProvider> ClipOpener::open(const ClipRequest& request)
     const std::string& src = request.source;
     const int width = request.size ? request.size->first : kDefaultWidth;
     const int height = request.size ? request.size->second : kDefaultHeight;
-    if (request.length < 1)
+    if (request.length && *request.length < 1)
         throw HostError("clip length must be at least 1 frame");
+    const int length = request.length.value_or(kDefaultLength);
 
     if (src == "bars")
-        return std::make_unique<GeneratedClip>(GeneratedClip::Kind::Bars, width, height, request.length);
+        return std::make_unique<GeneratedClip>(GeneratedClip::Kind::Bars, width, height, length);
     if (src == "ramp")
-        return std::make_unique<GeneratedClip>(GeneratedClip::Kind::Ramp, width, height, request.length);
+        return std::make_unique<GeneratedClip>(GeneratedClip::Kind::Ramp, width, height, length);
     if (src.rfind("solid:", 0) == 0) {
         const std::vector<std::string> parts = split(src.substr(6), ',');
         if (parts.size() != 3 && parts.size() != 4)
@@ -92,10 +93,10 @@ std::unique_ptr<FrameProvider> ClipOpener::open(const ClipRequest& request)
             rgba[i] = static_cast<uint8_t>(*v);
         }
         const uint8_t bgra[4] = {rgba[2], rgba[1], rgba[0], rgba[3]};
-        return std::make_unique<GeneratedClip>(GeneratedClip::Kind::Solid, width, height, request.length, bgra);
+        return std::make_unique<GeneratedClip>(GeneratedClip::Kind::Solid, width, height, length, bgra);
     }
     if (src == "-")
-        return std::make_unique<RawStreamSpool>(request.stdinDescriptor, width, height);
+        return std::make_unique<RawStreamClip>(request.stdinDescriptor, width, height, request.length);
 
     if (src.find('%') != std::string::npos || endsWith(src, ".png") || fileExists(src)) {
         auto sequence = std::make_unique<PngSequence>(src);

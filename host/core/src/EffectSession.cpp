@@ -211,7 +211,7 @@ void EffectSession::checkClips()
 {
     if (auto error = m_Main->takeError())
         throw HostError(*error);
-    for (const auto& [name, clip] : m_Context->clips())
+    for (const auto& clip : m_Context->distinctClips())
         if (auto error = clip->takeError())
             throw HostError(*error);
 }
@@ -219,6 +219,7 @@ void EffectSession::checkClips()
 const Picture& EffectSession::render(int frame)
 {
     const int last = lastFrame();
+    m_OutputInfo->setLength(last);
     m_Clock->frame = frame;
     m_Parameters->setCurrentFrame(frame);
     intoPlugin(effectName(), "setCurrentFrame", [&] { m_UI->setCurrentFrame(frame); });
@@ -236,17 +237,25 @@ const Picture& EffectSession::render(int frame)
     }
     m_LastSourceFrames = frames;
 
+    // Every clip learns which of its frames the call used: a stream lets the earlier ones go.
+    const auto endCalls = [&] {
+        m_Main->endCall();
+        for (const auto& clip : m_Context->distinctClips())
+            clip->endCall();
+    };
     try {
+        for (const auto& clip : m_Context->distinctClips())
+            clip->beginCall({});
         m_Main->beginCall(frames);
         m_Canvas->beginFrame(*m_Main->hostFrame(frame));
         intoPlugin(effectName(), "renderFrame of frame " + std::to_string(frame), [&] {
             m_Render->renderFrame(frame, last, 0, cPtr<tplugin::iSourceContext>(m_Context));
         });
     } catch (...) {
-        m_Main->endCall();
+        endCalls();
         throw;
     }
-    m_Main->endCall();
+    endCalls();
     checkClips();
     return m_Canvas->finish();
 }

@@ -1,5 +1,7 @@
 #include "lxhost/HostSource.h"
 
+#include <algorithm>
+
 #include "lxhost/BufferFormatConverter.h"
 #include "lxhost/HostError.h"
 #include "lxhost/HostImage.h"
@@ -24,21 +26,50 @@ ClipDescription describe(const FrameProvider& provider, const ClipTiming& timing
 HostSource::HostSource(std::unique_ptr<FrameProvider> provider, const ClipTiming& timing,
                        std::shared_ptr<RenderClock> clock, std::shared_ptr<HostLog> log, ClipMetadata metadata)
     : m_Provider(std::move(provider)), m_Info(new ClipFormatInfo(describe(*m_Provider, timing), std::move(clock))),
-      m_Log(std::move(log)), m_Metadata(std::move(metadata))
+      m_Log(std::move(log)), m_Metadata(std::move(metadata)), m_Cache(m_Provider->framesWorthCaching())
 {
 }
 
 HostSource::~HostSource() = default;
 
+std::string HostSource::clipName() const { return toUtf8(m_Info->description().name); }
+
+bool HostSource::lengthKnown()
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Provider->lengthKnown();
+}
+
+void HostSource::noteLengthLocked() { m_Info->setLength(m_Provider->length()); }
+
+bool HostSource::hasFrame(int n)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const bool exists = m_Provider->reach(n);
+    noteLengthLocked();
+    return exists;
+}
+
 int HostSource::clampLocked(int n)
 {
-    const int last = m_Provider->length();
-    if (n >= 1 && n <= last)
+    const int first = m_Provider->firstKept();
+    const bool exists = n >= first && m_Provider->reach(n);
+    noteLengthLocked();
+    if (exists)
         return n;
-    const int nearest = n < 1 ? 1 : last;
+    const int last = m_Provider->length();
+    if (n >= 1 && n < first) {
+        if (!m_LetGoReported && m_Log)
+            m_Log->warning("frame " + std::to_string(n) + " of clip '" + clipName() + "' was already let go: a stream " +
+                           "keeps frames from the lowest one the last render used, frame " + std::to_string(first) +
+                           " is used (further such frames are not reported)");
+        m_LetGoReported = true;
+        return first;
+    }
+    const int nearest = n < 1 ? first : last;
     if (!m_OutOfRangeReported && m_Log)
-        m_Log->warning("frame " + std::to_string(n) + " of clip '" + toUtf8(m_Info->description().name) +
-                       "' is outside 1.." + std::to_string(last) + ": frame " + std::to_string(nearest) +
+        m_Log->warning("frame " + std::to_string(n) + " of clip '" + clipName() + "' is outside 1.." +
+                       std::to_string(last) + ": frame " + std::to_string(nearest) +
                        " is used (further frames outside the clip are not reported)");
     m_OutOfRangeReported = true;
     return nearest;
@@ -48,7 +79,7 @@ std::shared_ptr<const Picture> HostSource::fetchLocked(int n)
 {
     if (auto cached = m_Cache.find(n))
         return cached;
-    auto picture = std::make_shared<const Picture>(m_Provider->frame(n));
+    std::shared_ptr<const Picture> picture = m_Provider->sharedFrame(n);
     m_Cache.insert(n, picture);
     return picture;
 }
@@ -62,14 +93,17 @@ std::shared_ptr<const Picture> HostSource::hostFrame(int n)
 std::shared_ptr<const Picture> HostSource::pluginFrame(int n)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    const int frame = clampLocked(n);
-    if (m_CheckAnnounced && m_Announced && !m_Announced->count(frame) && !m_UnannouncedReported) {
-        m_UnannouncedReported = true;
-        if (m_Log)
-            m_Log->warning("frame " + std::to_string(frame) + " of clip '" + toUtf8(m_Info->description().name) +
-                           "' was fetched without being listed by preRender (further such fetches are not reported)");
-    }
     try {
+        const int frame = clampLocked(n);
+        if (m_CheckAnnounced && m_Announced && !m_Announced->count(frame) && !m_UnannouncedReported) {
+            m_UnannouncedReported = true;
+            if (m_Log)
+                m_Log->warning("frame " + std::to_string(frame) + " of clip '" + clipName() +
+                               "' was fetched without being listed by preRender (further such fetches are not "
+                               "reported)");
+        }
+        if (m_InCall)
+            m_LowestUsed = std::min(m_LowestUsed.value_or(frame), frame);
         return fetchLocked(frame);
     } catch (const HostError& e) {
         if (!m_Error)
@@ -106,12 +140,15 @@ std::wstring HostSource::getMetadata(const torvane::cGuid& set, const std::wstri
 void HostSource::beginCall(const std::set<int>& announced)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    m_InCall = true;
+    m_LowestUsed.reset();
     std::set<int> frames;
     for (int n : announced) {
         const int frame = clampLocked(n);
         frames.insert(frame);
         m_Cache.pin(frame);
         fetchLocked(frame);
+        m_LowestUsed = std::min(m_LowestUsed.value_or(frame), frame);
     }
     m_Announced = std::move(frames);
 }
@@ -121,6 +158,10 @@ void HostSource::endCall()
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Announced.reset();
     m_Cache.unpinAll();
+    m_InCall = false;
+    if (m_LowestUsed)
+        m_Provider->releaseBelow(*m_LowestUsed);
+    m_LowestUsed.reset();
 }
 
 std::optional<std::string> HostSource::takeError()

@@ -7,11 +7,11 @@
 
 namespace lxhost {
 
-PngFrameSink::PngFrameSink(const std::string& pattern, int frameCount) : m_Pattern(pattern)
+PngFrameSink::PngFrameSink(const std::string& pattern, bool severalFrames) : m_Pattern(pattern)
 {
-    if (!m_Pattern.hasField() && frameCount > 1)
-        throw HostError("output '" + pattern + "' has no frame-number field (such as %04d) for " +
-                        std::to_string(frameCount) + " frames");
+    if (!m_Pattern.hasField() && severalFrames)
+        throw HostError("output '" + pattern + "' has no frame-number field (such as %04d) for the several frames "
+                        "rendered");
     // A folder that is not there is found now rather than after the first frame.
     const std::string first = m_Pattern.format(1);
     const size_t slash = first.find_last_of('/');

@@ -18,11 +18,15 @@ ProgressMeter::~ProgressMeter()
 void ProgressMeter::frameDone()
 {
     ++m_Done;
-    if (!m_Enabled || m_Total < 2)
+    if (!m_Enabled || m_Total == 1)
         return;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count();
+    const double rate = seconds > 0 ? m_Done / seconds : 0.0;
     char line[96];
-    std::snprintf(line, sizeof line, "frame %d/%d  %.1f fps", m_Done, m_Total, seconds > 0 ? m_Done / seconds : 0.0);
+    if (m_Total > 0)
+        std::snprintf(line, sizeof line, "frame %d/%d  %.1f fps", m_Done, m_Total, rate);
+    else
+        std::snprintf(line, sizeof line, "frame %d  %.1f fps", m_Done, rate);
     m_Log.setProgress(line);
 }
 

@@ -2,6 +2,7 @@
 // Format and time information of a clip, or of the render result (which has the main
 // input's format). Pixel aspect 1:1; the rect is the whole picture; the info value is 0
 // and the info flag false.
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,7 @@ namespace lxhost {
 struct ClipDescription {
     int width = 0;
     int height = 0;
-    int length = 0;
+    int length = 0; // when the clip was opened; a stream's grows (ClipFormatInfo::setLength)
     std::wstring name;
     bool progressive = true;
     ClipTiming timing;
@@ -43,9 +44,13 @@ public:
     void getFrameDestTimeCode(int& hours, int& minutes, int& seconds, int& frames, bool& drop) override;
 
     const ClipDescription& description() const { return m_Description; }
+    // The length as known now: a clip read from a stream learns it as it reads.
+    void setLength(int length) { m_Length = length; }
+    int length() const { return m_Length; }
 
 private:
     ClipDescription m_Description;
+    std::atomic<int> m_Length;
     std::shared_ptr<RenderClock> m_Clock;
 };
 

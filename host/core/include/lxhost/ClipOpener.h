@@ -3,7 +3,8 @@
 //   "bars" (the default), "ramp", "solid:R,G,B[,A]" (0..255 each, alpha 255 when left out),
 //   "-" for raw BGRA frames on standard input, or a PNG file / pattern ("in_%04d.png").
 // Generated clips and raw input take the requested size (default 1920x1080); generated
-// clips take the requested length (default 100).
+// clips take the requested length (default 100), raw input takes it as the length the
+// stream states (see RawStreamClip).
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@ namespace lxhost {
 struct ClipRequest {
     std::string source = "bars";
     std::optional<std::pair<int, int>> size; // width, height
-    int length = 100;
+    std::optional<int> length;
     int stdinDescriptor = 0;
 };
 
@@ -30,6 +31,7 @@ public:
     static std::optional<std::pair<int, int>> parseSize(const std::string& text);
     static constexpr int kDefaultWidth = 1920;
     static constexpr int kDefaultHeight = 1080;
+    static constexpr int kDefaultLength = 100;
 };
 
 } // namespace lxhost

@@ -3,11 +3,16 @@
 // its format info, and its metadata.
 //
 // A frame asked for outside 1..N gets the nearest frame; the first such request of a clip
-// is reported in one warning (a still picture used as an extra clip would otherwise
-// warn on every frame). The frames that preRender listed are fetched and held before the render call;
-// on the main input, a frame fetched during a call without having been listed is served
-// and reported once. A picture that cannot be produced during a plug-in call is handed
-// out as none, and the failure is kept for the host to report after the call.
+// is reported in one warning (a still picture used as an extra clip would otherwise warn on
+// every frame). A clip read from a stream learns N as it reads, and lets frames go: after
+// each render call it keeps only the frames from the lowest one that call used, since
+// effects move through their source frames forwards (a frame asked for below that gets the
+// lowest one kept, reported once as well).
+//
+// The frames that preRender listed are fetched and held before the render call; on the
+// main input, a frame fetched during a call without having been listed is served and
+// reported once. A picture that cannot be produced during a plug-in call is handed out as
+// none, and the failure is kept for the host to report after the call.
 #include "lxhost/KitTypes.h"
 #include <memory>
 #include <mutex>
@@ -36,18 +41,22 @@ public:
     std::wstring getMetadata(const torvane::cGuid& set, const std::wstring& key) override;
 
     const ClipDescription& description() const { return m_Info->description(); }
-    int length() const { return description().length; }
+    // The length as known now (see FrameProvider::length).
+    int length() const { return m_Info->length(); }
+    bool lengthKnown();
     cPtr<ClipFormatInfo> formatInfo() const { return m_Info; }
     ClipMetadata& metadata() { return m_Metadata; }
 
-    // The picture of frame n (clamped into 1..N, with a warning), for the host itself;
-    // throws HostError when it cannot be produced.
+    // Whether frame n exists (a stream reads as far as that). Throws HostError.
+    bool hasFrame(int n);
+    // The picture of frame n (clamped, with a warning), for the host itself; throws
+    // HostError when it cannot be produced.
     std::shared_ptr<const Picture> hostFrame(int n);
     // The same for a plug-in's request: none on failure (see takeError).
     std::shared_ptr<const Picture> pluginFrame(int n);
 
     // Before a render call: fetches and holds the listed frames (HostError on failure).
-    // After it: lets them go.
+    // After it: lets them go, and lets a stream drop the frames below the lowest one used.
     void beginCall(const std::set<int>& announced);
     void endCall();
     // Report fetches of frames that preRender did not list (the main input).
@@ -59,6 +68,8 @@ public:
 private:
     int clampLocked(int n);
     std::shared_ptr<const Picture> fetchLocked(int n);
+    void noteLengthLocked();
+    std::string clipName() const;
 
     std::unique_ptr<FrameProvider> m_Provider;
     cPtr<ClipFormatInfo> m_Info;
@@ -68,8 +79,11 @@ private:
     std::mutex m_Mutex;
     FrameCache m_Cache;
     bool m_OutOfRangeReported = false;
+    bool m_LetGoReported = false;
     std::set<int> m_BadCodesReported;
     std::optional<std::set<int>> m_Announced;
+    bool m_InCall = false;
+    std::optional<int> m_LowestUsed; // in the render call under way
     bool m_CheckAnnounced = false;
     bool m_UnannouncedReported = false;
     std::optional<std::string> m_Error;

@@ -9,8 +9,8 @@ namespace lxhost {
 class PngFrameSink : public FrameSink {
 public:
     // Throws HostError for a bad pattern, or one without a frame-number field when more
-    // than one frame will be written.
-    PngFrameSink(const std::string& pattern, int frameCount);
+    // than one frame may be written.
+    PngFrameSink(const std::string& pattern, bool severalFrames);
     void write(int frame, const Picture& picture, bool sixteenBit) override;
 
 private:

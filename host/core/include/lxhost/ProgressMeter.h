@@ -10,6 +10,7 @@ namespace lxhost {
 
 class ProgressMeter {
 public:
+    // A total of 0 stands for not known (a stream that ends when it ends).
     ProgressMeter(HostLog& log, int total, bool enabled);
     ~ProgressMeter();
     void frameDone();
