@@ -13,7 +13,6 @@ namespace lxhost::cli {
 int runList(const CommandOptions&)
 {
     HostEnvironment environment(1);
-    int failures = 0;
     for (const std::string& path : PluginCatalog::fromEnvironment().libraries()) {
         try {
             auto library = PluginLibrary::load(path);
@@ -23,11 +22,12 @@ int runList(const CommandOptions&)
                         toUtf8(id.renderClassId.toString()).c_str());
             std::fflush(stdout);
         } catch (const HostError& e) {
-            environment.log().error(e.what());
-            ++failures;
+            // Any library in a plug-in folder is tried; one that is not a plug-in is
+            // named and passed over, and the others are still listed.
+            environment.log().warning(std::string(e.what()) + " (not listed)");
         }
     }
-    return failures == 0 ? 0 : 1;
+    return 0;
 }
 
 } // namespace lxhost::cli

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -20,14 +22,19 @@ struct FrameRange {
     int last;
 };
 
+// A frame number of any length: one too large for an int stands for the largest int,
+// which the clip's range check then reports as past its end.
 std::optional<int> number(const std::string& text)
 {
-    if (text.empty() || text.size() > 9)
+    if (text.empty())
         return std::nullopt;
-    for (char c : text)
+    long long value = 0;
+    for (char c : text) {
         if (!std::isdigit(static_cast<unsigned char>(c)))
             return std::nullopt;
-    return std::stoi(text);
+        value = std::min<long long>(value * 10 + (c - '0'), std::numeric_limits<int>::max());
+    }
+    return static_cast<int>(value);
 }
 
 // "A-B" or "A"; checked against 1..N once the clip is open.

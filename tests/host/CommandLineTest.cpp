@@ -59,6 +59,23 @@ TEST(CommandLine, ListShowsOneLinePerPlugInWithItsIdentity)
     EXPECT_NE(r.err.find("info: HostCopy started"), std::string::npos); // module lines go to stderr
 }
 
+TEST(CommandLine, ListPassesOverLibrariesThatAreNotPlugIns)
+{
+    const RunResult r = lxtest::LxhostRunner()
+                            .withEnvironment("LX_PLUGIN_PATH",
+                                             std::string(LXHOST_TEST_PLUGIN_DIR) + ":" + LXHOST_BAD_PLUGIN_DIR)
+                            .run({"list"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("lxtest_copy\tHostCopy\t"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("lxtest_empty"), std::string::npos);
+    EXPECT_NE(r.err.find("warning: plug-in '" + std::string(LXHOST_BAD_PLUGIN_DIR) +
+                         "/lxtest_empty.so' registers no classes in its moduleInit (not listed)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("lxtest_noinit.so' has no moduleInit entry point (not listed)"), std::string::npos);
+    EXPECT_EQ(r.err.find("error"), std::string::npos);
+}
+
 TEST(CommandLine, PagePrintsTheControlsOptionsAndParametersAfterTheSets)
 {
     const RunResult r = runHost({"page", "HostCopy", "--set", "gain=12", "--set", "mode=invert"});
@@ -138,11 +155,13 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
     };
     const Case cases[] = {
         {{"render", "NoSuchEffect"}, "", "unknown plug-in 'NoSuchEffect'"},
+        {{"render", ""}, "", "the plug-in name is empty: give a deliverable name, an effect name or a path"},
         {{"render", "/nowhere/lib.so"}, "", "does not exist"},
         {{"render", std::string(LXHOST_BAD_PLUGIN_DIR) + "/lxtest_empty.so"}, "", "registers no classes"},
         {{"render", "HostCopy", "--frames", "5-2"}, "", "--frames 5-2"},
         {{"render", "HostCopy", "--frames", "0-3"}, "", "--frames 0-3"},
         {{"render", "HostCopy", "--frames", "1-200"}, "", "the clip has frames 1-100"},
+        {{"render", "HostCopy", "--frames", "1-99999999999"}, "", "the clip has frames 1-100"},
         {{"render", "HostCopy", "--frames", "two"}, "", "--frames two"},
         {{"render", "HostCopy", "--size", "0x10"}, "", "--size 0x10"},
         {{"render", "HostCopy", "--fps", "26"}, "", "--fps 26"},

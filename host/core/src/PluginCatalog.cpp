@@ -114,7 +114,8 @@ std::vector<std::string> PluginCatalog::libraries() const
 std::string PluginCatalog::resolve(const std::string& name, HostLog& log) const
 {
     if (name.empty())
-        throw HostError("no plug-in named");
+        throw HostError("the plug-in name is empty: give a deliverable name, an effect name or a path "
+                        "(lxhost list shows the plug-ins)");
     if (name.find('/') != std::string::npos || endsWith(name, ".so")) {
         if (!isRegularFile(name))
             throw HostError("plug-in file '" + name + "' does not exist");
