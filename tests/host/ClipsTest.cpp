@@ -137,6 +137,22 @@ TEST(GeneratedClip, BarsMoveByFieldAndCarryTheFrameNumber)
     EXPECT_FALSE(white(f5, 0, 11));
 }
 
+TEST(GeneratedClip, AFramePaintedOverAnEarlierOneIsThatFrameWhole)
+{
+    // Frames of a clip whose pictures are reused, against a new clip's first picture of
+    // each; the square wraps at the right edge within these frames.
+    GeneratedClip reused(GeneratedClip::Kind::Bars, 64, 36, 200);
+    const std::shared_ptr<const Picture> held = reused.sharedFrame(1);
+    for (int n : {2, 7, 100, 3, 65535, 9}) {
+        const std::shared_ptr<const Picture> p = reused.sharedFrame(n);
+        const std::shared_ptr<const Picture> fresh = GeneratedClip(GeneratedClip::Kind::Bars, 64, 36, 200).sharedFrame(n);
+        EXPECT_EQ(std::memcmp(p->bytes(), fresh->bytes(), fresh->byteCount()), 0) << n;
+    }
+    // A frame still held elsewhere is never painted over.
+    const std::shared_ptr<const Picture> first = GeneratedClip(GeneratedClip::Kind::Bars, 64, 36, 200).sharedFrame(1);
+    EXPECT_EQ(std::memcmp(held->bytes(), first->bytes(), first->byteCount()), 0);
+}
+
 TEST(GeneratedClip, SolidAndRamp)
 {
     ClipRequest request;

@@ -48,30 +48,58 @@ int GeneratedClip::squareLeft(int frame, int field) const
     return static_cast<int>(((t * step) % travel + travel) % travel);
 }
 
-Picture GeneratedClip::frame(int n)
+std::shared_ptr<const Picture> GeneratedClip::sharedFrame(int n)
 {
-    const bool wide = m_Kind == Kind::Ramp;
-    Picture p(m_Width, m_Height, wide);
-    switch (m_Kind) {
-    case Kind::Bars: paintBars(p, n); break;
-    case Kind::Ramp: paintRamp(p); break;
-    case Kind::Solid:
-        for (int y = 0; y < m_Height; ++y) {
-            uint8_t* row = p.row8(y);
-            for (int x = 0; x < m_Width; ++x)
-                std::copy(m_Colour, m_Colour + 4, row + x * 4);
+    if (m_Kind != Kind::Bars) {
+        if (!m_Still) {
+            auto still = std::make_shared<Picture>(m_Width, m_Height, m_Kind == Kind::Ramp);
+            if (m_Kind == Kind::Ramp)
+                paintRamp(*still);
+            else
+                paintSolid(*still);
+            m_Still = std::move(still);
         }
-        break;
+        return m_Still;
     }
-    return p;
+    if (!m_Bare) {
+        auto bare = std::make_shared<Picture>(m_Width, m_Height, false);
+        paintBarsAndBand(*bare);
+        m_Bare = std::move(bare);
+    }
+    for (const BarsFrame& f : m_BarsFrames)
+        if (f.frame == n)
+            return f.picture;
+    // A picture that only this clip holds any more is painted over; a few are kept, as the
+    // host may hold the last frame while it asks for the next.
+    for (BarsFrame& f : m_BarsFrames) {
+        if (f.picture.use_count() == 1) {
+            paintMovingParts(*f.picture, f.frame, n);
+            f.frame = n;
+            return f.picture;
+        }
+    }
+    auto picture = std::make_shared<Picture>(*m_Bare);
+    paintMovingParts(*picture, 0, n);
+    if (m_BarsFrames.size() < 4)
+        m_BarsFrames.push_back(BarsFrame{picture, n});
+    return picture;
 }
 
-void GeneratedClip::paintBars(Picture& p, int frame) const
+void GeneratedClip::paintSolid(Picture& p) const
+{
+    for (int y = 0; y < m_Height; ++y) {
+        uint8_t* row = p.row8(y);
+        for (int x = 0; x < m_Width; ++x)
+            std::copy(m_Colour, m_Colour + 4, row + x * 4);
+    }
+}
+
+void GeneratedClip::paintBarsAndBand(Picture& p) const
 {
     const int bandTop = m_Height * 2 / 3;
     const size_t rowBytes = static_cast<size_t>(p.pitch());
-    // Every row of the bars is the same, and so is every row of the band before the
-    // square goes in: paint one of each and copy it.
+    // Every row of the bars is the same, and so is every row of the band: paint one of
+    // each and copy it.
     if (bandTop > 0) {
         uint8_t* row = p.row8(0);
         for (int x = 0; x < m_Width; ++x) {
@@ -95,16 +123,29 @@ void GeneratedClip::paintBars(Picture& p, int frame) const
         for (int y = bandTop + 1; y < m_Height; ++y)
             std::memcpy(p.row8(y), row, rowBytes);
     }
+}
 
+void GeneratedClip::paintMovingParts(Picture& p, int shown, int frame) const
+{
     const int size = squareSize();
     const int top = squareTop();
-    for (int y = top; y < std::min(m_Height, top + size); ++y) {
+    const int bottom = std::min(m_Height, top + size);
+    // The old square goes back to the band under it; the cells are painted over whole.
+    if (shown != 0) {
+        for (int y = top; y < bottom; ++y) {
+            const int left = squareLeft(shown, y % 2);
+            const int width = std::min(m_Width, left + size) - left;
+            std::memcpy(p.row8(y) + left * 4, m_Bare->row8(y) + left * 4, static_cast<size_t>(width) * 4u);
+        }
+    }
+    for (int y = top; y < bottom; ++y) {
         const int left = squareLeft(frame, y % 2);
         uint8_t* row = p.row8(y);
         for (int x = left; x < std::min(m_Width, left + size); ++x)
             row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
     }
 
+    const int bandTop = m_Height * 2 / 3;
     const int cell = std::max(1, m_Width / 64);
     const int cellHeight = std::max(1, m_Height / 36);
     if (16 * cell > m_Width || cellHeight > m_Height - bandTop)

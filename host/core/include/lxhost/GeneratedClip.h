@@ -12,9 +12,15 @@
 // "solid": one colour (and alpha) everywhere, 8-bit. Progressive.
 // "ramp": a horizontal grey ramp at 16 bits, 0 at the left column to 65535 at the right
 // one (round(x * 65535 / (width - 1))), opaque. Progressive.
+//
+// Every picture is painted once: solid and ramp frames are all one shared picture; the
+// bars and band are painted once, and a frame is a picture no one else holds any more
+// with only its square and its number cells painted over.
 #include "lxhost/FrameProvider.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace lxhost {
 
@@ -28,7 +34,10 @@ public:
     int length() const override { return m_Length; }
     std::wstring name() const override;
     bool progressive() const override { return m_Kind != Kind::Bars; }
-    Picture frame(int n) override;
+    Picture frame(int n) override { return *sharedFrame(n); }
+    std::shared_ptr<const Picture> sharedFrame(int n) override;
+    // Remade from the painted picture at almost no cost: not worth keeping.
+    size_t framesWorthCaching() const override { return 0; }
 
     // Geometry of the bars' moving square, for anyone who wants to find it.
     int squareSize() const;
@@ -36,7 +45,16 @@ public:
     int squareLeft(int frame, int field) const;
 
 private:
-    void paintBars(Picture& p, int frame) const;
+    // A picture of the bars showing one frame.
+    struct BarsFrame {
+        std::shared_ptr<Picture> picture;
+        int frame = 0;
+    };
+    void paintBarsAndBand(Picture& p) const;
+    // Paints frame n's square and number cells over a picture that shows `shown` (0 for
+    // the bare bars and band), putting back what the old ones covered first.
+    void paintMovingParts(Picture& p, int shown, int n) const;
+    void paintSolid(Picture& p) const;
     void paintRamp(Picture& p) const;
 
     Kind m_Kind;
@@ -44,6 +62,9 @@ private:
     int m_Height;
     int m_Length;
     uint8_t m_Colour[4] = {0, 0, 0, 255};
+    std::shared_ptr<const Picture> m_Still;  // solid and ramp: every frame
+    std::shared_ptr<const Picture> m_Bare;   // bars and band without square or cells
+    std::vector<BarsFrame> m_BarsFrames;
 };
 
 } // namespace lxhost
