@@ -244,3 +244,32 @@ TEST(OutputViews, APictureOfAnotherSizeIsLaidInAtTheTopLeft)
     const uint8_t zero[4] = {0, 0, 0, 0};
     EXPECT_EQ(std::memcmp(done.row8(1) + 8, zero, 4), 0);
 }
+
+TEST(OutputViews, TheOutputSharesItsInputUntilAViewOfItIsAskedFor)
+{
+    const auto input = std::make_shared<const Picture>(sample());
+    const Picture original = *input;
+    auto canvas = std::make_shared<OutputCanvas>(input->width(), input->height());
+    // Nothing asked: the finished frame is the input picture itself, no copy made.
+    canvas->beginFrame(input);
+    EXPECT_EQ(&canvas->finish(), input.get());
+    const auto other = std::make_shared<const Picture>(sample(3, 2));
+    canvas->copyIn(other);
+    EXPECT_EQ(&canvas->finish(), other.get());
+
+    // A view writes into the output's own copy, never into the clip's picture.
+    canvas->beginFrame(input);
+    canvas->view(256)->getPixels()[0] = 7;
+    const Picture& done = canvas->finish();
+    EXPECT_NE(&done, input.get());
+    EXPECT_EQ(done.row8(0)[0], 7);
+    EXPECT_EQ(std::memcmp(input->bytes(), original.bytes(), original.byteCount()), 0);
+
+    // A view in use sees a copy made while it is held.
+    canvas->beginFrame(input);
+    auto direct = canvas->view(256);
+    Picture second = sample();
+    second.row8(1)[4] = 99;
+    canvas->copyIn(second);
+    EXPECT_EQ(direct->getPixels()[3 * 4 + 4], 99); // row 1 starts 3 pixels in
+}

@@ -247,7 +247,7 @@ const Picture& EffectSession::render(int frame)
         for (const auto& clip : m_Context->distinctClips())
             clip->beginCall({});
         m_Main->beginCall(frames);
-        m_Canvas->beginFrame(*m_Main->hostFrame(frame));
+        m_Canvas->beginFrame(m_Main->hostFrame(frame));
         intoPlugin(effectName(), "renderFrame of frame " + std::to_string(frame), [&] {
             m_Render->renderFrame(frame, last, 0, cPtr<tplugin::iSourceContext>(m_Context));
         });

@@ -33,7 +33,7 @@ void HostResult::copyInputCurrFrameToOutputTile(cPtr<tplugin::iSource> input, in
         return;
     if (auto* source = dynamic_cast<HostSource*>(input.get())) {
         if (auto picture = source->pluginFrame(frame))
-            m_Canvas->copyIn(*picture);
+            m_Canvas->copyIn(std::move(picture));
         return;
     }
     // A source the host did not make: take its picture at 16 bits, which holds anything.

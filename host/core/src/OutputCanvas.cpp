@@ -9,6 +9,19 @@
 
 namespace lxhost {
 
+namespace {
+// A picture of another size laid in at the top left, transparent black elsewhere.
+Picture fitted(const Picture& source, int width, int height)
+{
+    Picture out(width, height, source.isSixteenBit());
+    const int w = std::min(width, source.width());
+    const int h = std::min(height, source.height());
+    for (int y = 0; y < h; ++y)
+        std::memcpy(out.row8(y), source.row8(y), static_cast<size_t>(w) * static_cast<size_t>(out.bytesPerPixel()));
+    return out;
+}
+} // namespace
+
 OutputCanvas::OutputCanvas(int width, int height)
     : m_Width(width), m_Height(height), m_Picture(std::make_shared<Picture>(width, height, false)),
       m_Spare(std::make_shared<Picture>())
@@ -60,7 +73,7 @@ void OutputCanvas::recycleLocked(std::vector<uint8_t>&& buffer)
     m_SpareBuffers.push_back(std::move(buffer));
 }
 
-void OutputCanvas::beginFrame(const Picture& input)
+void OutputCanvas::beginFrame(std::shared_ptr<const Picture> input)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     ++m_Generation;
@@ -73,35 +86,39 @@ void OutputCanvas::beginFrame(const Picture& input)
         m_Picture = std::make_shared<Picture>(m_Width, m_Height, false);
     if (m_Spare.use_count() > 1)
         m_Spare = std::make_shared<Picture>();
-    if (input.width() == m_Width && input.height() == m_Height) {
-        *m_Picture = input;
-        return;
-    }
-    Picture fitted(m_Width, m_Height, input.isSixteenBit());
-    const int w = std::min(m_Width, input.width());
-    const int h = std::min(m_Height, input.height());
-    for (int y = 0; y < h; ++y)
-        std::memcpy(fitted.row8(y), input.row8(y), static_cast<size_t>(w) * static_cast<size_t>(fitted.bytesPerPixel()));
-    *m_Picture = std::move(fitted);
+    m_Source.reset();
+    if (input->width() == m_Width && input->height() == m_Height)
+        m_Source = std::move(input);
+    else
+        *m_Picture = fitted(*input, m_Width, m_Height);
 }
 
-void OutputCanvas::copyIn(const Picture& source)
+void OutputCanvas::materializeLocked()
+{
+    if (!m_Source)
+        return;
+    // A frame that asked for a 16-bit view stays at 16 bits.
+    m_Picture->prepareCopy(*m_Source, m_SixteenBit);
+    forRowBands([&](int first, int rows) { m_Picture->copyRows(*m_Source, first, rows); });
+    m_Source.reset();
+}
+
+void OutputCanvas::copyIn(std::shared_ptr<const Picture> source)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     // Writes made before the copy are settled first, so the copy overrides them.
     commitAllLocked();
-    if (source.isSixteenBit() && !m_Picture->isSixteenBit())
-        widenLocked();
-    if (source.width() == m_Width && source.height() == m_Height) {
-        m_Picture->assign(source);
+    const bool sameSize = source->width() == m_Width && source->height() == m_Height;
+    // With no view handed out, nothing can still write into the picture: the output can
+    // share the source. A view in use must see the copy, so it is made at once.
+    if (sameSize && m_Live.empty()) {
+        m_Source = std::move(source);
         return;
     }
-    Picture fitted(m_Width, m_Height, source.isSixteenBit());
-    const int w = std::min(m_Width, source.width());
-    const int h = std::min(m_Height, source.height());
-    for (int y = 0; y < h; ++y)
-        std::memcpy(fitted.row8(y), source.row8(y), static_cast<size_t>(w) * static_cast<size_t>(fitted.bytesPerPixel()));
-    m_Picture->assign(fitted);
+    materializeLocked();
+    if (source->isSixteenBit() && !m_Picture->isSixteenBit())
+        widenLocked();
+    m_Picture->assign(sameSize ? *source : fitted(*source, m_Width, m_Height));
 }
 
 torvane::cPtr<tplugin::iImage> OutputCanvas::view(int code)
@@ -110,6 +127,7 @@ torvane::cPtr<tplugin::iImage> OutputCanvas::view(int code)
         return {};
     std::lock_guard<std::mutex> lock(m_Mutex);
     commitAllLocked();
+    materializeLocked();
     m_Codes.push_back(code);
     if (tplugin::isSixteenBit(code)) {
         m_SixteenBit = true;
@@ -143,7 +161,7 @@ const Picture& OutputCanvas::finish()
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     commitAllLocked();
-    return *m_Picture;
+    return m_Source ? *m_Source : *m_Picture;
 }
 
 bool OutputCanvas::sixteenBitRendered() const
@@ -209,8 +227,8 @@ void OutputCanvas::widenLocked()
     detachDirectViewsLocked();
     if (m_Spare.use_count() > 1)
         m_Spare = std::make_shared<Picture>();
-    m_Spare->prepareWidened(*m_Picture);
-    forRowBands([&](int first, int rows) { m_Spare->widenRows(*m_Picture, first, rows); });
+    m_Spare->prepareCopy(*m_Picture, true);
+    forRowBands([&](int first, int rows) { m_Spare->copyRows(*m_Picture, first, rows); });
     std::swap(m_Picture, m_Spare);
 }
 

@@ -21,50 +21,27 @@ Picture::Picture(int width, int height, bool sixteenBit)
 {
 }
 
-void Picture::promoteToSixteenBit()
-{
-    if (m_SixteenBit)
-        return;
-    std::vector<uint8_t> wide(m_Bytes.size() * 2);
-    widen(m_Bytes.data(), reinterpret_cast<uint16_t*>(wide.data()), m_Bytes.size());
-    m_Bytes.swap(wide);
-    m_SixteenBit = true;
-}
-
-void Picture::assignWidened(const Picture& source)
-{
-    if (this == &source) {
-        promoteToSixteenBit();
-        return;
-    }
-    if (source.m_SixteenBit) {
-        *this = source;
-        return;
-    }
-    m_Width = source.m_Width;
-    m_Height = source.m_Height;
-    m_SixteenBit = true;
-    m_Bytes.resize(source.m_Bytes.size() * 2);
-    widen(source.m_Bytes.data(), reinterpret_cast<uint16_t*>(m_Bytes.data()), source.m_Bytes.size());
-}
-
-void Picture::prepareWidened(const Picture& source)
+void Picture::prepareCopy(const Picture& source, bool sixteenBit)
 {
     m_Width = source.m_Width;
     m_Height = source.m_Height;
-    m_SixteenBit = true;
-    m_Bytes.resize(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height) * 8u);
+    m_SixteenBit = sixteenBit || source.m_SixteenBit;
+    m_Bytes.resize(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height) * (m_SixteenBit ? 8u : 4u));
 }
 
-void Picture::widenRows(const Picture& source, int firstRow, int rows)
+void Picture::copyRows(const Picture& source, int firstRow, int rows)
 {
     const int end = std::min(m_Height, firstRow + rows);
-    for (int y = firstRow; y < end; ++y) {
-        if (source.m_SixteenBit)
-            std::memcpy(row8(y), source.row8(y), static_cast<size_t>(pitch()));
-        else
-            widen(source.row8(y), row16(y), static_cast<size_t>(m_Width) * 4u);
+    if (source.m_SixteenBit == m_SixteenBit) {
+        if (end > firstRow)
+            std::memcpy(row8(firstRow), source.row8(firstRow),
+                        static_cast<size_t>(end - firstRow) * static_cast<size_t>(pitch()));
+        return;
     }
+    if (source.m_SixteenBit)
+        throw std::logic_error("Picture::copyRows: a 16-bit source into an 8-bit picture");
+    for (int y = firstRow; y < end; ++y)
+        widen(source.row8(y), row16(y), static_cast<size_t>(m_Width) * 4u);
 }
 
 void Picture::assign(const Picture& source)

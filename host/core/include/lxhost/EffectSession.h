@@ -8,7 +8,8 @@
 // arrive as onParamChange / widget events. The render road for output frame n of 1..N:
 // the UI is told the current frame, the render object gets the parameter set and the
 // result, preRender names the source frames (which are then fetched and held), the output
-// is filled with a copy of input frame n, and renderFrame(n, N, 0, context) runs.
+// starts as input frame n (copied only once a view of it is asked for, see OutputCanvas),
+// and renderFrame(n, N, 0, context) runs.
 #include "lxhost/KitTypes.h"
 #include <map>
 #include <memory>

@@ -12,6 +12,11 @@
 //
 // Asking for a 16-bit view (16 or 272) widens the picture to 16 bits for the rest of
 // the frame, and marks the frame as rendered at 16 bits.
+//
+// The pre-fill and every copy of an input frame are made only when something needs them:
+// until a view is asked for, the output is the input picture itself, shared with the
+// clip. An effect that only copies frames (or does nothing) costs no copy at all, one
+// that draws costs one copy, made in row bands on the host's workers.
 #include "lxhost/KitTypes.h"
 #include <cstdint>
 #include <functional>
@@ -34,15 +39,17 @@ public:
     int width() const { return m_Width; }
     int height() const { return m_Height; }
 
-    // Starts a frame holding a copy of the input picture (the pre-fill). Views of the
-    // previous frame no longer reach the picture.
-    void beginFrame(const Picture& input);
+    // Starts a frame holding the input picture (the pre-fill). Views of the previous
+    // frame no longer reach the picture.
+    void beginFrame(std::shared_ptr<const Picture> input);
+    void beginFrame(const Picture& input) { beginFrame(std::make_shared<const Picture>(input)); }
     // The output now holds this picture (iResult::copyInputCurrFrameToOutputTile). A
     // picture of another size is laid in at the top left, transparent black elsewhere.
-    void copyIn(const Picture& source);
+    void copyIn(std::shared_ptr<const Picture> source);
+    void copyIn(const Picture& source) { copyIn(std::make_shared<const Picture>(source)); }
     // A view in a buffer format code; none for a code the host does not serve.
     torvane::cPtr<tplugin::iImage> view(int code);
-    // Folds every view back and answers the finished picture.
+    // Folds every view back and answers the finished picture, valid until the next frame.
     const Picture& finish();
 
     bool sixteenBitRendered() const;
@@ -60,6 +67,8 @@ private:
     void commitLocked(CanvasView& view);
     void commitAllLocked();
     void widenLocked();
+    // Copies the input picture the output still shares into the output's own picture.
+    void materializeLocked();
     // Runs work(firstRow, rows) over the picture's rows in bands.
     void forRowBands(const std::function<void(int, int)>& work);
     void detachDirectViewsLocked();
@@ -71,6 +80,7 @@ private:
     int m_Width;
     int m_Height;
     mutable std::mutex m_Mutex;
+    std::shared_ptr<const Picture> m_Source; // the output while it is an input picture unchanged
     std::shared_ptr<Picture> m_Picture;
     std::shared_ptr<Picture> m_Spare; // the other picture, for widening into
     std::vector<std::vector<uint8_t>> m_SpareBuffers;

@@ -31,14 +31,12 @@ public:
     const uint8_t* bytes() const { return m_Bytes.data(); }
     size_t byteCount() const { return m_Bytes.size(); }
 
-    // Widens 8-bit samples to 16 bits (v x 257); nothing when already 16-bit.
-    void promoteToSixteenBit();
-    // Becomes a 16-bit copy of the source (of the same or another picture), reusing this
-    // picture's memory where it can.
-    void assignWidened(const Picture& source);
-    // The same in two steps, so that the rows can be widened in parallel bands.
-    void prepareWidened(const Picture& source);
-    void widenRows(const Picture& source, int firstRow, int rows);
+    // Becomes a copy of another picture in two steps, so that the rows can be copied in
+    // parallel bands: prepareCopy takes its size and the depth (16 bits when asked, or
+    // when the source has them), reusing this picture's memory where it can; copyRows then
+    // copies rows, widening 8-bit samples (v x 257) into a 16-bit picture.
+    void prepareCopy(const Picture& source, bool sixteenBit);
+    void copyRows(const Picture& source, int firstRow, int rows);
     // Copies another picture of the same size in, at this picture's depth when that loses
     // nothing, else widening this one first.
     void assign(const Picture& source);
