@@ -1,10 +1,16 @@
 // What the host adds to every 1920x1080 frame it renders, apart from the effect: the
-// source frame (generated, or from the frame cache), the pre-fill copy into the output,
-// and handing out one view and folding it back.
+// source frame (generated, or from the frame cache), the output, which starts as the
+// input frame and is copied only when a view of it is asked for, and handing out one view
+// and folding it back.
+//
+// BM_CopyThroughPlugin is the host's whole share of a frame as lxhost renders it: the
+// copy-through test plug-in on the framework over the colour bars. Goal: at most 1.5 ms a
+// 1080p frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "BarsBenchmark.h"
 #include "lxhost/GeneratedClip.h"
 #include "lxhost/HostEnvironment.h"
 #include "lxhost/HostService.h"
@@ -45,7 +51,7 @@ void useView(OutputCanvas& canvas, int code)
 } // namespace
 
 // The whole host share of one frame of a new source frame each time: generate the bars,
-// fetch, pre-fill, one view in the code given, finish.
+// fetch, start the output on it, one view in the code given, finish.
 static void BM_HostFrame(benchmark::State& state)
 {
     const int code = static_cast<int>(state.range(0));
@@ -54,7 +60,7 @@ static void BM_HostFrame(benchmark::State& state)
     int frame = 1;
     for (auto _ : state) {
         source->beginCall({frame});
-        canvas->beginFrame(*source->hostFrame(frame));
+        canvas->beginFrame(source->hostFrame(frame));
         useView(*canvas, code);
         benchmark::DoNotOptimize(canvas->finish().bytes());
         source->endCall();
@@ -64,16 +70,15 @@ static void BM_HostFrame(benchmark::State& state)
 BENCHMARK(BM_HostFrame)->Arg(256)->Arg(0)->Arg(1)->Arg(272)->Unit(benchmark::kMillisecond);
 
 // The same with the source frame already decoded (an effect that holds a frame, or a
-// clip read ahead): pre-fill and one view.
+// clip read ahead): the output's copy of it and one view.
 static void BM_HostFrameCached(benchmark::State& state)
 {
     const int code = static_cast<int>(state.range(0));
     cPtr<HostSource> source = barsClip(1);
     auto canvas = sessionCanvas();
-    source->hostFrame(1);
     for (auto _ : state) {
         source->beginCall({1});
-        canvas->beginFrame(*source->hostFrame(1));
+        canvas->beginFrame(source->hostFrame(1));
         useView(*canvas, code);
         benchmark::DoNotOptimize(canvas->finish().bytes());
         source->endCall();
@@ -81,26 +86,36 @@ static void BM_HostFrameCached(benchmark::State& state)
 }
 BENCHMARK(BM_HostFrameCached)->Arg(256)->Arg(0)->Arg(1)->Arg(16)->Arg(272)->Unit(benchmark::kMillisecond);
 
-// The pieces alone.
+// The pieces alone: a new frame of the bars (the square and the number cells painted over
+// a picture of an earlier frame), and the output's copy of its input.
 static void BM_GenerateBars(benchmark::State& state)
 {
     GeneratedClip bars(GeneratedClip::Kind::Bars, kWidth, kHeight, 1000000);
     int frame = 1;
     for (auto _ : state)
-        benchmark::DoNotOptimize(bars.frame(frame++).bytes());
+        benchmark::DoNotOptimize(bars.sharedFrame(frame++)->bytes());
 }
 BENCHMARK(BM_GenerateBars)->Unit(benchmark::kMillisecond);
 
-static void BM_PreFillCopy(benchmark::State& state)
+static void BM_OutputCopy(benchmark::State& state)
 {
     GeneratedClip bars(GeneratedClip::Kind::Bars, kWidth, kHeight, 1);
-    const Picture input = bars.frame(1);
-    auto canvas = std::make_shared<OutputCanvas>(kWidth, kHeight);
+    const std::shared_ptr<const Picture> input = bars.sharedFrame(1);
+    auto canvas = sessionCanvas();
     for (auto _ : state) {
         canvas->beginFrame(input);
-        benchmark::DoNotOptimize(canvas->finish().bytes());
+        benchmark::DoNotOptimize(canvas->view(256)->getPixels());
     }
 }
-BENCHMARK(BM_PreFillCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutputCopy)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+#ifdef LX_COPY_PLUGIN
+    lxbench::registerBarsBenchmark("BM_CopyThroughPlugin", LX_COPY_PLUGIN);
+#endif
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
