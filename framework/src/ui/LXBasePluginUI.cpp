@@ -301,7 +301,7 @@ void LXBasePluginUI::onWidgetNotify1(const std::wstring&, int) {}
 void LXBasePluginUI::onWidgetNotify2(const std::wstring&, int) {}
 void LXBasePluginUI::onWidgetNotify3(const std::wstring&, int) {}
 
-void LXBasePluginUI::publishTimelineEvents(tplugin::tTimeLineEventList&, bool) {}
+void LXBasePluginUI::publishTimelineEvents(tplugin::tTimeLineEventList&, bool&) {}
 
 ImageControl* LXBasePluginUI::addImageControl(lx2d::Bitmap* picture, const std::wstring& name, float x, float y,
                                               float width, float height, const cColour& background, bool stretch)

@@ -71,7 +71,7 @@ public:
     void onWidgetNotify3(const std::wstring& widget, int value) override;
 
     // Timeline events (iTpluginUI6); nothing in the base.
-    void publishTimelineEvents(tplugin::tTimeLineEventList& events, bool flag) override;
+    void publishTimelineEvents(tplugin::tTimeLineEventList& events, bool& flag) override;
 
     // Page controls. The add operations build and keep a control and hand back the kept
     // one, which stays at its address while the page lives; the effect sets further

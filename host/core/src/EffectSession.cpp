@@ -181,7 +181,8 @@ void EffectSession::publishTimelineEvents()
     if (!timeline)
         return;
     const size_t before = m_Events.size();
-    intoPlugin(effectName(), "publishTimelineEvents", [&] { timeline->publishTimelineEvents(m_Events, true); });
+    bool flag = true;
+    intoPlugin(effectName(), "publishTimelineEvents", [&] { timeline->publishTimelineEvents(m_Events, flag); });
     for (size_t i = before; i < m_Events.size(); ++i) {
         const auto& e = m_Events[i];
         if (!e)

@@ -46,11 +46,12 @@ public:
     virtual void onWidgetNotify3(const std::wstring& widget, int value) = 0;
 };
 
-// Timeline events an effect hands the host.
+// Timeline events an effect hands the host: appended to the host's list. The flag is the
+// host's, passed by reference; an effect may write it (the host does not read it back).
 class TORVANE_API iTpluginUI6 {
 public:
     virtual ~iTpluginUI6();
-    virtual void publishTimelineEvents(tTimeLineEventList& events, bool flag) = 0;
+    virtual void publishTimelineEvents(tTimeLineEventList& events, bool& flag) = 0;
 };
 
 } // namespace tplugin

@@ -94,7 +94,7 @@ public:
             m_Parameters->setFloat(L"gain", 50); // written by the plug-in: no callback expected
     }
 
-    void publishTimelineEvents(tplugin::tTimeLineEventList& events, bool) override
+    void publishTimelineEvents(tplugin::tTimeLineEventList& events, bool&) override
     {
         events.push_back(
             cPtr<tplugin::cTpluginTimeLineEvent>(new tplugin::cTpluginTimeLineEvent(L"copy-range", 10, 20, 2, 3)));
