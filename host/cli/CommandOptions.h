@@ -18,6 +18,8 @@ struct CommandOptions {
     std::vector<std::string> keys;
     int threads = 0; // 0: the number of cores
     std::string fps = "25";
+    std::string timecode; // the clip's start; empty for 10:00:00:00
+    std::vector<std::string> presses;
     std::optional<int> length; // generated clips: 100 when not given
     std::string output;
 };

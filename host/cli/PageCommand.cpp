@@ -11,6 +11,8 @@ int runPage(const CommandOptions& options)
 {
     SessionSetup setup(options);
     EffectSession& session = setup.start();
+    // Nothing is rendered: buttons pressed for a frame are pressed at it now.
+    session.pressScheduled();
     PagePrinter printer(setup.plugin(), session.page(), session.parameters(), session.timelineEvents());
     if (options.json)
         printer.printJson(std::cout);

@@ -21,6 +21,13 @@ SessionSetup::SessionSetup(const CommandOptions& options) : m_Options(options)
         throw HostError("--fps " + options.fps + ": not a frame rate the host knows (" + ClipTiming::knownRates() +
                         ")");
     m_Timing = *timing;
+    if (!options.timecode.empty()) {
+        try {
+            m_Timing.setStart(options.timecode);
+        } catch (const HostError& e) {
+            throw HostError("--timecode " + options.timecode + ": " + e.what());
+        }
+    }
     if (options.length && *options.length < 1)
         throw HostError("--length " + std::to_string(*options.length) + ": a clip has at least 1 frame");
     if (options.threads < 0 || options.threads > HostEnvironment::kMaxWorkers)
@@ -31,6 +38,8 @@ SessionSetup::SessionSetup(const CommandOptions& options) : m_Options(options)
             throw HostError("--key " + key + ": not a key the host can hold (" + KeyboardHooks::keyNames() + ")");
     for (const std::string& set : options.sets)
         m_Assignments.push_back(ParameterAssignment::parse(set));
+    for (const std::string& press : options.presses)
+        m_Presses.emplace_back(KeyAtFrame::parse(press, "--press " + press), press);
 
     int fromStdin = options.input == "-" ? 1 : 0;
     for (const std::string& clip : options.clips) {
@@ -89,6 +98,8 @@ EffectSession& SessionSetup::start()
     m_Session->buildPage();
     for (const ParameterAssignment& a : m_Assignments)
         m_Session->apply(a);
+    for (const auto& [press, text] : m_Presses)
+        m_Session->press(press.key, press.frame, text);
     m_Session->publishTimelineEvents();
     return *m_Session;
 }

@@ -9,6 +9,7 @@
 #include "lxhost/ClipTiming.h"
 #include "lxhost/EffectSession.h"
 #include "lxhost/HostEnvironment.h"
+#include "lxhost/KeyAtFrame.h"
 #include "lxhost/ParameterAssignment.h"
 #include "lxhost/PluginLibrary.h"
 
@@ -33,6 +34,7 @@ private:
     std::optional<std::pair<int, int>> m_Size;
     ClipTiming m_Timing;
     std::vector<ParameterAssignment> m_Assignments;
+    std::vector<std::pair<KeyAtFrame, std::string>> m_Presses;
     std::vector<std::pair<std::wstring, std::string>> m_Clips;
     std::unique_ptr<HostEnvironment> m_Environment;
     std::shared_ptr<RenderClock> m_Clock;

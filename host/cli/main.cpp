@@ -38,7 +38,15 @@ void addSourceOptions(CLI::App& command, lxhost::cli::CommandOptions& o)
     command.add_option("--metadata", o.metadata, "JSON file of the input clip's metadata sets");
     command.add_option("--key", o.keys, "hold a key down for the whole run: Control, Shift, F9, F11, X, Z");
     command.add_option("--threads", o.threads, "worker threads (default: the number of cores)");
-    command.add_option("--fps", o.fps, "frame rate of generated and raw clips (default 25)");
+    command.add_option("--fps", o.fps,
+                       "frame rate of the clips: 23.976, 24, 25, 29.97, 30, 50, 59.94, 60 (default 25; drop-frame "
+                       "time code at 29.97 and 59.94)");
+    command.add_option("--timecode", o.timecode,
+                       "HH:MM:SS:FF (;FF at a drop-frame rate): where the clips start on their time code and on the "
+                       "timeline (default 10:00:00:00)");
+    command.add_option("--press", o.presses,
+                       "KEY or KEY@FRAME: press the page's button KEY after the page is built, or when FRAME is "
+                       "rendered");
     command.add_option("--length", o.length,
                        "frames of a generated clip (default 100); for raw input, the frames the stream holds "
                        "(default: as many as come)");

@@ -86,7 +86,7 @@ TEST(CommandLine, PagePrintsTheControlsOptionsAndParametersAfterTheSets)
     EXPECT_NE(r.out.find("  gain=12 (float)\n"), std::string::npos);
     EXPECT_NE(r.out.find("  mode=1 (int)\n"), std::string::npos);
     EXPECT_NE(r.out.find("  changes=\"gain;mode;\" (string)\n"), std::string::npos);
-    EXPECT_NE(r.err.find("info: timeline event \"copy-range\""), std::string::npos);
+    EXPECT_NE(r.err.find("event: copy-range 10 20 2 3\n"), std::string::npos) << r.err;
 
     const RunResult j = runHost({"page", "lxtest_copy", "--json"});
     ASSERT_EQ(j.status, 0) << j.err;
@@ -165,6 +165,13 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
         {{"render", "HostCopy", "--frames", "two"}, "", "--frames two"},
         {{"render", "HostCopy", "--size", "0x10"}, "", "--size 0x10"},
         {{"render", "HostCopy", "--fps", "26"}, "", "--fps 26"},
+        {{"render", "HostCopy", "--timecode", "10:00:00;00"}, "",
+         "--timecode 10:00:00;00: ';' marks drop-frame time code, which 25 frames a second does not count"},
+        {{"render", "HostCopy", "--fps", "29.97", "--timecode", "00:01:00;01"}, "",
+         "--timecode 00:01:00;01: drop-frame time code skips 00:01:00;00 and ;01: no frame has that label"},
+        {{"render", "HostCopy", "--fps", "30", "--timecode", "10:00:00:30"}, "",
+         "--timecode 10:00:00:30: expected HH:MM:SS:FF (hours to 23, frames below 30 at 30 frames a second)"},
+        {{"render", "HostCopy", "--timecode", "24:00:00:00"}, "", "--timecode 24:00:00:00: expected HH:MM:SS:FF"},
         {{"render", "HostCopy", "--length", "0"}, "", "--length 0"},
         {{"render", "HostCopy", "--threads", "-1"}, "", "--threads -1: from 1 to 256 workers"},
         {{"render", "HostCopy", "--threads", "100000"}, "", "--threads 100000: from 1 to 256 workers"},

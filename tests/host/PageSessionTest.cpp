@@ -171,13 +171,16 @@ TEST_F(PageSession, BoxesHaveRealPixelsAndShowPicturesNamedByPath)
 
 TEST_F(PageSession, TimelineEventsAreKeptAndLogged)
 {
-    session->publishTimelineEvents();
+    // Asked again, the plug-in's events replace the ones it handed over before.
+    for (int round = 0; round < 2; ++round)
+        session->publishTimelineEvents();
     ASSERT_EQ(session->timelineEvents().size(), 1u);
     const auto& e = session->timelineEvents()[0];
     EXPECT_EQ(e->getName(), L"copy-range");
     EXPECT_EQ(e->getStartFrame(), 10);
     EXPECT_EQ(e->getEndFrame(), 20);
-    EXPECT_EQ(infos().back(), "timeline event \"copy-range\" frames 10-20 fade up 2 fade down 3");
+    EXPECT_EQ(environment.log().lines(LogChannel::Event),
+              (std::vector<std::string>{"copy-range 10 20 2 3", "copy-range 10 20 2 3"}));
 }
 
 TEST_F(PageSession, TheListingShowsControlsOptionsAndParameters)

@@ -84,7 +84,7 @@ TEST_F(PluginLoading, PlugInsAreFoundByDeliverableEffectNameOrPath)
 {
     const PluginCatalog catalog("", LXHOST_TEST_PLUGIN_DIR);
     const auto libraries = catalog.libraries();
-    ASSERT_EQ(libraries.size(), 2u);
+    ASSERT_EQ(libraries.size(), 3u);
     EXPECT_EQ(PluginIdentity::deliverableOf(libraries[0]), "lxtest_copy");
     EXPECT_EQ(catalog.resolve("lxtest_fetch", environment.log()), testPlugin("lxtest_fetch"));
     EXPECT_EQ(catalog.resolve("HostFetch", environment.log()), testPlugin("lxtest_fetch"));

@@ -1,5 +1,10 @@
 #include "lxhost/ClipTiming.h"
 
+#include <algorithm>
+
+#include "lxhost/HostError.h"
+#include "lxhost/TimeCodeText.h"
+
 namespace lxhost {
 
 namespace {
@@ -19,7 +24,28 @@ const RateName kRates[] = {
 
 torvane::cTimeCode ClipTiming::sourceStart() const
 {
-    return torvane::cTimeCode(startHours, 0, 0, 0, fps, dropFrame());
+    return torvane::cTimeCode(start[0], start[1], start[2], start[3], fps, dropFrame());
+}
+
+void ClipTiming::setStart(const std::string& text)
+{
+    const std::wstring wide(text.begin(), text.end());
+    const auto label = parseTimeCodeText(wide, fps);
+    const std::string rate = std::to_string(static_cast<int>(fps)) + (flag1001 ? "/1.001" : "");
+    if (!label)
+        throw HostError("expected HH:MM:SS:FF (hours to 23, frames below " + std::to_string(static_cast<int>(fps)) +
+                        " at " + rate + " frames a second)");
+    if (text.find(';') != std::string::npos && !dropFrame())
+        throw HostError("';' marks drop-frame time code, which " + rate + " frames a second does not count");
+    const int parts[4] = {std::stoi(text.substr(0, 2)), std::stoi(text.substr(3, 2)), std::stoi(text.substr(6, 2)),
+                          std::stoi(text.substr(9, 2))};
+    // Drop-frame counting skips the first labels of every minute but each tenth: such a
+    // label names no frame.
+    const int skipped = fps == torvane::kFps60 ? 4 : 2;
+    if (dropFrame() && parts[1] % 10 != 0 && parts[2] == 0 && parts[3] < skipped)
+        throw HostError("drop-frame time code skips " + text.substr(0, 8) + (skipped == 4 ? ";00 to ;03" : ";00 and ;01") +
+                        ": no frame has that label");
+    std::copy(parts, parts + 4, start);
 }
 
 torvane::cTimeCode ClipTiming::destinationStart() const { return sourceStart(); }

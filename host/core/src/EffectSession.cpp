@@ -180,17 +180,68 @@ void EffectSession::publishTimelineEvents()
     auto timeline = torvane::ptrCast<tplugin::iTpluginUI6>(m_UI);
     if (!timeline)
         return;
-    const size_t before = m_Events.size();
+    m_Events.clear();
     bool flag = true;
     intoPlugin(effectName(), "publishTimelineEvents", [&] { timeline->publishTimelineEvents(m_Events, flag); });
-    for (size_t i = before; i < m_Events.size(); ++i) {
-        const auto& e = m_Events[i];
-        if (!e)
-            continue;
-        m_Environment.log().info("timeline event \"" + toUtf8(e->getName()) + "\" frames " +
-                                 std::to_string(e->getStartFrame()) + "-" + std::to_string(e->getEndFrame()) +
-                                 " fade up " + std::to_string(e->getFadeUp()) + " fade down " +
-                                 std::to_string(e->getFadeDown()));
+    m_EventsPublished = true;
+    for (const auto& e : m_Events)
+        if (e)
+            m_Environment.log().event(toUtf8(e->getName()) + " " + std::to_string(e->getStartFrame()) + " " +
+                                      std::to_string(e->getEndFrame()) + " " + std::to_string(e->getFadeUp()) + " " +
+                                      std::to_string(e->getFadeDown()));
+}
+
+void EffectSession::press(const std::wstring& key, std::optional<int> frame, const std::string& text)
+{
+    const std::optional<PageControl> control = m_Builder->controlForKey(key);
+    if (!control || control->kind != ControlKind::Button) {
+        std::string buttons;
+        for (const PageControl& c : m_Builder->controls())
+            if (c.kind == ControlKind::Button)
+                buttons += (buttons.empty() ? "" : ", ") + toUtf8(c.key);
+        throw HostError("--press " + text + ": no button of the page has the key '" + toUtf8(key) + "' (" +
+                        (buttons.empty() ? std::string("it has no buttons") : "its buttons: " + buttons) + ")");
+    }
+    if (frame)
+        m_Presses.push_back(ScheduledPress{key, *frame, text, false});
+    else
+        pressNow(key);
+}
+
+void EffectSession::pressNow(const std::wstring& key)
+{
+    pressButton(key);
+    // What a button does may move the effect's events: the host asks for them again.
+    if (m_EventsPublished)
+        publishTimelineEvents();
+}
+
+void EffectSession::tellCurrentFrame(int frame)
+{
+    m_Clock->frame = frame;
+    m_Parameters->setCurrentFrame(frame);
+    intoPlugin(effectName(), "setCurrentFrame", [&] { m_UI->setCurrentFrame(frame); });
+}
+
+void EffectSession::pressButtonsOf(int frame)
+{
+    for (ScheduledPress& p : m_Presses) {
+        if (p.frame == frame && !p.done) {
+            pressNow(p.key);
+            p.done = true;
+        }
+    }
+}
+
+void EffectSession::pressScheduled()
+{
+    std::set<int> frames;
+    for (const ScheduledPress& p : m_Presses)
+        if (!p.done)
+            frames.insert(p.frame);
+    for (int frame : frames) {
+        tellCurrentFrame(frame);
+        pressButtonsOf(frame);
     }
 }
 
@@ -200,6 +251,10 @@ void EffectSession::reportUnusedSettings()
         if (!m_Parameters->wasRead(key))
             m_Environment.log().warning("--set " + text + ": no control of the page edits '" + toUtf8(key) +
                                         "', the host holds no such parameter and the plug-in never read it");
+    for (const ScheduledPress& p : m_Presses)
+        if (!p.done)
+            m_Environment.log().warning("--press " + p.text + ": frame " + std::to_string(p.frame) +
+                                        " was not rendered; the button was not pressed");
     const int last = lastFrame();
     for (const auto& [text, frame] : m_KeyFrames)
         if (frame > last)
@@ -221,9 +276,8 @@ const Picture& EffectSession::render(int frame)
 {
     const int last = lastFrame();
     m_OutputInfo->setLength(last);
-    m_Clock->frame = frame;
-    m_Parameters->setCurrentFrame(frame);
-    intoPlugin(effectName(), "setCurrentFrame", [&] { m_UI->setCurrentFrame(frame); });
+    tellCurrentFrame(frame);
+    pressButtonsOf(frame);
 
     intoPlugin(effectName(), "setParameters",
                [&] { m_Render->setParameters(cPtr<tplugin::iParameterSet>(m_Parameters)); });

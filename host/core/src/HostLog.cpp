@@ -9,6 +9,7 @@ const char* prefix(LogChannel channel)
     case LogChannel::Info: return "info: ";
     case LogChannel::Warning: return "warning: ";
     case LogChannel::Error: return "error: ";
+    case LogChannel::Event: return "event: ";
     }
     return "";
 }

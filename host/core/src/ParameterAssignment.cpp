@@ -5,6 +5,7 @@
 #include <cwctype>
 
 #include "lxhost/HostError.h"
+#include "lxhost/KeyAtFrame.h"
 #include "lxhost/PageBuilder.h"
 #include "lxhost/ParameterStore.h"
 #include "lxhost/WideText.h"
@@ -103,22 +104,10 @@ ParameterAssignment ParameterAssignment::parse(const std::string& text)
     const size_t equals = text.find('=');
     if (equals == std::string::npos)
         throw HostError("--set " + text + ": expected KEY=VALUE or KEY@FRAME=VALUE");
-    std::string key = text.substr(0, equals);
     a.value = fromUtf8(text.substr(equals + 1));
-    const size_t at = key.rfind('@');
-    if (at != std::string::npos) {
-        const std::string frame = key.substr(at + 1);
-        bool digits = !frame.empty() && frame.size() <= 9;
-        for (char c : frame)
-            digits = digits && std::isdigit(static_cast<unsigned char>(c));
-        if (!digits || std::stoi(frame) < 1)
-            throw HostError("--set " + text + ": '" + frame + "' is not a frame number (1 or more)");
-        a.frame = std::stoi(frame);
-        key.resize(at);
-    }
-    if (key.empty())
-        throw HostError("--set " + text + ": the key is empty");
-    a.key = fromUtf8(key);
+    const KeyAtFrame key = KeyAtFrame::parse(text.substr(0, equals), "--set " + text);
+    a.key = key.key;
+    a.frame = key.frame;
     return a;
 }
 

@@ -11,9 +11,14 @@ namespace lxhost {
 struct ClipTiming {
     torvane::eFps fps = torvane::kFps25;
     bool flag1001 = false;
-    // Where the clip starts on its own time code, and where it sits on the timeline.
-    // Both 10:00:00:00, the usual programme start.
-    int startHours = 10;
+    // Where the clip starts on its own time code, and where it sits on the timeline:
+    // both at this label, 10:00:00:00 (the usual programme start) unless set.
+    int start[4] = {10, 0, 0, 0}; // hours, minutes, seconds, frames
+
+    // Sets the start from "HH:MM:SS:FF", or "HH:MM:SS;FF" at a drop-frame rate, read at
+    // this timing's rate; throws HostError saying what is wrong (a field out of range, a
+    // drop-frame label that is skipped, ";" at a rate that does not drop).
+    void setStart(const std::string& text);
 
     bool dropFrame() const { return flag1001 && (fps == torvane::kFps30 || fps == torvane::kFps60); }
     torvane::cTimeCode sourceStart() const;

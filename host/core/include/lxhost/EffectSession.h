@@ -13,6 +13,7 @@
 #include "lxhost/KitTypes.h"
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -48,13 +49,21 @@ public:
     // A --set: typed by the page, stored, reported to the UI. Throws HostError.
     void apply(const ParameterAssignment& assignment);
     void pressButton(const std::wstring& key);
+    // A --press (its text for messages): the key must be a button's, else HostError.
+    // Without a frame the button is pressed now; with one, when that frame is rendered,
+    // after the user interface was told it is the current frame.
+    void press(const std::wstring& key, std::optional<int> frame, const std::string& text);
+    // The presses left for frames, in frame order, each at its frame (a page that is
+    // not rendered).
+    void pressScheduled();
     // A press and release on a page box whose events are enabled.
     void clickBox(const std::wstring& box);
-    // Asks the UI for its timeline events, keeps and logs them.
+    // Asks the UI for its timeline events afresh, keeps them and writes one "event:" line
+    // each: NAME START END FADEUP FADEDOWN. A press after that asks again.
     void publishTimelineEvents();
     // At the end of a command: a warning for each --set that did nothing the host can
-    // see (a key no control edits, no host parameter has and the plug-in never read) and
-    // each key frame outside the clip.
+    // see (a key no control edits, no host parameter has and the plug-in never read), each
+    // key frame outside the clip and each press at a frame that was not rendered.
     void reportUnusedSettings();
     const tplugin::tTimeLineEventList& timelineEvents() const { return m_Events; }
 
@@ -79,6 +88,10 @@ public:
 
 private:
     void checkClips();
+    void tellCurrentFrame(int frame);
+    void pressNow(const std::wstring& key);
+    // The presses scheduled for this frame, which the user interface was told is current.
+    void pressButtonsOf(int frame);
     std::string effectName() const;
 
     HostEnvironment& m_Environment;
@@ -99,6 +112,14 @@ private:
     // --set texts to check at the end, by key.
     std::map<std::wstring, std::string> m_UnknownKeys;
     std::vector<std::pair<std::string, int>> m_KeyFrames;
+    struct ScheduledPress {
+        std::wstring key;
+        int frame;
+        std::string text;
+        bool done;
+    };
+    std::vector<ScheduledPress> m_Presses;
+    bool m_EventsPublished = false;
 };
 
 } // namespace lxhost

@@ -1,6 +1,6 @@
 #pragma once
 // The host's log: one line per message on standard error, prefixed "info: ",
-// "warning: " or "error: ". Lines may come from any thread; each is written whole.
+// "warning: " or "error: ", or "event: " for the timeline events a plug-in hands the host. Lines may come from any thread; each is written whole.
 // A progress line shown on a terminal is cleared before a log line and redrawn after it.
 #include <cstdio>
 #include <mutex>
@@ -9,7 +9,7 @@
 
 namespace lxhost {
 
-enum class LogChannel { Info, Warning, Error };
+enum class LogChannel { Info, Warning, Error, Event };
 
 class HostLog {
 public:
@@ -18,6 +18,7 @@ public:
     void info(const std::string& line) { write(LogChannel::Info, line); }
     void warning(const std::string& line) { write(LogChannel::Warning, line); }
     void error(const std::string& line) { write(LogChannel::Error, line); }
+    void event(const std::string& line) { write(LogChannel::Event, line); }
     void write(LogChannel channel, const std::string& line);
 
     // Keeps every line (without its prefix) for later inspection, and optionally stops
