@@ -85,12 +85,7 @@ void OutputFileWriter::openTemporary(const std::string& target, mode_t mode)
         fail(errno);
     m_TempPath = temp;
     ::fchmod(fd, mode);
-    m_Stream = ::fdopen(fd, "wb");
-    if (!m_Stream) {
-        const int error = errno;
-        ::close(fd);
-        fail(error);
-    }
+    streamTo(fd);
 }
 
 void OutputFileWriter::openInPlace()
@@ -99,6 +94,11 @@ void OutputFileWriter::openInPlace()
     const int fd = ::open(m_Path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
         fail(errno);
+    streamTo(fd);
+}
+
+void OutputFileWriter::streamTo(int fd)
+{
     m_Stream = ::fdopen(fd, "wb");
     if (!m_Stream) {
         const int error = errno;

@@ -28,6 +28,8 @@ public:
 private:
     void openTemporary(const std::string& target, mode_t mode);
     void openInPlace();
+    // The stream over the descriptor, which it then owns.
+    void streamTo(int fd);
     [[noreturn]] void fail(int error);
     void discard();
 
