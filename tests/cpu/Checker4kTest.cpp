@@ -208,47 +208,11 @@ TEST_F(CpuChecker4k, TheLabelTellsTheTileCountOfTheChosenSize)
     }
 }
 
-TEST_F(CpuChecker4k, ModuleStartWritesTheVersionLineOnly)
-{
-    start(randomPicture(4, 4, 1));
-    const auto lines = infoLines();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("[LX - Checker4k] this plugin has been compiled to run KASO v3 (64-bit)"),
-              std::string::npos)
-        << lines[0];
-    EXPECT_EQ(library->identity().developerName, L"LX_Orbisk");
-    EXPECT_EQ(library->identity().effectName, L"Checker4k");
-    EXPECT_EQ(library->identity().uiClassId, torvane::cGuid(L"{471F418E-DA52-460b-B0CA-C921B8EF6D6E}"));
-    EXPECT_EQ(library->identity().renderClassId, torvane::cGuid(L"{67054B47-6099-4649-A8DD-CBAEDE66D18F}"));
-}
 
-TEST_F(CpuChecker4k, ThePageHasItsControlsInOrder)
+TEST_F(CpuChecker4k, ThePagesFirstStateRendersMediumTiles)
 {
-    using torvane::cColour;
     start(randomPicture(60, 40, 9));
     session->buildPage();
-    const std::wstring group = L"Page1W_MedC";
-    const std::vector<ExpectedControl> table = {
-        box(L"MeasureMe", {0, 0, 40, 40}, cColour::kDarkGrey),
-        box(L"masterBG", {0, 0, 40, 6}, cColour::kBlack),
-        toggle(L"master", L"master", {1, 1.5f, 7, 1}, L"Checker4k", true, L"master", L"Page1W", 1),
-        toggle(L"Page3B", L"info", {1, 4.5f, 7, 1}, L"info", false, L"master", L"Page3W", 0),
-        box(L"Page1W", {9, 0, 30.5f, 5}, cColour::kBlack),
-        box(L"Page3W", {9, 0.5f, 30.5f, 5}, cColour::kBlack),
-        toggle(L"Page1W_MedC", L"Medium", {14.2f, 1.5f, 7, 1.5f}, L"medium", true, L"", L"", 0),
-        toggle(L"Page1W_largeSmallC", L"SmallSize", {7.2f, 1.5f, 7, 1.5f}, L"small", false, group, L"", 0),
-        toggle(L"Page1W_LargeC", L"Large", {21.2f, 1.5f, 7, 1.5f}, L"large", false, group, L"", 0),
-        toggle(L"Page1W_VSmallC", L"tiny", {0.2f, 1.5f, 7, 1.5f}, L"tiny", false, group, L"", 0),
-        label(L"Page1W_Warning1", L"warning1", {0.2f, 3.5f, 28, 1}, L""),
-        label(L"Page3W_spare1", L"spare1", {1, 1, 28.5f, 1}, L""),
-        label(L"Page3W_spare2", L"spare2", {1, 2, 28.5f, 1}, L""),
-        label(L"Page3W_version", L"version", {1, 3, 28.5f, 1}, L""),
-    };
-    expectControls(session->page().controls(), table);
-    for (const wchar_t* border : {L"Border1", L"Border2", L"Border3", L"Border4", L"Border5"})
-        EXPECT_TRUE(session->page().control(border).has_value()) << border;
-
-    // The page's first state, medium, renders 20 x 20 tiles.
     const Picture input = randomPicture(60, 40, 9);
     EXPECT_EQ(renderBytes(), referenceChecker(input, 20));
 }

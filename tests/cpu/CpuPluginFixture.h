@@ -14,7 +14,6 @@
 #include "lxhost/FrameProvider.h"
 #include "lxhost/HostEnvironment.h"
 #include "lxhost/HostSource.h"
-#include "lxhost/PageControl.h"
 #include "lxhost/PluginLibrary.h"
 
 namespace lxcputest {
@@ -108,75 +107,5 @@ protected:
     std::unique_ptr<PluginLibrary> library;
     std::unique_ptr<EffectSession> session;
 };
-
-// One expected page control, as its table gives it. Booleans and floats that a kind does
-// not have are left at their defaults and not compared.
-struct ExpectedControl {
-    ControlKind kind;
-    std::wstring control;
-    std::wstring key;
-    tplugin::cRect rect;
-    std::wstring caption; // toggle caption, or label text
-    bool initial = false; // toggle
-    std::wstring group;   // toggle: the group text handed to the builder
-    std::wstring page;    // toggle: the page shown
-    int flag = 0;         // toggle
-    torvane::cColour colour{}; // box
-};
-
-inline ExpectedControl box(const std::wstring& control, tplugin::cRect rect, torvane::cColour colour)
-{
-    return ExpectedControl{ControlKind::Box, control, L"", rect, L"", false, L"", L"", 0, colour};
-}
-inline ExpectedControl label(const std::wstring& control, const std::wstring& key, tplugin::cRect rect,
-                             const std::wstring& text)
-{
-    return ExpectedControl{ControlKind::Label, control, key, rect, text, false, L"", L"", 0, {}};
-}
-inline ExpectedControl toggle(const std::wstring& control, const std::wstring& key, tplugin::cRect rect,
-                              const std::wstring& caption, bool initial, const std::wstring& group,
-                              const std::wstring& page, int flag)
-{
-    return ExpectedControl{ControlKind::Toggle, control, key, rect, caption, initial, group, page, flag, {}};
-}
-inline ExpectedControl slider(const std::wstring& control, const std::wstring& key, tplugin::cRect rect)
-{
-    return ExpectedControl{ControlKind::Slider, control, key, rect, L"", false, L"", L"", 0, {}};
-}
-
-// Compares the page the plug-in built, control by control from the first, with the table.
-inline void expectControls(const std::vector<PageControl>& built, const std::vector<ExpectedControl>& table)
-{
-    ASSERT_GE(built.size(), table.size());
-    for (size_t i = 0; i < table.size(); ++i) {
-        const PageControl& c = built[i];
-        const ExpectedControl& e = table[i];
-        SCOPED_TRACE(std::string("control ") + std::to_string(i));
-        EXPECT_EQ(c.kind, e.kind);
-        EXPECT_EQ(c.control, e.control);
-        EXPECT_EQ(c.key, e.key);
-        EXPECT_FLOAT_EQ(c.rect.x, e.rect.x);
-        EXPECT_FLOAT_EQ(c.rect.y, e.rect.y);
-        EXPECT_FLOAT_EQ(c.rect.w, e.rect.w);
-        EXPECT_FLOAT_EQ(c.rect.h, e.rect.h);
-        switch (e.kind) {
-        case ControlKind::Box:
-            EXPECT_FLOAT_EQ(c.colour.red(), e.colour.red());
-            EXPECT_FLOAT_EQ(c.colour.green(), e.colour.green());
-            EXPECT_FLOAT_EQ(c.colour.blue(), e.colour.blue());
-            break;
-        case ControlKind::Label: EXPECT_EQ(c.text, e.caption); break;
-        case ControlKind::Toggle:
-            EXPECT_EQ(c.caption, e.caption);
-            ASSERT_TRUE(c.defaultValue.has_value());
-            EXPECT_EQ(c.defaultValue->asBool(), e.initial);
-            EXPECT_EQ(c.groupText, e.group);
-            EXPECT_EQ(c.page, e.page);
-            EXPECT_EQ(c.flag, e.flag);
-            break;
-        default: break;
-        }
-    }
-}
 
 } // namespace lxcputest

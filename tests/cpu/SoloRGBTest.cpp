@@ -180,53 +180,11 @@ TEST_F(CpuSoloRGB, BytesPastTheLastPixelOfARowAreNeverWritten)
     }
 }
 
-TEST_F(CpuSoloRGB, ModuleStartWritesTheVersionLineThenTheBuildDate)
-{
-    start(randomPicture(4, 4, 1));
-    const auto lines = infoLines();
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("[LX - SoloRGB] this plugin has been compiled to run KASO v3 (64-bit)"),
-              std::string::npos)
-        << lines[0];
-    EXPECT_NE(lines[1].find("[LX - SoloRGB] Build date:27 June 2015 Build time: 21:31"), std::string::npos)
-        << lines[1];
-    EXPECT_EQ(library->identity().developerName, L"Lumivex");
-    EXPECT_EQ(library->identity().uiClassId, torvane::cGuid(L"{54FE4EA4-8BD9-48ad-8F1F-7966A167C9DA}"));
-    EXPECT_EQ(library->identity().renderClassId, torvane::cGuid(L"{BA084EE2-2356-407d-A320-A7ABBC6C1C8C}"));
-}
 
-TEST_F(CpuSoloRGB, ThePageHasItsControlsInOrderAndTheHostOptions)
+TEST_F(CpuSoloRGB, ThePagesFirstStateRendersBlue)
 {
-    using torvane::cColour;
     start(randomPicture(4, 4, 1));
     session->buildPage();
-    const std::wstring group = L"Page1W_mode3C";
-    const std::vector<ExpectedControl> table = {
-        box(L"MeasureMe", {0, 0, 40, 40}, cColour::kDarkGrey),
-        box(L"masterBG", {0, 0, 9, 6}, cColour::kBlack),
-        toggle(L"master", L"SoloRGB", {1, 1.5f, 7, 1}, L"SoloRGB", true, L"settings", L"Page1W", 1),
-        toggle(L"Page2B", L"+", {1, 4.5f, 7, 1}, L"info", false, L"master", L"Page2W", 0),
-        box(L"Page1W", {9, 0.5f, 31, 5}, cColour::kBlack),
-        box(L"Page2W", {9, 0.5f, 31, 5}, cColour::kBlack),
-        box(L"Page1W_bg", {0, 1, 9.4f, 3.8f}, cColour::kWhite),
-        toggle(L"Page1W_mode3C", L"BLUE_ONLY", {6.2f, 2, 3, 2}, L"BLUE", true, group, L"", 0),
-        toggle(L"Page1W_mode4C", L"GREEN_ONLY", {3.2f, 2, 3, 2}, L"GREEN", false, group, L"", 0),
-        toggle(L"Page1W_mode5C", L"RED_ONLY", {0.2f, 2, 3, 2}, L"RED", false, group, L"", 0),
-        toggle(L"Page1W_mode6C", L"bypass", {0.2f, 1.2f, 9, 0.8f}, L"BYPASS", false, group, L"", 0),
-        label(L"Page2W_spare1", L"spare1", {0, 1, 29.5f, 1}, L""),
-        label(L"Page2W_spare2", L"spare2", {0, 2, 29.5f, 1}, L""),
-        label(L"Page2W_version", L"version", {0, 3, 29.5f, 1}, L""),
-        box(L"Page1W_aa", {0.2f, 4, 3, 0.5f}, cColour::kRed),
-        box(L"Page1W_bb", {6.2f, 4, 3, 0.5f}, cColour::kBlue),
-        box(L"Page1W_cc", {3.2f, 4, 3, 0.5f}, cColour::kGreen),
-    };
-    expectControls(session->page().controls(), table);
-    for (const wchar_t* border : {L"Border1", L"Border2", L"Border3", L"Border4", L"Border5"})
-        EXPECT_TRUE(session->page().control(border).has_value()) << border;
-    EXPECT_TRUE(session->parameters().getBool(L"ForceSingleRenderProcess", false));
-    EXPECT_TRUE(session->parameters().getBool(L"ResultHasKey", false));
-
-    // The page's first state renders blue.
     const Picture input = randomPicture(4, 4, 1);
     EXPECT_EQ(renderBytes(), referenceSolo(input, 0));
 }

@@ -1,10 +1,9 @@
-// Colour matrix: its page, and out = (M x in^(1/pre))^(1/post) per pixel, opaque, with a
+// Colour matrix: out = (M x in^(1/pre))^(1/post) per pixel, opaque, with a
 // negative matrix result taken as 0.
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "GpuPageTable.h"
 #include "GpuPluginHost.h"
 
 namespace gputest {
@@ -13,43 +12,6 @@ namespace {
 const char* const kPlugin = "Lumivex_LXgpuMatrixRGB";
 
 class ColourMatrixTest : public GpuPluginTest {};
-
-TEST_F(ColourMatrixTest, PageHoldsTheGridOfSlidersFramedByChannelBars)
-{
-    EffectSession& s = start(kPlugin, flatPicture(8, 4, {0, 0, 0, 255}));
-    s.buildPage();
-    std::vector<PageControl> controls = {
-        box(L"Page1W_white", {5.7f, 0.7f, 15.6f, 3.6f}, cColour::kWhite),
-        label(L"Page1W_TextLabel1", L"TextLabel1", {0, 1.3f, 5, 0.7f}, L"Pre-Gamma"),
-        label(L"Page1W_TextLabel2", L"TextLabel2", {11, 0, 5, 0.7f}, L"3x3 Matrix"),
-        label(L"Page1W_TextLabel3", L"TextLabel3", {22, 1.3f, 5, 0.7f}, L"Post-Gamma"),
-        slider(L"Page1W_preGamma", L"preGamma", {0, 2, 5, 1}, L"", L"pre->", L"", 1, 0.01f, 10, 1, 3, 0.0001f, 0.0001f),
-        slider(L"Page1W_postGamma", L"postGamma", {22, 2, 5, 1}, L"", L"post->", L"", 1, 0.01f, 10, 1, 3, 0.0001f,
-               0.0001f),
-        slider(L"Page1W_cf1c", L"cf_1", {6, 1, 5, 1}, L"", L"", L"", 1, -99, 99, 2, 8, 0.001f, 0.001f),
-        slider(L"Page1W_cf2c", L"cf_2", {11, 1, 5, 1}, L"", L"", L"", 0, -99, 99, 2, 8, 0.001f, 0.001f),
-        slider(L"Page1W_cf3c", L"cf_3", {16, 1, 5, 1}, L"", L"", L"", 0, -99, 99, 2, 8, 0.001f, 0.001f),
-        slider(L"Page1W_cf4c", L"cf_4", {6, 2, 5, 1}, L"", L"", L"", 0, -99, 99, 2, 8, 0.001f, 0.001f),
-        slider(L"Page1W_cf5c", L"cf_5", {11, 2, 5, 1}, L"", L"", L"", 1, -99, 99, 2, 8, 0.001f, 0.001f),
-        slider(L"Page1W_cf6c", L"cf_6", {16, 2, 5, 1}, L"", L"", L"", 0, -99, 99, 2, 8, 0.001f, 0.001f),
-        slider(L"Page1W_cf7c", L"cf_7", {6, 3, 5, 1}, L"", L"", L"", 0, -99, 99, 2, 8, 0.001f, 0.001f),
-        slider(L"Page1W_cf8c", L"cf_8", {11, 3, 5, 1}, L"", L"", L"", 0, -99, 99, 2, 8, 0.001f, 0.001f),
-        slider(L"Page1W_cf9c", L"cf_9", {16, 3, 5, 1}, L"", L"", L"", 1, -99, 99, 2, 8, 0.001f, 0.001f),
-        box(L"Page1W_aa", {6, 0.8f, 5, 0.2f}, cColour::kRed),
-        box(L"Page1W_cc", {11, 0.8f, 5, 0.2f}, cColour::kGreen),
-        box(L"Page1W_bb", {16, 0.8f, 5.2f, 0.2f}, cColour::kBlue),
-        box(L"Page1W_aaa", {5.8f, 0.8f, 0.2f, 1.2f}, cColour::kRed),
-        box(L"Page1W_ccc", {5.8f, 2, 0.2f, 1}, cColour::kGreen),
-        box(L"Page1W_bbb", {5.8f, 3, 0.2f, 1}, cColour::kBlue),
-        box(L"Page1W_aaaa", {21, 1, 0.2f, 1}, cColour::kRed),
-        box(L"Page1W_cccc", {21, 2, 0.2f, 1}, cColour::kGreen),
-        box(L"Page1W_bbbb", {21, 3, 0.2f, 1}, cColour::kBlue),
-        box(L"Page1W_aaaaa", {5.8f, 4, 5.2f, 0.2f}, cColour::kRed),
-        box(L"Page1W_ccccc", {11, 4, 5, 0.2f}, cColour::kGreen),
-        box(L"Page1W_bbbbb", {16, 4, 5.2f, 0.2f}, cColour::kBlue),
-    };
-    expectPage(s.page(), familyPage(L"gpuMatrixRGB", L"gpuMatrixRGB", controls));
-}
 
 TEST_F(ColourMatrixTest, InfoPageHasNoLogo)
 {

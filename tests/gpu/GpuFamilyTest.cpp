@@ -1,6 +1,7 @@
-// What every GPU plug-in shares: it loads and says who it is, writes its start lines,
-// compiles its shaders without a log line, renders the same picture call after call, and
-// builds nothing without a monitor.
+// What every member of the GPU family shares: it compiles and links its shaders without a
+// log line, renders the same picture call after call (all but the film grain, which draws
+// a new grain for every frame), and builds nothing without a monitor. Who each plug-in is
+// and its start lines are held by its golden page (tests/pages).
 #include "GpuPluginHost.h"
 
 #include "lxhost/ParameterStore.h"
@@ -9,82 +10,65 @@
 namespace gputest {
 namespace {
 
-struct PluginRow {
+struct MemberRow {
     const char* deliverable;
-    const wchar_t* developer;
-    const wchar_t* effect;
-    const char* uiGuid;
-    const char* renderGuid;
-    std::vector<std::string> startLines;
+    const char* testName;
+    bool sameEveryCall;
 };
 
-const std::string kBuildLine = "Build date:27 June 2015 Build time: 21:31";
-const std::string kHostLine = "this plugin has been compiled to run KASO v3 (64-bit)";
+void PrintTo(const MemberRow& row, std::ostream* os) { *os << row.deliverable; }
 
-const std::vector<PluginRow>& pluginRows()
+const std::vector<MemberRow>& memberRows()
 {
-    static const std::vector<PluginRow> rows = {
-        {"Lumivex_LXgpuScanlines", L"LX_GPU", L"Scanlines", "1BA7B9FB-AAEB-4369-8D07-B68208AC5446",
-         "8901DD48-91CF-4723-8117-CA93792B7A24", {"[LX - Scanlines] " + kBuildLine}},
-        {"Lumivex_LXgpuMatrixRGB", L"LX_GPU", L"gpuMatrixRGB", "A3A62B57-5AB3-4F25-BEB6-00F61BDBEDCC",
-         "A4C8465F-9E09-4ED5-AFA0-A5C0B27F54B5", {"[LX - gpuMatrixRGB] " + kHostLine}},
-        {"Lumivex_LXgpuMonochrome", L"LX_GPU", L"Monochrome", "7E40590A-DECA-41D9-8701-E799F22FF349",
-         "558E22F0-ECDA-40CF-B56D-9E6499A0690C", {"[LX - Monochrome] " + kHostLine}},
-        {"Lumivex_LXgpuSoloRGB", L"LX_GPU", L"SoloRGB", "77F262CF-12F7-43F6-BE22-8FA83933F71B",
-         "71C64BDC-7678-4ECD-BF28-982C4A0B192F", {"[LX - SoloRGB] " + kBuildLine}},
-        {"Lumivex_LXInterlace3D", L"LX_Orbisk", L"Interlace3D", "E21F0285-E791-4C43-82C5-54B4EAF4AEA5",
-         "6BC1E034-0F9A-494A-94A5-438A215CBEC8", {"[LX - Interlace3D] " + kBuildLine}},
+    static const std::vector<MemberRow> rows = {
+        {"Lumivex_LXgpuScanlines", "Scanlines", true},   {"Lumivex_LXgpuMatrixRGB", "MatrixRGB", true},
+        {"Lumivex_LXgpuMonochrome", "Monochrome", true}, {"Lumivex_LXgpuSoloRGB", "SoloRGB", true},
+        {"Lumivex_LXInterlace3D", "Interlace3D", true},  {"Lumivex_LXgpuMosaic", "Mosaic", true},
+        {"Lumivex_LXgpuPencil", "Pencil", true},         {"Lumivex_gpuBloom", "Bloom", true},
+        {"Lumivex_LXgpuFilmgrain", "Filmgrain", false},  {"Lumivex_LXgpuSharpen", "Sharpen", true},
+        {"Lumivex_LXgpuDilate", "Dilate", true},
     };
     return rows;
 }
 
-std::string guidText(const torvane::cGuid& id)
-{
-    std::string text = narrow(id.toString());
-    // Compared without braces and in upper case, as the ids are the same in any spelling.
-    std::string bare;
-    for (char c : text)
-        if (c != '{' && c != '}')
-            bare += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return bare;
-}
-
-void PrintTo(const PluginRow& row, std::ostream* os) { *os << row.deliverable; }
-
-class GpuFamilyTest : public GpuPluginTest, public ::testing::WithParamInterface<PluginRow> {};
-
-TEST_P(GpuFamilyTest, LoadsWithItsIdentityAndWritesItsStartLines)
-{
-    const PluginRow& row = GetParam();
-    start(row.deliverable, flatPicture(8, 4, {100, 150, 200, 255}));
-    const PluginIdentity& identity = library->identity();
-    EXPECT_EQ(narrow(identity.developerName), narrow(row.developer));
-    EXPECT_EQ(narrow(identity.effectName), narrow(row.effect));
-    EXPECT_EQ(guidText(identity.uiClassId), row.uiGuid);
-    EXPECT_EQ(guidText(identity.renderClassId), row.renderGuid);
-    EXPECT_EQ(lines(LogChannel::Info), row.startLines);
-    EXPECT_TRUE(lines(LogChannel::Warning).empty());
-    EXPECT_TRUE(lines(LogChannel::Error).empty());
-}
-
-TEST_P(GpuFamilyTest, ShadersCompileAndLinkWithoutALogLine)
-{
-    const PluginRow& row = GetParam();
-    EffectSession& s = start(row.deliverable, flatPicture(8, 4, {100, 150, 200, 255}));
-    s.buildPage();
-    render();
-    render(2);
-    // Only the start lines: a shader log, a GL error or a failed context would add lines.
-    EXPECT_EQ(allLines(), row.startLines);
-}
-
-TEST_P(GpuFamilyTest, TwoRenderCallsGiveTheSamePicture)
+Picture gradientPicture()
 {
     Picture input(16, 8, false);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 16; ++x)
             setPixel(input, x, y, {x * 16, y * 32, 255 - x * 16, 255});
-    EffectSession& s = start(GetParam().deliverable, input);
+    return input;
+}
+
+class GpuFamilyTest : public GpuPluginTest, public ::testing::WithParamInterface<MemberRow> {};
+
+TEST_P(GpuFamilyTest, ShadersCompileAndLinkWithoutALogLine)
+{
+    EffectSession& s = start(GetParam().deliverable, gradientPicture());
+    // Past the start lines, a shader log, its source, a GL error or a failed context would
+    // add lines.
+    environment.log().clearLines();
+    s.buildPage();
+    render(1);
+    render(2);
+    EXPECT_EQ(allLines(), std::vector<std::string>{});
+}
+
+// The members that draw the same picture for the same frame.
+class DeterministicMemberTest : public GpuFamilyTest {};
+
+std::vector<MemberRow> deterministicRows()
+{
+    std::vector<MemberRow> rows;
+    for (const MemberRow& row : memberRows())
+        if (row.sameEveryCall)
+            rows.push_back(row);
+    return rows;
+}
+
+TEST_P(DeterministicMemberTest, TwoRenderCallsGiveTheSamePicture)
+{
+    EffectSession& s = start(GetParam().deliverable, gradientPicture());
     s.buildPage();
     const Picture first = render(1);
     const Picture second = render(1);
@@ -94,8 +78,7 @@ TEST_P(GpuFamilyTest, TwoRenderCallsGiveTheSamePicture)
 
 TEST_P(GpuFamilyTest, WithoutAMonitorThePageIsNotBuiltAndNoOptionIsSet)
 {
-    const PluginRow& row = GetParam();
-    start(row.deliverable, flatPicture(8, 4, {0, 0, 0, 255}));
+    start(GetParam().deliverable, flatPicture(8, 4, {0, 0, 0, 255}));
     cPtr<tplugin::iInstance> instance = tplugin::gFactory.createInstance(library->identity().uiClassId);
     cPtr<tplugin::iTpluginUI> ui = torvane::ptrCast<tplugin::iTpluginUI>(instance);
     ASSERT_TRUE(ui);
@@ -106,10 +89,10 @@ TEST_P(GpuFamilyTest, WithoutAMonitorThePageIsNotBuiltAndNoOptionIsSet)
     instance.reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(FivePlugins, GpuFamilyTest, ::testing::ValuesIn(pluginRows()),
-                         [](const ::testing::TestParamInfo<PluginRow>& info) {
-                             return std::string(info.param.deliverable).substr(std::string("Lumivex_LX").size());
-                         });
+std::string rowName(const ::testing::TestParamInfo<MemberRow>& info) { return info.param.testName; }
+
+INSTANTIATE_TEST_SUITE_P(EveryMember, GpuFamilyTest, ::testing::ValuesIn(memberRows()), rowName);
+INSTANTIATE_TEST_SUITE_P(EveryMember, DeterministicMemberTest, ::testing::ValuesIn(deterministicRows()), rowName);
 
 } // namespace
 } // namespace gputest

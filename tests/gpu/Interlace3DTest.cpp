@@ -1,6 +1,5 @@
-// Stereo line interlace: its page, and which rows stay (colour and alpha as they came in)
-// and which turn transparent black. Row 0 is the top row; "keep ODD lines" keeps rows 0, 2, ...
-#include "GpuPageTable.h"
+// Stereo line interlace: which rows stay (colour and alpha as they came in) and which turn
+// transparent black. Row 0 is the top row; "keep ODD lines" keeps rows 0, 2, ...
 #include "GpuPluginHost.h"
 
 namespace gputest {
@@ -9,19 +8,6 @@ namespace {
 const char* const kPlugin = "Lumivex_LXInterlace3D";
 
 class Interlace3DTest : public GpuPluginTest {};
-
-TEST_F(Interlace3DTest, PageHoldsTheOddAndEvenChoice)
-{
-    EffectSession& s = start(kPlugin, flatPicture(8, 4, {0, 0, 0, 255}));
-    s.buildPage();
-    expectPage(s.page(), familyPage(L"3DInterlace", L"3DInterlace",
-                                    {
-                                        toggle(L"Page1W_mode1C", L"odd", true, L"", L"", {7, 2, 7, 1},
-                                               L"keep ODD lines", 0),
-                                        toggle(L"Page1W_mode2C", L"even", false, L"Page1W_mode1C", L"",
-                                               {14, 2, 6, 1}, L"keep EVEN lines", 0),
-                                    }));
-}
 
 // Eight columns of different colours on every row; rows 1 and 2 at half alpha.
 Picture testPicture()

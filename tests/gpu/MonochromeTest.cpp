@@ -1,6 +1,5 @@
-// Monochrome: its page, and the grey value each radio choice writes into red, green and
+// Monochrome: the grey value each radio choice writes into red, green and
 // blue, every pixel opaque.
-#include "GpuPageTable.h"
 #include "GpuPluginHost.h"
 
 namespace gputest {
@@ -9,28 +8,6 @@ namespace {
 const char* const kPlugin = "Lumivex_LXgpuMonochrome";
 
 class MonochromeTest : public GpuPluginTest {};
-
-TEST_F(MonochromeTest, PageHoldsSevenChoicesInOneRadioGroup)
-{
-    EffectSession& s = start(kPlugin, flatPicture(8, 4, {0, 0, 0, 255}));
-    s.buildPage();
-    const wchar_t* group = L"Page1W_mode1C";
-    expectPage(s.page(),
-               familyPage(L"gpuMonochrome", L"gpuMonochrome",
-                          {
-                              box(L"Page1W_bg", {10, 1.1f, 9.4f, 3.5f}, cColour::kWhite),
-                              toggle(L"Page1W_mode1C", L"ITU", true, L"", L"", {1, 1, 7, 1.4f}, L"ITU_R", 0),
-                              toggle(L"Page1W_mode2C", L"CCIR", false, group, L"", {1, 2.4f, 7, 1.4f}, L"CCIR-601", 0),
-                              toggle(L"Page1W_mode3C", L"BLUE_ONLY", false, group, L"", {16.2f, 2, 3, 2}, L"BLUE", 0),
-                              toggle(L"Page1W_mode4C", L"GREEN_ONLY", false, group, L"", {13.2f, 2, 3, 2}, L"GREEN", 0),
-                              toggle(L"Page1W_mode5C", L"RED_ONLY", false, group, L"", {10.2f, 2, 3, 2}, L"RED", 0),
-                              toggle(L"Page1W_mode6C", L"bypass", false, group, L"", {10.2f, 1.2f, 9, 0.8f}, L"BYPASS", 0),
-                              toggle(L"Page1W_mode7C", L"LINEAR", false, group, L"", {1, 3.8f, 7, 1.4f}, L"LINEAR", 0),
-                              box(L"Page1W_aa", {10.2f, 4, 3, 0.5f}, cColour::kRed),
-                              box(L"Page1W_bb", {16.2f, 4, 3, 0.5f}, cColour::kBlue),
-                              box(L"Page1W_cc", {13.2f, 4, 3, 0.5f}, cColour::kGreen),
-                          }));
-}
 
 // Modes: 1 Rec. 709, 2 Rec. 601, 3 blue, 4 green, 5 red, 6 mean by 0.3333, else unchanged.
 Rgba greyOf(int mode, const Rgba& in)

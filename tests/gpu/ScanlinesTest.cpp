@@ -1,30 +1,14 @@
-// Scanlines: its page, and the row factor 1 - sin(t x lines x 6) / (11 - strength) on flat
-// pictures, t being the row centre's height from the top (0) to the bottom (1).
+// Scanlines: the logo of its info page, and the row factor 1 - sin(t x lines x 6) /
+// (11 - strength) on flat pictures, t being the row centre's height from the top (0) to the
+// bottom (1).
 #include <cmath>
 
-#include "GpuPageTable.h"
 #include "GpuPluginHost.h"
 
 namespace gputest {
 namespace {
 
 class ScanlinesTest : public GpuPluginTest {};
-
-TEST_F(ScanlinesTest, PageHoldsTheTwoSlidersInTheFamilyFrame)
-{
-    EffectSession& s = start("Lumivex_LXgpuScanlines", flatPicture(8, 4, {0, 0, 0, 255}));
-    s.buildPage();
-    expectPage(s.page(), familyPage(L"Scanlines", L"Scanlines",
-                                    {
-                                        slider(L"Page1W_lines", L"lines", {0, 1, 6, 1}, L"anim", L"lines", L"", 100,
-                                               10, 400, 3, 0, 0.1f, 0.1f),
-                                        slider(L"Page1W_strength", L"strength", {0, 2, 6, 1}, L"anim", L"strength",
-                                               L"", 1, 0, 9, 2, 1, 0.1f, 0.1f),
-                                    }));
-    EXPECT_EQ(s.parameters().getString(L"spare1", L""), L"openGL GPU plugin. System requirements apply.");
-    EXPECT_TRUE(s.parameters().getBool(L"ForceSingleRenderProcess", false));
-    EXPECT_TRUE(s.parameters().getBool(L"ResultHasKey", false));
-}
 
 TEST_F(ScanlinesTest, InfoPageShowsTheLogo)
 {

@@ -1,6 +1,5 @@
-// GPU channel solo: its page, and the channel each choice shows as grey (red before green
+// GPU channel solo: the channel each choice shows as grey (red before green
 // before blue when several are held), every pixel opaque.
-#include "GpuPageTable.h"
 #include "GpuPluginHost.h"
 
 namespace gputest {
@@ -9,27 +8,6 @@ namespace {
 const char* const kPlugin = "Lumivex_LXgpuSoloRGB";
 
 class SoloRGBTest : public GpuPluginTest {};
-
-TEST_F(SoloRGBTest, PageHoldsFourChoicesAndTheirBarsAfterTheInfoLabels)
-{
-    EffectSession& s = start(kPlugin, flatPicture(8, 4, {0, 0, 0, 255}));
-    s.buildPage();
-    const wchar_t* group = L"Page1W_mode3C";
-    expectPage(s.page(),
-               familyPage(L"SoloRGB", L"SoloRGB",
-                          {
-                              box(L"Page1W_bg", {0, 1, 9.4f, 3.8f}, cColour::kWhite),
-                              toggle(L"Page1W_mode3C", L"BLUE_ONLY", true, group, L"", {6.2f, 2, 3, 2}, L"BLUE", 0),
-                              toggle(L"Page1W_mode4C", L"GREEN_ONLY", false, group, L"", {3.2f, 2, 3, 2}, L"GREEN", 0),
-                              toggle(L"Page1W_mode5C", L"RED_ONLY", false, group, L"", {0.2f, 2, 3, 2}, L"RED", 0),
-                              toggle(L"Page1W_mode6C", L"bypass", false, group, L"", {0.2f, 1.2f, 9, 0.8f}, L"BYPASS", 0),
-                          },
-                          {
-                              box(L"Page1W_aa", {0.2f, 4, 3, 0.5f}, cColour::kRed),
-                              box(L"Page1W_bb", {6.2f, 4, 3, 0.5f}, cColour::kBlue),
-                              box(L"Page1W_cc", {3.2f, 4, 3, 0.5f}, cColour::kGreen),
-                          }));
-}
 
 // 3 blue, 4 green, 5 red, else unchanged.
 Rgba soloOf(int mode, const Rgba& in)

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TemporaryFolder.h"
 #include "lxhost/ClipMetadata.h"
 #include "lxhost/ClipOpener.h"
 #include "lxhost/FramePattern.h"
@@ -24,20 +25,6 @@ using namespace lxhost;
 namespace fs = std::filesystem;
 
 namespace {
-class TempDir {
-public:
-    TempDir()
-    {
-        char templ[] = "/tmp/lxhost-test-XXXXXX";
-        m_Path = ::mkdtemp(templ);
-    }
-    ~TempDir() { fs::remove_all(m_Path); }
-    std::string operator/(const std::string& name) const { return m_Path + "/" + name; }
-    const std::string& path() const { return m_Path; }
-
-private:
-    std::string m_Path;
-};
 
 // Writes a PNG of any colour type straight with libpng; samples are given big-endian as
 // PNG stores them.
@@ -184,7 +171,7 @@ TEST(ClipOpener, SizesAreWidthByHeightWithinLimits)
 
 TEST(PngSequence, ReadsEveryColourTypeAtItsDepth)
 {
-    TempDir dir;
+    lxtest::TemporaryFolder dir("lxhost-test");
     // RGB 8-bit: opaque alpha added.
     writePng(dir / "rgb.png", 1, 1, PNG_COLOR_TYPE_RGB, 8, {200, 100, 50});
     Picture rgb = PngCodec::read(dir / "rgb.png");
@@ -208,7 +195,7 @@ TEST(PngSequence, ReadsEveryColourTypeAtItsDepth)
 
 TEST(PngSequence, WrittenFilesReadBackAtEightOrSixteenBits)
 {
-    TempDir dir;
+    lxtest::TemporaryFolder dir("lxhost-test");
     Picture p(2, 1, true);
     const uint16_t values[8] = {1000, 2000, 3000, 4000, 65535, 0, 257, 514};
     std::memcpy(p.row16(0), values, sizeof values);
@@ -227,7 +214,7 @@ TEST(PngSequence, WrittenFilesReadBackAtEightOrSixteenBits)
 
 TEST(PngSequence, ARunOfFilesIsAClipNumberedFromOne)
 {
-    TempDir dir;
+    lxtest::TemporaryFolder dir("lxhost-test");
     for (int n = 3; n <= 5; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "in_%04d.png", n);
@@ -242,7 +229,7 @@ TEST(PngSequence, ARunOfFilesIsAClipNumberedFromOne)
 
 TEST(PngSequence, GapsSizesAndMissingFilesAreReportedWhenItOpens)
 {
-    TempDir dir;
+    lxtest::TemporaryFolder dir("lxhost-test");
     writeSolidPng(dir / "a_1.png", 2, 2, 0, 0, 0);
     writeSolidPng(dir / "a_3.png", 2, 2, 0, 0, 0);
     writeSolidPng(dir / "b_1.png", 2, 2, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LxhostRunner.h"
+#include "TemporaryFolder.h"
 
 namespace lxhosttest {
 
@@ -23,28 +24,10 @@ inline RunResult runHost(const std::vector<std::string>& args, const std::string
     return testHost().run(args, input);
 }
 
-class TempDir {
+// A private temporary folder, /tmp/lxhost-cli-XXXXXX.
+class TempDir : public lxtest::TemporaryFolder {
 public:
-    TempDir()
-    {
-        char templ[] = "/tmp/lxhost-cli-XXXXXX";
-        m_Path = ::mkdtemp(templ);
-    }
-    ~TempDir() { std::filesystem::remove_all(m_Path); }
-    std::string operator/(const std::string& name) const { return m_Path + "/" + name; }
-    const std::string& path() const { return m_Path; }
-    // Every name in the folder, hidden ones included, sorted.
-    std::vector<std::string> files() const
-    {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(m_Path))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    std::string m_Path;
+    TempDir() : TemporaryFolder("lxhost-cli") {}
 };
 
 } // namespace lxhosttest

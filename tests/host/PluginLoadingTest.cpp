@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "SessionFixture.h"
+#include "TemporaryFolder.h"
 #include "lxhost/HostError.h"
 #include "lxhost/PluginCatalog.h"
 #include "lxhost/WideText.h"
@@ -63,8 +64,8 @@ TEST_F(PluginLoading, ALibraryIsStartedAndKnownByItsClassComments)
 TEST_F(PluginLoading, LibrariesThatCannotStartAreErrorsNamingTheFile)
 {
     const std::string bad = LXHOST_BAD_PLUGIN_DIR;
-    char templ[] = "/tmp/lxhost-notlib-XXXXXX";
-    const std::string dir = ::mkdtemp(templ);
+    lxtest::TemporaryFolder folder("lxhost-notlib");
+    const std::string dir = folder.path();
     { std::ofstream(dir + "/text.so") << "not a library"; }
     struct Case {
         std::string path;
@@ -77,7 +78,6 @@ TEST_F(PluginLoading, LibrariesThatCannotStartAreErrorsNamingTheFile)
         const std::string error = errorOf([&] { PluginLibrary::load(c.path); });
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(PluginLoading, PlugInsAreFoundByDeliverableEffectNameOrPath)

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TemporaryFolder.h"
 #include "lxhost/HostWidget.h"
 #include "lxhost/PictureFile.h"
 
@@ -82,8 +83,8 @@ TEST(HostWidget, ClearFillsWithTheBackgroundAndShapesReachThePixels)
 
 TEST(HostWidget, APicturePathDrawsThePictureScaledIntoTheRect)
 {
-    char templ[] = "/tmp/lxhost-widget-XXXXXX";
-    const std::string dir = ::mkdtemp(templ);
+    lxtest::TemporaryFolder folder("lxhost-widget");
+    const std::string dir = folder.path();
     std::filesystem::create_directories(dir + "/UI");
     // 2x1: red then green.
     writeBmp(dir + "/UI/on.bmp", 2, 1, {0, 0, 255, 0, 255, 0});
@@ -98,5 +99,4 @@ TEST(HostWidget, APicturePathDrawsThePictureScaledIntoTheRect)
     box->drawText(0, 0, 40, 20, path);
     EXPECT_EQ(argbAt(*box, 5, 10), 0xFFFF0000u);  // left half red
     EXPECT_EQ(argbAt(*box, 35, 10), 0xFF00FF00u); // right half green
-    std::filesystem::remove_all(dir);
 }

@@ -1,9 +1,8 @@
-// The face blur's identity, settings page, monitor overlay and centre marker, through the
-// stand-in host.
+// The face blur's class refusal, high-quality switch, monitor overlay and centre marker,
+// through the stand-in host.
 #include <cmath>
 
 #include "ConstructorRefusal.h"
-#include "PageListing.h"
 #include "RepairSession.h"
 #include "lxos/KeyState.h"
 
@@ -35,62 +34,15 @@ const torvane::cColour kRed(1, 0, 0);
 const torvane::cColour kWhite(1, 1, 1);
 } // namespace
 
-TEST_F(BlurFacePage, IdentityAndStartLine)
+TEST_F(BlurFacePage, ParameterisedConstructionIsRefusedNamingTheClass)
 {
     startPage();
     const PluginIdentity& id = library->identity();
-    EXPECT_EQ(id.deliverable, "Lumivex_LXBlurFace");
-    EXPECT_EQ(id.developerName, L"Lumivex");
-    EXPECT_EQ(id.effectName, L"BlurFace");
-    EXPECT_EQ(id.uiClassId, torvane::cGuid("{F4119513-1883-4d38-82C1-C9DAB140F3F5}"));
-    EXPECT_EQ(id.renderClassId, torvane::cGuid("{EE5B90D4-F90E-4e87-BAFD-3D422F07ACDE}"));
-    EXPECT_EQ(SharedHost::instance().startLines[LX_BLURFACE_PLUGIN],
-              std::vector<std::string>{"[LX - BlurFace] this plugin has been compiled to run KASO v3 (64-bit)"});
-
     const char* const declaredIn = "projects/lx/lxblurface/cblurface";
     expectNoParameterisedConstructor(id.uiClassId, "No parameterised \"cBlurFaceUI\" ctor", declaredIn, 47);
     expectNoParameterisedConstructor(id.renderClassId, "No parameterised \"cBlurFaceRender\" ctor", declaredIn, 86);
 }
 
-TEST_F(BlurFacePage, ControlsInOrderWithTheirArguments)
-{
-    startPage();
-    const std::vector<std::string> expected = {
-        "box MeasureMe 0,0,40,40 0.25,0.25,0.25",
-        "box masterBG 0,0,9,6 0,0,0",
-        "toggle master master 1,1.5,7,1 'BlurFace' on group 'master' page 'Page1W' flag 1",
-        "box Page1W 9,0,25,5.5 0,0,0",
-        "box PageAW 32.5,0,7,6 1,0,0",
-        "label Page1W_labelshape lShape 0,1,3,0.8 'shape ->'",
-        "menu Page1W_maskShapeC maskShape 3,1,5,0.8 round|square 0",
-        "slider Page1W_maskSizeC maskSize 0,2,8,1 'size' '' 20 0..30 2/2 0.01/0.01 animate",
-        "slider Page1W_maskAspectC maskAspect 0,3,8,1 '<--Wider ' '     Taller-->' 2 -5..5 1/1 0.01/0.01 animate",
-        "slider Page1W_softEdgeC softEdge 0,4,8,1 'softness' '%' 25 5..50 2/0 0.1/0.1 animate",
-        "label Page1W_labelBlur labelBlur 8.5,1,6,0.8 'BLUR'",
-        "toggle Page1W_blur2C blur2 10.5,2,2,1 'med' on group '' page '' flag 1",
-        "toggle Page1W_blur1C blur1 8.5,2,2,1 'low' off group 'Page1W_blur2C' page '' flag 0",
-        "toggle Page1W_blur3C blur3 12.5,2,2,1 'high' off group 'Page1W_blur2C' page '' flag 0",
-        "toggle Page1W_blur0C blur0 15,2,0.8,0.8 '' off group 'Page1W_blur2C' page '' flag 0",
-        "slider Page1W_masterFadeC masterFade 8.5,3,6,2 'opacity' '%' 100 0..100 2/0 0.5/0.5 animate",
-        "label Page1W_labelSec labelSec 15,1,9,0.8 'SECURITY'",
-        "toggle Page1W_noSecC noSec 15,2,3,1 'normal' on group '' page '' flag 0",
-        "toggle Page1W_highSecC highSec 18,2,3,1 'high' off group 'Page1W_noSecC' page '' flag 1",
-        "toggle Page1W_maxSecC maxSec 21,2,3,1 'max.' off group 'Page1W_noSecC' page '' flag 0",
-        // The centre pad: no room on the page, the frame's centre as its default.
-        "toggle Page1W_centre.toggle centre.toggle 3,1,0,1 'centre' off group '' page '' flag 0",
-        "slider Page1W_centre.x centre.x 3,1,0,1 'X' '' 100 -8000..8000 4/0 0.1/0.1 animate",
-        "slider Page1W_centre.y centre.y 3,1,0,1 'Y' '' 80 -8000..8000 4/0 0.1/0.1 animate",
-        "box Page1W_ToggleHQ 18.5,3.2,2,2 0,0,0 events",
-        "box Border1 1,0,7,1.5 0,0,1",
-        "box Border2 0,0,1,6 0,0,1",
-        "box Border3 1,5.5,38.5,0.5 0,0,1",
-        "box Border4 39.5,0,0.5,6 0,0,1",
-        "box Border5 8,0,31.5,0.5 0,0,1",
-    };
-    EXPECT_EQ(describePage(session->page()), expected);
-    EXPECT_TRUE(session->parameters().getBool(L"ForceSingleRenderProcess", false));
-    EXPECT_TRUE(session->parameters().getBool(L"ResultHasKey", false));
-}
 
 // The high-quality switch shows its "off" picture, and a click turns it on, stores it,
 // shows the "on" picture and beeps.

@@ -108,8 +108,6 @@ struct SharedHost {
     std::shared_ptr<HostLog> log = makeLog();
     HostEnvironment environment{2, log};
     std::map<std::string, std::unique_ptr<PluginLibrary>> libraries;
-    // The lines each plug-in logged while it was loaded and started.
-    std::map<std::string, std::vector<std::string>> startLines;
 
     static std::shared_ptr<HostLog> makeLog()
     {
@@ -127,9 +125,7 @@ struct SharedHost {
         auto found = libraries.find(path);
         if (found != libraries.end())
             return *found->second;
-        log->clearLines();
         libraries[path] = PluginLibrary::load(path);
-        startLines[path] = log->lines(LogChannel::Info);
         return *libraries[path];
     }
 };

@@ -1,0 +1,64 @@
+#include "PrintedPage.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "LxhostRunner.h"
+
+namespace pagetest {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string pluginPath(const std::string& deliverable) { return std::string(LX_PLUGIN_DIR) + "/" + deliverable + ".so"; }
+} // namespace
+
+PrintedPage printPage(const std::string& deliverable)
+{
+    PrintedPage printed;
+    const lxtest::LxhostRun run = lxtest::LxhostRunner().run({"page", pluginPath(deliverable), "--json"});
+    printed.status = run.status;
+    printed.log = run.errLines();
+    if (run.status != 0) {
+        printed.error = "lxhost exited with " + std::to_string(run.status) + ": " + run.err;
+        return printed;
+    }
+    try {
+        printed.page = nlohmann::json::parse(run.out);
+    } catch (const nlohmann::json::exception& e) {
+        printed.error = std::string("lxhost printed no JSON: ") + e.what();
+    }
+    return printed;
+}
+
+std::vector<std::string> builtPlugins()
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(LX_PLUGIN_DIR))
+        if (entry.is_regular_file() && entry.path().extension() == ".so")
+            names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string goldenPagePath(const std::string& deliverable)
+{
+    return std::string(LX_PAGE_GOLDEN_DIR) + "/" + deliverable + ".json";
+}
+
+std::string goldenLogPath(const std::string& deliverable)
+{
+    return std::string(LX_PAGE_GOLDEN_DIR) + "/" + deliverable + ".log";
+}
+
+std::string testNameOf(const std::string& deliverable)
+{
+    std::string name;
+    for (char c : deliverable)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+    return name;
+}
+
+} // namespace pagetest
