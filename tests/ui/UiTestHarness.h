@@ -50,6 +50,7 @@ public:
     using LXBasePluginUI::m_Pictures;
     using LXBasePluginUI::m_XYControls;
     using LXBasePluginUI::pageBuilder;
+    using LXBasePluginUI::settingsPage;
 
     std::wstring moduleText = L"/opt/lx/plugins/";
     // The widget hook marks its place among the overlay calls with a text.
@@ -58,6 +59,17 @@ public:
     std::vector<std::wstring> changes;
     std::vector<std::vector<int>> graphicsHook;
 };
+
+// A recorded call's rectangle, and the control names of recorded calls, for comparisons.
+inline std::vector<float> rectOf(const BuilderCall& c) { return {c.rect.x, c.rect.y, c.rect.w, c.rect.h}; }
+
+inline std::vector<std::wstring> controlsOf(const std::vector<BuilderCall>& calls)
+{
+    std::vector<std::wstring> names;
+    for (const BuilderCall& c : calls)
+        names.push_back(c.control);
+    return names;
+}
 
 class UiFixture : public PageHostFixture<TestUI> {
 protected:

@@ -65,6 +65,8 @@ cPtr<tplugin::iUiBuilder> LXBasePluginUI::pageBuilder()
     return m_Monitor->getUiBuilder();
 }
 
+LXPage LXBasePluginUI::settingsPage() { return LXPage(*this, pageBuilder()); }
+
 void LXBasePluginUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
 {
     m_Params = std::move(parameters);

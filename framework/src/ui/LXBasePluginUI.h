@@ -6,9 +6,9 @@
 // monitor overlay on which XY pads show their markers.
 //
 // An effect overrides onSetSettings (calling this base first, then building its page
-// only when a parameter set, a monitor and a page builder are there), and optionally
-// onParamChange (base first), setCurrentFrame, the two overlay hooks and
-// publishTimelineEvents. Interface thread only; no lock is taken.
+// only when settingsPage() gives one: a parameter set, a monitor and a page builder are
+// there), and optionally onParamChange (base first), setCurrentFrame, the two overlay
+// hooks and publishTimelineEvents. Interface thread only; no lock is taken.
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -21,6 +21,7 @@
 #include "ui/ClipControl.h"
 #include "ui/GenericControl.h"
 #include "ui/ImageControl.h"
+#include "ui/LXPage.h"
 #include "ui/XYControl.h"
 
 namespace lx2d {
@@ -118,6 +119,8 @@ protected:
     // The page builder when a page can be built (parameter set, monitor and builder
     // present), else null.
     cPtr<tplugin::iUiBuilder> pageBuilder();
+    // The page to add controls to; empty (false) when no page can be built.
+    LXPage settingsPage();
 
     cPtr<tplugin::iSource> m_Input;
     cPtr<tplugin::iParameterSet> m_Params;
