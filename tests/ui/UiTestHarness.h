@@ -49,7 +49,11 @@ public:
     using LXBasePluginUI::m_Params;
     using LXBasePluginUI::m_Pictures;
     using LXBasePluginUI::m_XYControls;
+    using LXBasePluginUI::addInfoLabels;
+    using LXBasePluginUI::addInfoLogo;
+    using LXBasePluginUI::addPageFrame;
     using LXBasePluginUI::pageBuilder;
+    using LXBasePluginUI::setInfoTexts;
     using LXBasePluginUI::settingsPage;
 
     std::wstring moduleText = L"/opt/lx/plugins/";

@@ -7,6 +7,7 @@
 #include "lx2d/Graphics.h"
 #include "helpers/ImageView.h"
 #include "lx2d/Startup.h"
+#include "ui/HostOptions.h"
 
 namespace allplugins {
 
@@ -71,8 +72,8 @@ void LXBasePluginUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
 {
     m_Params = std::move(parameters);
     if (m_Monitor && m_Params) {
-        m_Params->setBool(L"ForceSingleRenderProcess", true);
-        m_Params->setBool(L"ResultHasKey", true);
+        m_Params->setBool(kForceSingleRenderProcess, true);
+        m_Params->setBool(kResultHasKey, true);
     }
     if (m_Monitor && m_Params && m_Monitor->getCurrent()) {
         if (cPtr<tplugin::iFormatInfo> info = m_Monitor->getInfo()) {

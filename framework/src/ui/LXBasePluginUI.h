@@ -8,7 +8,8 @@
 // An effect overrides onSetSettings (calling this base first, then building its page
 // only when settingsPage() gives one: a parameter set, a monitor and a page builder are
 // there), and optionally onParamChange (base first), setCurrentFrame, the two overlay
-// hooks and publishTimelineEvents. Interface thread only; no lock is taken.
+// hooks and publishTimelineEvents. The base is the one place that sets the host options
+// every page needs. Interface thread only; no lock is taken.
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "ui/GenericControl.h"
 #include "ui/ImageControl.h"
 #include "ui/LXPage.h"
+#include "ui/PageFrame.h"
 #include "ui/XYControl.h"
 
 namespace lx2d {
@@ -121,6 +123,16 @@ protected:
     cPtr<tplugin::iUiBuilder> pageBuilder();
     // The page to add controls to; empty (false) when no page can be built.
     LXPage settingsPage();
+
+    // The frame of the page: "MeasureMe", the backdrop, the tab buttons and the page boxes
+    // (PageFrame.h). Made first; the controls of the pages follow it.
+    void addPageFrame(LXPage& page, const PageFrame& frame);
+    // The three labels of the information page.
+    void addInfoLabels(LXPage& page, const InfoLabels& labels);
+    // The suite's logo in the top-left 3 x 1 units of the information page box.
+    void addInfoLogo(LXPage& page, const std::wstring& infoPage);
+    // Writes the texts given for the information page's keys.
+    void setInfoTexts(const InfoTexts& texts);
 
     cPtr<tplugin::iSource> m_Input;
     cPtr<tplugin::iParameterSet> m_Params;

@@ -4,20 +4,23 @@
 
 namespace allplugins {
 
-using tplugin::cRect;
-
-void cgpuBloomUI::addEffectControls(tplugin::iUiBuilder& builder)
+void cgpuBloomUI::addEffectControls(LXPage& page)
 {
-    builder.addSlider(L"Page1W_strngth", L"strength", cRect{0.0f, 1.0f, 10.0f, 1.0f}, L"anim", L"strength", L"%",
-                      50.0f, 0.0f, 100.0f, 3, 2, 0.1f, 0.1f);
-    builder.addSlider(L"Page1W_mix", L"mix", cRect{0.0f, 2.0f, 10.0f, 1.0f}, L"anim", L"mix original<->Bloom", L"%",
-                      50.0f, 0.0f, 100.0f, 3, 3, 0.1f, 0.1f);
-    builder.addSlider(L"Page1W_iter", L"iterations", cRect{12.0f, 1.0f, 10.0f, 1.0f}, L"", L"passes", L"", 10.0f,
-                      0.0f, static_cast<float>(kBloomMaxPasses), 3, 0, 0.1f, 0.1f);
-    builder.addSlider(L"Page1W_spread", L"spread", cRect{12.0f, 2.0f, 10.0f, 1.0f}, L"anim", L"Bloom blur", L"%",
-                      50.0f, 0.0f, 100.0f, 3, 1, 0.1f, 0.1f);
-    builder.addSlider(L"Page1W_sat", L"sat", cRect{12.0f, 3.0f, 10.0f, 1.0f}, L"anim", L"Chroma level of Bloom", L"%",
-                      75.0f, 0.0f, 100.0f, 3, 0, 0.1f, 0.1f);
+    page.slider({.control = L"Page1W_strngth", .key = L"strength", .rect = {0, 1, 10, 1}, .tag = L"anim",
+                 .caption = L"strength", .unit = L"%", .initial = 50, .minimum = 0, .maximum = 100, .digits = 3,
+                 .decimals = 2});
+    page.slider({.control = L"Page1W_mix", .key = L"mix", .rect = {0, 2, 10, 1}, .tag = L"anim",
+                 .caption = L"mix original<->Bloom", .unit = L"%", .initial = 50, .minimum = 0, .maximum = 100,
+                 .digits = 3, .decimals = 3});
+    page.slider({.control = L"Page1W_iter", .key = L"iterations", .rect = {12, 1, 10, 1}, .caption = L"passes",
+                 .initial = 10, .minimum = 0, .maximum = static_cast<float>(kBloomMaxPasses), .digits = 3,
+                 .decimals = 0});
+    page.slider({.control = L"Page1W_spread", .key = L"spread", .rect = {12, 2, 10, 1}, .tag = L"anim",
+                 .caption = L"Bloom blur", .unit = L"%", .initial = 50, .minimum = 0, .maximum = 100, .digits = 3,
+                 .decimals = 1});
+    page.slider({.control = L"Page1W_sat", .key = L"sat", .rect = {12, 3, 10, 1}, .tag = L"anim",
+                 .caption = L"Chroma level of Bloom", .unit = L"%", .initial = 75, .minimum = 0, .maximum = 100,
+                 .digits = 3, .decimals = 0});
 }
 
 } // namespace allplugins

@@ -10,8 +10,8 @@ class cgpuBloomUI : public LXGpuEffectUI {
     LX_UI_CLASS_IDENTITY(cgpuBloomUI)
 
 protected:
-    std::wstring pageTitle() const override { return L"Bloom"; }
-    void addEffectControls(tplugin::iUiBuilder& builder) override;
+    std::vector<PageTab> pageTabs() const override { return familyTabs(L"Bloom"); }
+    void addEffectControls(LXPage& page) override;
 };
 
 } // namespace allplugins

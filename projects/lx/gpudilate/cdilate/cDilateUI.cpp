@@ -2,13 +2,12 @@
 
 namespace allplugins {
 
-using tplugin::cRect;
-
-void cDilateUI::addEffectControls(tplugin::iUiBuilder& builder)
+void cDilateUI::addEffectControls(LXPage& page)
 {
     // Not animated: the slider passes an empty animation tag.
-    builder.addSlider(L"Page1W_dilateA", L"dilate", cRect{1.0f, 1.0f, 8.0f, 3.0f}, L"", L"dilate", L"", 9.0f, 0.0f,
-                      100.0f, 1, 1, 0.01f, 0.01f);
+    page.slider({.control = L"Page1W_dilateA", .key = L"dilate", .rect = {1, 1, 8, 3}, .caption = L"dilate",
+                 .initial = 9, .minimum = 0, .maximum = 100, .digits = 1, .decimals = 1, .smallStep = 0.01f,
+                 .largeStep = 0.01f});
 }
 
 } // namespace allplugins

@@ -10,8 +10,8 @@ class cDilateUI : public LXGpuEffectUI {
     LX_UI_CLASS_IDENTITY(cDilateUI)
 
 protected:
-    std::wstring pageTitle() const override { return L"Dilate"; }
-    void addEffectControls(tplugin::iUiBuilder& builder) override;
+    std::vector<PageTab> pageTabs() const override { return familyTabs(L"Dilate"); }
+    void addEffectControls(LXPage& page) override;
 };
 
 } // namespace allplugins

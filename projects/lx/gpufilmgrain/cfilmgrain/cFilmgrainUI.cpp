@@ -2,14 +2,11 @@
 
 namespace allplugins {
 
-using tplugin::cRect;
-
-void cFilmgrainUI::addEffectControls(tplugin::iUiBuilder& builder)
+void cFilmgrainUI::addEffectControls(LXPage& page)
 {
-    builder.addSlider(L"Page1W_strngth", L"strength", cRect{0.0f, 1.0f, 8.0f, 1.0f}, L"anim", L"strength", L"", 10.0f,
-                      0.0f, 50.0f, 3, 0, 0.1f, 0.1f);
-    builder.addToggle(L"Page1W_monoC", L"mono", false, L"", L"", cRect{0.0f, 2.0f, 8.0f, 1.0f}, L"monochrome grain",
-                      0);
+    page.slider({.control = L"Page1W_strngth", .key = L"strength", .rect = {0, 1, 8, 1}, .tag = L"anim",
+                 .caption = L"strength", .initial = 10, .minimum = 0, .maximum = 50, .digits = 3, .decimals = 0});
+    page.toggle({.control = L"Page1W_monoC", .key = L"mono", .rect = {0, 2, 8, 1}, .caption = L"monochrome grain"});
 }
 
 } // namespace allplugins

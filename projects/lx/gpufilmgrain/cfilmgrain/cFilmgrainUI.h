@@ -10,8 +10,8 @@ class cFilmgrainUI : public LXGpuEffectUI {
     LX_UI_CLASS_IDENTITY(cFilmgrainUI)
 
 protected:
-    std::wstring pageTitle() const override { return L"Filmgrain"; }
-    void addEffectControls(tplugin::iUiBuilder& builder) override;
+    std::vector<PageTab> pageTabs() const override { return familyTabs(L"Filmgrain"); }
+    void addEffectControls(LXPage& page) override;
 };
 
 } // namespace allplugins

@@ -2,13 +2,12 @@
 
 namespace allplugins {
 
-using tplugin::cRect;
-
-void c3dInterlaceUI::addEffectControls(tplugin::iUiBuilder& builder)
+void c3dInterlaceUI::addEffectControls(LXPage& page)
 {
-    builder.addToggle(L"Page1W_mode1C", L"odd", true, L"", L"", cRect{7.0f, 2.0f, 7.0f, 1.0f}, L"keep ODD lines", 0);
-    builder.addToggle(L"Page1W_mode2C", L"even", false, L"Page1W_mode1C", L"", cRect{14.0f, 2.0f, 6.0f, 1.0f},
-                      L"keep EVEN lines", 0);
+    page.toggle({.control = L"Page1W_mode1C", .key = L"odd", .initial = true, .rect = {7, 2, 7, 1},
+                 .caption = L"keep ODD lines"});
+    page.toggle({.control = L"Page1W_mode2C", .key = L"even", .group = L"Page1W_mode1C", .rect = {14, 2, 6, 1},
+                 .caption = L"keep EVEN lines"});
 }
 
 } // namespace allplugins

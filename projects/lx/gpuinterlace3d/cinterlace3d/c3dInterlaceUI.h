@@ -10,8 +10,8 @@ class c3dInterlaceUI : public LXGpuEffectUI {
     LX_UI_CLASS_IDENTITY(c3dInterlaceUI)
 
 protected:
-    std::wstring pageTitle() const override { return L"3DInterlace"; }
-    void addEffectControls(tplugin::iUiBuilder& builder) override;
+    std::vector<PageTab> pageTabs() const override { return familyTabs(L"3DInterlace"); }
+    void addEffectControls(LXPage& page) override;
 };
 
 } // namespace allplugins

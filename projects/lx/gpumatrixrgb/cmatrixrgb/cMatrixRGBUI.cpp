@@ -2,20 +2,23 @@
 
 namespace allplugins {
 
-using tplugin::cRect;
-
-void cMatrixRGBUI::addEffectControls(tplugin::iUiBuilder& builder)
+void cMatrixRGBUI::addEffectControls(LXPage& page)
 {
-    builder.addBox(L"Page1W_white", cRect{5.7f, 0.7f, 15.6f, 3.6f}, cColour::kWhite);
+    page.box({.name = L"Page1W_white", .rect = {5.7f, 0.7f, 15.6f, 3.6f}, .colour = cColour::kWhite});
 
-    builder.addLabel(L"Page1W_TextLabel1", L"TextLabel1", cRect{0.0f, 1.3f, 5.0f, 0.7f}, L"Pre-Gamma");
-    builder.addLabel(L"Page1W_TextLabel2", L"TextLabel2", cRect{11.0f, 0.0f, 5.0f, 0.7f}, L"3x3 Matrix");
-    builder.addLabel(L"Page1W_TextLabel3", L"TextLabel3", cRect{22.0f, 1.3f, 5.0f, 0.7f}, L"Post-Gamma");
+    page.label({.control = L"Page1W_TextLabel1", .key = L"TextLabel1", .rect = {0, 1.3f, 5, 0.7f},
+                .text = L"Pre-Gamma"});
+    page.label({.control = L"Page1W_TextLabel2", .key = L"TextLabel2", .rect = {11, 0, 5, 0.7f},
+                .text = L"3x3 Matrix"});
+    page.label({.control = L"Page1W_TextLabel3", .key = L"TextLabel3", .rect = {22, 1.3f, 5, 0.7f},
+                .text = L"Post-Gamma"});
 
-    builder.addSlider(L"Page1W_preGamma", L"preGamma", cRect{0.0f, 2.0f, 5.0f, 1.0f}, L"", L"pre->", L"", 1.0f, 0.01f,
-                      10.0f, 1, 3, 0.0001f, 0.0001f);
-    builder.addSlider(L"Page1W_postGamma", L"postGamma", cRect{22.0f, 2.0f, 5.0f, 1.0f}, L"", L"post->", L"", 1.0f,
-                      0.01f, 10.0f, 1, 3, 0.0001f, 0.0001f);
+    page.slider({.control = L"Page1W_preGamma", .key = L"preGamma", .rect = {0, 2, 5, 1}, .caption = L"pre->",
+                 .initial = 1, .minimum = 0.01f, .maximum = 10, .digits = 1, .decimals = 3, .smallStep = 0.0001f,
+                 .largeStep = 0.0001f});
+    page.slider({.control = L"Page1W_postGamma", .key = L"postGamma", .rect = {22, 2, 5, 1}, .caption = L"post->",
+                 .initial = 1, .minimum = 0.01f, .maximum = 10, .digits = 1, .decimals = 3, .smallStep = 0.0001f,
+                 .largeStep = 0.0001f});
 
     // Row by row: output red, green, blue; column by column: input red, green, blue. The
     // page starts on the identity matrix.
@@ -24,24 +27,25 @@ void cMatrixRGBUI::addEffectControls(tplugin::iUiBuilder& builder)
         const int row = index / 3;
         const int column = index % 3;
         const std::wstring number = std::to_wstring(index + 1);
-        builder.addSlider(L"Page1W_cf" + number + L"c", L"cf_" + number,
-                          cRect{columns[column], static_cast<float>(row + 1), 5.0f, 1.0f}, L"", L"", L"",
-                          row == column ? 1.0f : 0.0f, -99.0f, 99.0f, 2, 8, 0.001f, 0.001f);
+        page.slider({.control = L"Page1W_cf" + number + L"c", .key = L"cf_" + number,
+                     .rect = {columns[column], static_cast<float>(row + 1), 5, 1},
+                     .initial = row == column ? 1.0f : 0.0f, .minimum = -99, .maximum = 99, .digits = 2, .decimals = 8,
+                     .smallStep = 0.001f, .largeStep = 0.001f});
     }
 
     // Channel bars: red for the first row and column, green for the second, blue for the third.
-    builder.addBox(L"Page1W_aa", cRect{6.0f, 0.8f, 5.0f, 0.2f}, cColour::kRed);
-    builder.addBox(L"Page1W_cc", cRect{11.0f, 0.8f, 5.0f, 0.2f}, cColour::kGreen);
-    builder.addBox(L"Page1W_bb", cRect{16.0f, 0.8f, 5.2f, 0.2f}, cColour::kBlue);
-    builder.addBox(L"Page1W_aaa", cRect{5.8f, 0.8f, 0.2f, 1.2f}, cColour::kRed);
-    builder.addBox(L"Page1W_ccc", cRect{5.8f, 2.0f, 0.2f, 1.0f}, cColour::kGreen);
-    builder.addBox(L"Page1W_bbb", cRect{5.8f, 3.0f, 0.2f, 1.0f}, cColour::kBlue);
-    builder.addBox(L"Page1W_aaaa", cRect{21.0f, 1.0f, 0.2f, 1.0f}, cColour::kRed);
-    builder.addBox(L"Page1W_cccc", cRect{21.0f, 2.0f, 0.2f, 1.0f}, cColour::kGreen);
-    builder.addBox(L"Page1W_bbbb", cRect{21.0f, 3.0f, 0.2f, 1.0f}, cColour::kBlue);
-    builder.addBox(L"Page1W_aaaaa", cRect{5.8f, 4.0f, 5.2f, 0.2f}, cColour::kRed);
-    builder.addBox(L"Page1W_ccccc", cRect{11.0f, 4.0f, 5.0f, 0.2f}, cColour::kGreen);
-    builder.addBox(L"Page1W_bbbbb", cRect{16.0f, 4.0f, 5.2f, 0.2f}, cColour::kBlue);
+    page.box({.name = L"Page1W_aa", .rect = {6, 0.8f, 5, 0.2f}, .colour = cColour::kRed});
+    page.box({.name = L"Page1W_cc", .rect = {11, 0.8f, 5, 0.2f}, .colour = cColour::kGreen});
+    page.box({.name = L"Page1W_bb", .rect = {16, 0.8f, 5.2f, 0.2f}, .colour = cColour::kBlue});
+    page.box({.name = L"Page1W_aaa", .rect = {5.8f, 0.8f, 0.2f, 1.2f}, .colour = cColour::kRed});
+    page.box({.name = L"Page1W_ccc", .rect = {5.8f, 2, 0.2f, 1}, .colour = cColour::kGreen});
+    page.box({.name = L"Page1W_bbb", .rect = {5.8f, 3, 0.2f, 1}, .colour = cColour::kBlue});
+    page.box({.name = L"Page1W_aaaa", .rect = {21, 1, 0.2f, 1}, .colour = cColour::kRed});
+    page.box({.name = L"Page1W_cccc", .rect = {21, 2, 0.2f, 1}, .colour = cColour::kGreen});
+    page.box({.name = L"Page1W_bbbb", .rect = {21, 3, 0.2f, 1}, .colour = cColour::kBlue});
+    page.box({.name = L"Page1W_aaaaa", .rect = {5.8f, 4, 5.2f, 0.2f}, .colour = cColour::kRed});
+    page.box({.name = L"Page1W_ccccc", .rect = {11, 4, 5, 0.2f}, .colour = cColour::kGreen});
+    page.box({.name = L"Page1W_bbbbb", .rect = {16, 4, 5.2f, 0.2f}, .colour = cColour::kBlue});
 }
 
 } // namespace allplugins

@@ -11,9 +11,9 @@ class cMatrixRGBUI : public LXGpuEffectUI {
     LX_UI_CLASS_IDENTITY(cMatrixRGBUI)
 
 protected:
-    std::wstring pageTitle() const override { return L"gpuMatrixRGB"; }
+    std::vector<PageTab> pageTabs() const override { return familyTabs(L"gpuMatrixRGB"); }
     bool showsInfoLogo() const override { return false; }
-    void addEffectControls(tplugin::iUiBuilder& builder) override;
+    void addEffectControls(LXPage& page) override;
 };
 
 } // namespace allplugins

@@ -10,8 +10,8 @@ class cgpuMonochromeUI : public LXGpuEffectUI {
     LX_UI_CLASS_IDENTITY(cgpuMonochromeUI)
 
 protected:
-    std::wstring pageTitle() const override { return L"gpuMonochrome"; }
-    void addEffectControls(tplugin::iUiBuilder& builder) override;
+    std::vector<PageTab> pageTabs() const override { return familyTabs(L"gpuMonochrome"); }
+    void addEffectControls(LXPage& page) override;
 };
 
 } // namespace allplugins

@@ -2,27 +2,30 @@
 
 namespace allplugins {
 
-using tplugin::cRect;
-
-void cMosaicUI::addEffectControls(tplugin::iUiBuilder& builder)
+void cMosaicUI::addEffectControls(LXPage& page)
 {
     // The size slider is three rows high; the toggle beside the third column is one column
     // wide and three rows high.
-    builder.addSlider(L"Page1W_size", L"size", cRect{0.0f, 1.0f, 8.0f, 3.0f}, L"anim", L"mosaic size", L"", 10.0f,
-                      2.0f, 500.0f, 2, 0, 0.1f, 0.1f);
-    builder.addSlider(L"Page1W_lightX", L"lightX", cRect{9.0f, 1.0f, 8.0f, 1.0f}, L"", L"light X", L"", 0.0f, -1.0f,
-                      1.0f, 1, 1, 0.01f, 0.01f);
-    builder.addSlider(L"Page1W_lightY", L"lightY", cRect{9.0f, 2.0f, 8.0f, 1.0f}, L"", L"light Y", L"", 0.0f, -1.0f,
-                      1.0f, 1, 1, 0.01f, 0.01f);
-    builder.addSlider(L"Page1W_trim", L"trim", cRect{9.0f, 3.0f, 8.0f, 1.0f}, L"anim", L"light boost", L"%", 200.0f,
-                      100.0f, 999.0f, 3, 0, 0.1f, 0.1f);
-    builder.addSlider(L"Page1W_lamp", L"lamp", cRect{18.0f, 1.0f, 8.0f, 1.0f}, L"anim", L"roundness", L"", 50.0f,
-                      0.0f, 500.0f, 3, 0, 0.1f, 0.1f);
-    builder.addSlider(L"Page1W_soft", L"soft", cRect{18.0f, 2.0f, 8.0f, 1.0f}, L"anim", L"edge softness", L"%",
-                      150.0f, 0.0f, 500.0f, 3, 0, 0.1f, 0.1f);
-    builder.addSlider(L"Page1W_srcMix", L"sourceMix", cRect{18.0f, 3.0f, 8.0f, 1.0f}, L"anim", L"effect strength",
-                      L"%", 100.0f, 0.0f, 100.0f, 3, 0, 0.1f, 0.1f);
-    builder.addToggle(L"Page1W_preA", L"preAlpha", false, L"", L"", cRect{26.0f, 1.0f, 1.0f, 3.0f}, L"*", 0);
+    page.slider({.control = L"Page1W_size", .key = L"size", .rect = {0, 1, 8, 3}, .tag = L"anim",
+                 .caption = L"mosaic size", .initial = 10, .minimum = 2, .maximum = 500, .digits = 2, .decimals = 0});
+    page.slider({.control = L"Page1W_lightX", .key = L"lightX", .rect = {9, 1, 8, 1}, .caption = L"light X",
+                 .initial = 0, .minimum = -1, .maximum = 1, .digits = 1, .decimals = 1, .smallStep = 0.01f,
+                 .largeStep = 0.01f});
+    page.slider({.control = L"Page1W_lightY", .key = L"lightY", .rect = {9, 2, 8, 1}, .caption = L"light Y",
+                 .initial = 0, .minimum = -1, .maximum = 1, .digits = 1, .decimals = 1, .smallStep = 0.01f,
+                 .largeStep = 0.01f});
+    page.slider({.control = L"Page1W_trim", .key = L"trim", .rect = {9, 3, 8, 1}, .tag = L"anim",
+                 .caption = L"light boost", .unit = L"%", .initial = 200, .minimum = 100, .maximum = 999, .digits = 3,
+                 .decimals = 0});
+    page.slider({.control = L"Page1W_lamp", .key = L"lamp", .rect = {18, 1, 8, 1}, .tag = L"anim",
+                 .caption = L"roundness", .initial = 50, .minimum = 0, .maximum = 500, .digits = 3, .decimals = 0});
+    page.slider({.control = L"Page1W_soft", .key = L"soft", .rect = {18, 2, 8, 1}, .tag = L"anim",
+                 .caption = L"edge softness", .unit = L"%", .initial = 150, .minimum = 0, .maximum = 500, .digits = 3,
+                 .decimals = 0});
+    page.slider({.control = L"Page1W_srcMix", .key = L"sourceMix", .rect = {18, 3, 8, 1}, .tag = L"anim",
+                 .caption = L"effect strength", .unit = L"%", .initial = 100, .minimum = 0, .maximum = 100, .digits = 3,
+                 .decimals = 0});
+    page.toggle({.control = L"Page1W_preA", .key = L"preAlpha", .rect = {26, 1, 1, 3}, .caption = L"*"});
 }
 
 } // namespace allplugins

@@ -10,8 +10,8 @@ class cMosaicUI : public LXGpuEffectUI {
     LX_UI_CLASS_IDENTITY(cMosaicUI)
 
 protected:
-    std::wstring pageTitle() const override { return L"gpuMosaic"; }
-    void addEffectControls(tplugin::iUiBuilder& builder) override;
+    std::vector<PageTab> pageTabs() const override { return familyTabs(L"gpuMosaic"); }
+    void addEffectControls(LXPage& page) override;
 };
 
 } // namespace allplugins

@@ -2,23 +2,24 @@
 
 namespace allplugins {
 
-using tplugin::cRect;
-
-void cTestBedUI::addEffectControls(tplugin::iUiBuilder& builder)
+void cTestBedUI::addEffectControls(LXPage& page)
 {
-    builder.addSlider(L"Page1W_TestBedA", L"test", cRect{0.0f, 1.0f, 8.0f, 3.0f}, L"", L"line thickness", L"", 10.0f,
-                      0.0f, 100.0f, 3, 1, 0.01f, 0.01f);
+    page.slider({.control = L"Page1W_TestBedA", .key = L"test", .rect = {0, 1, 8, 3}, .caption = L"line thickness",
+                 .initial = 10, .minimum = 0, .maximum = 100, .digits = 3, .decimals = 1, .smallStep = 0.01f,
+                 .largeStep = 0.01f});
     // The wash toggle names a page "LX" that no box carries; the host shows no page for it.
-    builder.addToggle(L"Page1W_colWashC", L"colorWash", false, L"", L"LX", cRect{9.0f, 1.0f, 8.0f, 1.0f},
-                      L"color wash", 1);
-    builder.addSlider(L"Page1W_colStr", L"colorStrength", cRect{9.0f, 2.0f, 8.0f, 1.0f}, L"anim", L"colorStrength",
-                      L"%", 100.0f, 0.0f, 500.0f, 3, 0, 0.1f, 0.1f);
-    builder.addSlider(L"Page1W_contrastA", L"contrast", cRect{9.0f, 3.0f, 8.0f, 1.0f}, L"anim", L"contrast", L"%",
-                      100.0f, 50.0f, 500.0f, 3, 0, 0.1f, 0.1f);
-    builder.addColour(L"Page1W_PencilColor", L"PencilColor", cRect{22.0f, 1.0f, 7.0f, 4.0f},
-                      cColour(0.0f, 0.0f, 1.0f));
-    builder.addToggle(L"Page1W_colEnable", L"enableColor", false, L"", L"", cRect{22.0f, 0.0f, 7.0f, 1.0f},
-                      L"colored pencil", 0);
+    page.toggle({.control = L"Page1W_colWashC", .key = L"colorWash", .page = L"LX", .rect = {9, 1, 8, 1},
+                 .caption = L"color wash", .flag = 1});
+    page.slider({.control = L"Page1W_colStr", .key = L"colorStrength", .rect = {9, 2, 8, 1}, .tag = L"anim",
+                 .caption = L"colorStrength", .unit = L"%", .initial = 100, .minimum = 0, .maximum = 500, .digits = 3,
+                 .decimals = 0});
+    page.slider({.control = L"Page1W_contrastA", .key = L"contrast", .rect = {9, 3, 8, 1}, .tag = L"anim",
+                 .caption = L"contrast", .unit = L"%", .initial = 100, .minimum = 50, .maximum = 500, .digits = 3,
+                 .decimals = 0});
+    page.colour({.control = L"Page1W_PencilColor", .key = L"PencilColor", .rect = {22, 1, 7, 4},
+                 .initial = cColour(0.0f, 0.0f, 1.0f)});
+    page.toggle({.control = L"Page1W_colEnable", .key = L"enableColor", .rect = {22, 0, 7, 1},
+                 .caption = L"colored pencil"});
 }
 
 } // namespace allplugins

@@ -11,9 +11,8 @@ class cTestBedUI : public LXGpuEffectUI {
     LX_UI_CLASS_IDENTITY(cTestBedUI)
 
 protected:
-    std::wstring pageTitle() const override { return L"Pencil"; }
-    std::wstring masterTabKey() const override { return L"AAA"; }
-    void addEffectControls(tplugin::iUiBuilder& builder) override;
+    std::vector<PageTab> pageTabs() const override { return familyTabs(L"Pencil", L"AAA"); }
+    void addEffectControls(LXPage& page) override;
 };
 
 } // namespace allplugins

@@ -2,12 +2,12 @@
 
 namespace allplugins {
 
-void cScanlinesUI::addEffectControls(tplugin::iUiBuilder& builder)
+void cScanlinesUI::addEffectControls(LXPage& page)
 {
-    builder.addSlider(L"Page1W_lines", L"lines", tplugin::cRect{0.0f, 1.0f, 6.0f, 1.0f}, L"anim", L"lines", L"", 100.0f,
-                      10.0f, 400.0f, 3, 0, 0.1f, 0.1f);
-    builder.addSlider(L"Page1W_strength", L"strength", tplugin::cRect{0.0f, 2.0f, 6.0f, 1.0f}, L"anim", L"strength",
-                      L"", 1.0f, 0.0f, 9.0f, 2, 1, 0.1f, 0.1f);
+    page.slider({.control = L"Page1W_lines", .key = L"lines", .rect = {0, 1, 6, 1}, .tag = L"anim", .caption = L"lines",
+                 .initial = 100, .minimum = 10, .maximum = 400, .digits = 3, .decimals = 0});
+    page.slider({.control = L"Page1W_strength", .key = L"strength", .rect = {0, 2, 6, 1}, .tag = L"anim",
+                 .caption = L"strength", .initial = 1, .minimum = 0, .maximum = 9, .digits = 2, .decimals = 1});
 }
 
 } // namespace allplugins

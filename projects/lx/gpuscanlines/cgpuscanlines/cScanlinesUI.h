@@ -9,8 +9,8 @@ class cScanlinesUI : public LXGpuEffectUI {
     LX_UI_CLASS_IDENTITY(cScanlinesUI)
 
 protected:
-    std::wstring pageTitle() const override { return L"Scanlines"; }
-    void addEffectControls(tplugin::iUiBuilder& builder) override;
+    std::vector<PageTab> pageTabs() const override { return familyTabs(L"Scanlines"); }
+    void addEffectControls(LXPage& page) override;
 };
 
 } // namespace allplugins

@@ -2,14 +2,12 @@
 
 namespace allplugins {
 
-using tplugin::cRect;
-
-void cSharpenUI::addEffectControls(tplugin::iUiBuilder& builder)
+void cSharpenUI::addEffectControls(LXPage& page)
 {
-    builder.addSlider(L"Page1W_lines", L"offset", cRect{0.0f, 1.0f, 6.0f, 1.0f}, L"anim", L"width", L"", 100.0f, 0.0f,
-                      1000.0f, 3, 0, 0.1f, 0.1f);
-    builder.addSlider(L"Page1W_strength", L"strength", cRect{0.0f, 2.0f, 6.0f, 1.0f}, L"anim", L"strength", L"",
-                      25.0f, 0.0f, 100.0f, 2, 1, 0.1f, 0.1f);
+    page.slider({.control = L"Page1W_lines", .key = L"offset", .rect = {0, 1, 6, 1}, .tag = L"anim",
+                 .caption = L"width", .initial = 100, .minimum = 0, .maximum = 1000, .digits = 3, .decimals = 0});
+    page.slider({.control = L"Page1W_strength", .key = L"strength", .rect = {0, 2, 6, 1}, .tag = L"anim",
+                 .caption = L"strength", .initial = 25, .minimum = 0, .maximum = 100, .digits = 2, .decimals = 1});
 }
 
 } // namespace allplugins

@@ -10,8 +10,8 @@ class cSharpenUI : public LXGpuEffectUI {
     LX_UI_CLASS_IDENTITY(cSharpenUI)
 
 protected:
-    std::wstring pageTitle() const override { return L"gpuSharpen"; }
-    void addEffectControls(tplugin::iUiBuilder& builder) override;
+    std::vector<PageTab> pageTabs() const override { return familyTabs(L"gpuSharpen"); }
+    void addEffectControls(LXPage& page) override;
 };
 
 } // namespace allplugins

@@ -11,9 +11,9 @@ class cSoloRGBUI : public LXGpuEffectUI {
     LX_UI_CLASS_IDENTITY(cSoloRGBUI)
 
 protected:
-    std::wstring pageTitle() const override { return L"SoloRGB"; }
-    void addEffectControls(tplugin::iUiBuilder& builder) override;
-    void addControlsAfterInfoLabels(tplugin::iUiBuilder& builder) override;
+    std::vector<PageTab> pageTabs() const override { return familyTabs(L"SoloRGB"); }
+    void addEffectControls(LXPage& page) override;
+    void addControlsAfterInfoLabels(LXPage& page) override;
 };
 
 } // namespace allplugins

@@ -6,11 +6,8 @@
 #include "TubegunsMarkers.h"
 #include "TubegunsRestPositions.h"
 #include "lxos/KeyState.h"
-#include "ui/BuiltinPictures.h"
 
 namespace allplugins {
-
-using tplugin::cRect;
 
 namespace {
 // The step of one press of a scale nudge button.
@@ -21,7 +18,7 @@ const wchar_t* const kResetHelp = L"Control+Click to reset all";
 
 struct ChannelPad {
     const wchar_t* name;
-    float column, row;
+    float row;
     XYControlRenderer* (*makeMarker)();
     float defaultX, defaultY;
     const wchar_t* animationTag;
@@ -34,40 +31,18 @@ XYControlRenderer* makeMarker()
 }
 } // namespace
 
-void cTubegunsUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
+std::vector<PageTab> cTubegunsUI::pageTabs() const
 {
-    LXBasePluginUI::onSetSettings(std::move(parameters));
-    cPtr<tplugin::iUiBuilder> builder = pageBuilder();
-    if (!builder)
-        return;
-    addFrameAndTabs(*builder);
-    attachImageControl(addImageToBox(logoBitmap(), L"Page3W", 0.0f, 0.0f, 3.0f, 1.0f, cColour::kBlack, true));
-    addRotateAndScaleControls(*builder);
-    addInfoLabels(*builder);
-    addResetButtons(*builder);
-    addChannelPads();
-    addHelpLabels(*builder);
-    m_Params->setString(L"spare1", L"openGL GPU plugin. System requirements apply.");
-    addChannelColourBoxes(*builder);
-    addMeasureAndBorders();
+    return {
+        {.button = L"master", .key = L"Tubeguns", .caption = L"position", .page = L"Page1W",
+         .rect = {1, 1.5f, 7, 1}, .flag = 1},
+        {.button = L"Page2B", .key = L"advanced", .caption = L"rotate & scale", .page = L"Page2W",
+         .rect = {1, 2.5f, 7, 1}},
+        {.button = L"Page3B", .key = L"+", .caption = L"info", .page = L"Page3W", .rect = {1, 4.5f, 7, 1}},
+    };
 }
 
-void cTubegunsUI::addFrameAndTabs(tplugin::iUiBuilder& builder)
-{
-    m_Params->setBool(L"ForceSingleRenderProcess", true);
-    m_Params->setBool(L"ResultHasKey", true);
-    builder.addBox(L"MeasureMe", cRect{0.0f, 0.0f, 40.0f, 40.0f}, cColour::kDarkGrey);
-    builder.addBox(L"masterBG", cRect{0.0f, 0.0f, 9.0f, 6.0f}, cColour::kBlack);
-    builder.addToggle(L"master", L"Tubeguns", true, L"settings", L"Page1W", cRect{1.0f, 1.5f, 7.0f, 1.0f},
-                      L"position", 1);
-    builder.addToggle(L"Page2B", L"advanced", false, L"master", L"Page2W", cRect{1.0f, 2.5f, 7.0f, 1.0f},
-                      L"rotate & scale", 0);
-    builder.addToggle(L"Page3B", L"+", false, L"master", L"Page3W", cRect{1.0f, 4.5f, 7.0f, 1.0f}, L"info", 0);
-    for (const wchar_t* page : {L"Page1W", L"Page2W", L"Page3W"})
-        builder.addBox(page, cRect{9.0f, 0.5f, 31.0f, 5.0f}, cColour::kBlack);
-}
-
-void cTubegunsUI::addRotateAndScaleControls(tplugin::iUiBuilder& builder)
+void cTubegunsUI::addEffectControls(LXPage& page)
 {
     struct Rotation {
         const wchar_t* control;
@@ -80,79 +55,69 @@ void cTubegunsUI::addRotateAndScaleControls(tplugin::iUiBuilder& builder)
         {L"Page2W_aRotateB", L"RotateB", 3.0f},
     };
     for (const Rotation& r : rotations)
-        builder.addSlider(r.control, r.key, cRect{7.0f, r.row, 6.0f, 1.0f}, L"", r.key, L"", 0.0f, -1.0f, 1.0f, 1, 4,
-                          0.0001f, 0.0001f);
+        page.slider({.control = r.control, .key = r.key, .rect = {7, r.row, 6, 1}, .caption = r.key, .initial = 0,
+                     .minimum = -1, .maximum = 1, .digits = 1, .decimals = 4, .smallStep = 0.0001f,
+                     .largeStep = 0.0001f});
 
     auto addScale = [&](const wchar_t* control, const wchar_t* key, float row, const wchar_t* caption) {
-        builder.addSlider(control, key, cRect{20.0f, row, 6.0f, 1.0f}, L"", caption, L"", 1.0f, 0.99f, 1.01f, 1, 5,
-                          0.000001f, 0.000001f);
+        page.slider({.control = control, .key = key, .rect = {20, row, 6, 1}, .caption = caption, .initial = 1,
+                     .minimum = 0.99f, .maximum = 1.01f, .digits = 1, .decimals = 5, .smallStep = 0.000001f,
+                     .largeStep = 0.000001f});
     };
     addScale(L"Page2W_azoomR", L"zoomR", 1.0f, L"scale R");
-    builder.addButton(L"Page2W_aR+", L"R+", cRect{26.0f, 1.0f, 1.0f, 1.0f}, L"+");
-    builder.addButton(L"Page2W_aR-", L"R-", cRect{19.0f, 1.0f, 1.0f, 1.0f}, L"-");
+    page.button({.control = L"Page2W_aR+", .key = L"R+", .rect = {26, 1, 1, 1}, .caption = L"+"});
+    page.button({.control = L"Page2W_aR-", .key = L"R-", .rect = {19, 1, 1, 1}, .caption = L"-"});
     addScale(L"Page2W_azoomB", L"zoomB", 3.0f, L"scale B");
-    builder.addButton(L"Page2W_aB+", L"B+", cRect{26.0f, 3.0f, 1.0f, 1.0f}, L"+");
-    builder.addButton(L"Page2W_aB-", L"B-", cRect{19.0f, 3.0f, 1.0f, 1.0f}, L"-");
+    page.button({.control = L"Page2W_aB+", .key = L"B+", .rect = {26, 3, 1, 1}, .caption = L"+"});
+    page.button({.control = L"Page2W_aB-", .key = L"B-", .rect = {19, 3, 1, 1}, .caption = L"-"});
 }
 
-void cTubegunsUI::addInfoLabels(tplugin::iUiBuilder& builder)
+void cTubegunsUI::addControlsAfterInfoLabels(LXPage& page)
 {
-    builder.addLabel(L"Page3W_spare1", L"spare1", cRect{0.0f, 1.0f, 29.5f, 1.0f}, L"");
-    builder.addLabel(L"Page3W_spare2", L"spare2", cRect{0.0f, 2.0f, 29.5f, 1.0f}, L"");
-    builder.addLabel(L"Page3W_version", L"version", cRect{0.0f, 3.0f, 29.5f, 1.0f}, L"");
+    addResetButtons(page);
+    addChannelPads(page);
+    addHelpLabels(page);
+    addChannelColourBoxes(page);
 }
 
-void cTubegunsUI::addResetButtons(tplugin::iUiBuilder& builder)
+void cTubegunsUI::addResetButtons(LXPage& page)
 {
-    struct ResetButton {
-        const wchar_t* control;
-        const wchar_t* key;
-        cRect rect;
-        const wchar_t* caption;
+    const LXPage::Button buttons[] = {
+        {.control = L"Page1W_ResetR", .key = L"resetAll", .rect = {0, 1.8f, 5, 1.2f}, .caption = L" "},
+        {.control = L"Page1W_aRReset", .key = L"RReset", .rect = {5, 1, 1, 1}, .caption = L"."},
+        {.control = L"Page1W_aGReset", .key = L"GReset", .rect = {5, 2, 1, 1}, .caption = L"."},
+        {.control = L"Page1W_aBReset", .key = L"BReset", .rect = {5, 3, 1, 1}, .caption = L"."},
+        {.control = L"Page2W_ResetR", .key = L"resetAllRot", .rect = {0, 1.8f, 5, 1.2f}, .caption = L" "},
+        {.control = L"Page2W_aRReset", .key = L"RResetRot", .rect = {5, 1, 1, 1}, .caption = L"."},
+        {.control = L"Page2W_aGReset", .key = L"GResetRot", .rect = {5, 2, 1, 1}, .caption = L"."},
+        {.control = L"Page2W_aBReset", .key = L"BResetRot", .rect = {5, 3, 1, 1}, .caption = L"."},
     };
-    const ResetButton buttons[] = {
-        {L"Page1W_ResetR", L"resetAll", {0.0f, 1.8f, 5.0f, 1.2f}, L" "},
-        {L"Page1W_aRReset", L"RReset", {5.0f, 1.0f, 1.0f, 1.0f}, L"."},
-        {L"Page1W_aGReset", L"GReset", {5.0f, 2.0f, 1.0f, 1.0f}, L"."},
-        {L"Page1W_aBReset", L"BReset", {5.0f, 3.0f, 1.0f, 1.0f}, L"."},
-        {L"Page2W_ResetR", L"resetAllRot", {0.0f, 1.8f, 5.0f, 1.2f}, L" "},
-        {L"Page2W_aRReset", L"RResetRot", {5.0f, 1.0f, 1.0f, 1.0f}, L"."},
-        {L"Page2W_aGReset", L"GResetRot", {5.0f, 2.0f, 1.0f, 1.0f}, L"."},
-        {L"Page2W_aBReset", L"BResetRot", {5.0f, 3.0f, 1.0f, 1.0f}, L"."},
-    };
-    for (const ResetButton& b : buttons)
-        builder.addButton(b.control, b.key, b.rect, b.caption);
+    for (const LXPage::Button& button : buttons)
+        page.button(button);
 }
 
-void cTubegunsUI::addChannelPads()
+void cTubegunsUI::addChannelPads(LXPage& page)
 {
     // Made in the order red, blue, green: the overlay draws their markers in this order.
+    // Positions count from the picture centre, in whole pixels.
     const ChannelPad pads[] = {
-        {L"red", 7.0f, 1.0f, &makeMarker<MyXYControlRendererRed>, -25.0f, 3.0f, L"RedXY"},
-        {L"blue", 7.0f, 3.0f, &makeMarker<MyXYControlRendererBlue>, 25.0f, 2.0f, L"BlueXY"},
-        {L"green", 7.0f, 2.0f, &makeMarker<MyXYControlRendererGreen>, 0.0f, -30.0f, L"GreenXY"},
+        {L"red", 1.0f, &makeMarker<MyXYControlRendererRed>, -25.0f, 3.0f, L"RedXY"},
+        {L"blue", 3.0f, &makeMarker<MyXYControlRendererBlue>, 25.0f, 2.0f, L"BlueXY"},
+        {L"green", 2.0f, &makeMarker<MyXYControlRendererGreen>, 0.0f, -30.0f, L"GreenXY"},
     };
-    for (const ChannelPad& p : pads) {
-        // Positions count from the picture centre, in whole pixels.
-        XYControl* pad = addXYControl(p.name, p.column, p.row, 20, 4, 0, false, true, p.makeMarker());
-        pad->m_Page = L"Page1W";
-        pad->m_DefaultX = p.defaultX;
-        pad->m_DefaultY = p.defaultY;
-        pad->m_Radius = 10;
-        pad->m_ToggleWidth = 3;
-        pad->m_SliderWidth = 4;
-        pad->m_AnimTag = p.animationTag;
-        attachXYControl(pad);
-    }
+    for (const ChannelPad& p : pads)
+        page.xyPad({.name = p.name, .page = L"Page1W", .column = 7, .row = p.row, .toggleWidth = 3, .fieldWidth = 4,
+                    .digits = 4, .tag = p.animationTag, .defaultX = p.defaultX, .defaultY = p.defaultY,
+                    .centred = true, .radius = 10, .marker = p.makeMarker()});
 }
 
-void cTubegunsUI::addHelpLabels(tplugin::iUiBuilder& builder)
+void cTubegunsUI::addHelpLabels(LXPage& page)
 {
-    builder.addLabel(L"Page1W_help1", L"help1", cRect{0.2f, 2.0f, 4.6f, 0.8f}, kResetHelp);
-    builder.addLabel(L"Page2W_help1", L"helpP2", cRect{0.2f, 2.0f, 4.6f, 0.8f}, kResetHelp);
+    page.label({.control = L"Page1W_help1", .key = L"help1", .rect = {0.2f, 2, 4.6f, 0.8f}, .text = kResetHelp});
+    page.label({.control = L"Page2W_help1", .key = L"helpP2", .rect = {0.2f, 2, 4.6f, 0.8f}, .text = kResetHelp});
 }
 
-void cTubegunsUI::addChannelColourBoxes(tplugin::iUiBuilder& builder)
+void cTubegunsUI::addChannelColourBoxes(LXPage& page)
 {
     struct ColourBox {
         const wchar_t* name;
@@ -169,7 +134,7 @@ void cTubegunsUI::addChannelColourBoxes(tplugin::iUiBuilder& builder)
         {L"Page2W_ccc", 6.0f, 3.1f, cColour::kBlue},
     };
     for (const ColourBox& b : boxes)
-        builder.addBox(b.name, cRect{b.column, b.row, 1.0f, 0.8f}, b.colour);
+        page.box({.name = b.name, .rect = {b.column, b.row, 1, 0.8f}, .colour = b.colour});
 }
 
 void cTubegunsUI::onParamChange(const std::wstring& key)

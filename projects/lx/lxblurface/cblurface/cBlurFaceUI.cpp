@@ -4,98 +4,75 @@
 #include "BlurFaceSettings.h"
 #include "image/PatternLinePainter.h"
 #include "ui/BuiltinPictures.h"
-#include "ui/ToggleControl.h"
 #include "ui/TogglePictures.h"
 
 namespace allplugins {
-
-namespace {
-using torvane::cColour;
-using tplugin::cRect;
-
-struct SliderRow {
-    const wchar_t* control;
-    const wchar_t* key;
-    cRect rect;
-    const wchar_t* caption;
-    const wchar_t* unit;
-    float defaultValue;
-    float minimum;
-    float maximum;
-    int digits;
-    int decimals;
-    float step;
-};
-} // namespace
 
 void cBlurFaceUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
 {
     LXBasePluginUI::onSetSettings(std::move(parameters));
     if (!m_Params)
         return;
-    if (cPtr<tplugin::iUiBuilder> builder = pageBuilder()) {
-        m_Params->setBool(L"ForceSingleRenderProcess", true);
-        m_Params->setBool(L"ResultHasKey", true);
-        buildPage(*builder);
-    }
+    if (LXPage page = settingsPage())
+        buildPage(page);
     addMeasureAndBorders();
 }
 
-void cBlurFaceUI::buildPage(tplugin::iUiBuilder& builder)
+void cBlurFaceUI::buildPage(LXPage& page)
 {
     using D = BlurFaceDefaults;
-    builder.addBox(L"MeasureMe", cRect{0, 0, 40, 40}, cColour::kDarkGrey);
-    builder.addBox(L"masterBG", cRect{0, 0, 9, 6}, cColour::kBlack);
-    builder.addToggle(L"master", L"master", true, L"master", L"Page1W", cRect{1, 1.5f, 7, 1}, L"BlurFace", 1);
-    builder.addBox(L"Page1W", cRect{9, 0, 25, 5.5f}, cColour::kBlack);
-    builder.addBox(L"PageAW", cRect{32.5f, 0, 7, 6}, cColour::kRed);
-    attachImageControl(addImageToBox(logoBitmap(), L"PageAW", 30, 0, 6, 6, cColour::kBlack, true));
+    addPageFrame(page, {.tabs = {{.button = L"master", .key = L"master", .caption = L"BlurFace", .page = L"Page1W",
+                                  .rect = {1, 1.5f, 7, 1}, .flag = 1, .pageRect = {9, 0, 25, 5.5f}}}});
+    page.box({.name = L"PageAW", .rect = {32.5f, 0, 7, 6}, .colour = cColour::kRed});
+    page.picture({.picture = logoBitmap(), .name = L"PageAW", .rect = {30, 0, 6, 6}, .intoExistingBox = true});
 
-    builder.addLabel(L"Page1W_labelshape", L"lShape", cRect{0, 1, 3, 0.8f}, L"shape ->");
-    builder.addMenu(L"Page1W_maskShapeC", L"maskShape", cRect{3, 1, 5, 0.8f}, {L"round", L"square"}, 0);
+    page.label({.control = L"Page1W_labelshape", .key = L"lShape", .rect = {0, 1, 3, 0.8f}, .text = L"shape ->"});
+    page.menu({.control = L"Page1W_maskShapeC", .key = L"maskShape", .rect = {3, 1, 5, 0.8f},
+               .items = {L"round", L"square"}});
 
-    const SliderRow shapeSliders[] = {
-        {L"Page1W_maskSizeC", L"maskSize", cRect{0, 2, 8, 1}, L"size", L"", D::kSize, D::kSizeMin, D::kSizeMax, 2, 2,
-         0.01f},
-        {L"Page1W_maskAspectC", L"maskAspect", cRect{0, 3, 8, 1}, L"<--Wider ", L"     Taller-->", D::kAspect,
-         D::kAspectMin, D::kAspectMax, 1, 1, 0.01f},
-        {L"Page1W_softEdgeC", L"softEdge", cRect{0, 4, 8, 1}, L"softness", L"%", D::kSoftEdge, D::kSoftEdgeMin,
-         D::kSoftEdgeMax, 2, 0, 0.1f},
+    const LXPage::Slider shapeSliders[] = {
+        {.control = L"Page1W_maskSizeC", .key = L"maskSize", .rect = {0, 2, 8, 1}, .tag = L"animate",
+         .caption = L"size", .initial = D::kSize, .minimum = D::kSizeMin, .maximum = D::kSizeMax, .digits = 2,
+         .decimals = 2, .smallStep = 0.01f, .largeStep = 0.01f},
+        {.control = L"Page1W_maskAspectC", .key = L"maskAspect", .rect = {0, 3, 8, 1}, .tag = L"animate",
+         .caption = L"<--Wider ", .unit = L"     Taller-->", .initial = D::kAspect, .minimum = D::kAspectMin,
+         .maximum = D::kAspectMax, .digits = 1, .decimals = 1, .smallStep = 0.01f, .largeStep = 0.01f},
+        {.control = L"Page1W_softEdgeC", .key = L"softEdge", .rect = {0, 4, 8, 1}, .tag = L"animate",
+         .caption = L"softness", .unit = L"%", .initial = D::kSoftEdge, .minimum = D::kSoftEdgeMin,
+         .maximum = D::kSoftEdgeMax, .digits = 2, .decimals = 0},
     };
-    for (const SliderRow& s : shapeSliders)
-        builder.addSlider(s.control, s.key, s.rect, L"animate", s.caption, s.unit, s.defaultValue, s.minimum,
-                          s.maximum, s.digits, s.decimals, s.step, s.step);
+    for (const LXPage::Slider& slider : shapeSliders)
+        page.slider(slider);
 
-    builder.addLabel(L"Page1W_labelBlur", L"labelBlur", cRect{8.5f, 1, 6, 0.8f}, L"BLUR");
-    builder.addToggle(L"Page1W_blur2C", L"blur2", true, L"", L"", cRect{10.5f, 2, 2, 1}, L"med", 1);
-    builder.addToggle(L"Page1W_blur1C", L"blur1", false, L"Page1W_blur2C", L"", cRect{8.5f, 2, 2, 1}, L"low", 0);
-    builder.addToggle(L"Page1W_blur3C", L"blur3", false, L"Page1W_blur2C", L"", cRect{12.5f, 2, 2, 1}, L"high", 0);
-    builder.addToggle(L"Page1W_blur0C", L"blur0", false, L"Page1W_blur2C", L"", cRect{15, 2, 0.8f, 0.8f}, L"", 0);
-    builder.addSlider(L"Page1W_masterFadeC", L"masterFade", cRect{8.5f, 3, 6, 2}, L"animate", L"opacity", L"%",
-                      D::kFade, D::kFadeMin, D::kFadeMax, 2, 0, 0.5f, 0.5f);
+    page.label({.control = L"Page1W_labelBlur", .key = L"labelBlur", .rect = {8.5f, 1, 6, 0.8f}, .text = L"BLUR"});
+    page.toggle({.control = L"Page1W_blur2C", .key = L"blur2", .initial = true, .rect = {10.5f, 2, 2, 1},
+                 .caption = L"med", .flag = 1});
+    page.toggle({.control = L"Page1W_blur1C", .key = L"blur1", .group = L"Page1W_blur2C", .rect = {8.5f, 2, 2, 1},
+                 .caption = L"low"});
+    page.toggle({.control = L"Page1W_blur3C", .key = L"blur3", .group = L"Page1W_blur2C", .rect = {12.5f, 2, 2, 1},
+                 .caption = L"high"});
+    page.toggle({.control = L"Page1W_blur0C", .key = L"blur0", .group = L"Page1W_blur2C",
+                 .rect = {15, 2, 0.8f, 0.8f}});
+    page.slider({.control = L"Page1W_masterFadeC", .key = L"masterFade", .rect = {8.5f, 3, 6, 2}, .tag = L"animate",
+                 .caption = L"opacity", .unit = L"%", .initial = D::kFade, .minimum = D::kFadeMin,
+                 .maximum = D::kFadeMax, .digits = 2, .decimals = 0, .smallStep = 0.5f, .largeStep = 0.5f});
 
-    builder.addLabel(L"Page1W_labelSec", L"labelSec", cRect{15, 1, 9, 0.8f}, L"SECURITY");
-    builder.addToggle(L"Page1W_noSecC", L"noSec", true, L"", L"", cRect{15, 2, 3, 1}, L"normal", 0);
-    builder.addToggle(L"Page1W_highSecC", L"highSec", false, L"Page1W_noSecC", L"", cRect{18, 2, 3, 1}, L"high", 1);
-    builder.addToggle(L"Page1W_maxSecC", L"maxSec", false, L"Page1W_noSecC", L"", cRect{21, 2, 3, 1}, L"max.", 0);
+    page.label({.control = L"Page1W_labelSec", .key = L"labelSec", .rect = {15, 1, 9, 0.8f}, .text = L"SECURITY"});
+    page.toggle({.control = L"Page1W_noSecC", .key = L"noSec", .initial = true, .rect = {15, 2, 3, 1},
+                 .caption = L"normal"});
+    page.toggle({.control = L"Page1W_highSecC", .key = L"highSec", .group = L"Page1W_noSecC", .rect = {18, 2, 3, 1},
+                 .caption = L"high", .flag = 1});
+    page.toggle({.control = L"Page1W_maxSecC", .key = L"maxSec", .group = L"Page1W_noSecC", .rect = {21, 2, 3, 1},
+                 .caption = L"max."});
 
     // The centre is placed on the monitor only: its widgets take no room on the page.
-    XYControl* centre = addXYControl(L"centre", 3, 1, 25, 4, 0, true, false, new MyXYControlRenderer());
-    centre->m_ToggleWidth = 0;
-    centre->m_SliderWidth = 0;
-    centre->m_Radius = 75;
-    centre->m_Page = L"Page1W";
-    centre->m_AnimTag = L"animate";
-    centre->m_DefaultX = static_cast<float>(m_PageWidth / 2);
-    centre->m_DefaultY = static_cast<float>(m_PageHeight / 2);
-    attachXYControl(centre);
+    page.xyPad({.name = L"centre", .page = L"Page1W", .column = 3, .row = 1, .toggleWidth = 0, .fieldWidth = 0,
+                .digits = 4, .tag = L"animate", .defaultX = static_cast<float>(m_PageWidth / 2),
+                .defaultY = static_cast<float>(m_PageHeight / 2), .selected = true, .radius = 75,
+                .marker = new MyXYControlRenderer()});
 
-    auto* highQuality = new ToggleControl(L"Page1W_ToggleHQ", 18.5f, 3.2f, false);
-    highQuality->m_OnPicture = kHqOnPicture;
-    highQuality->m_OffPicture = kHqOffPicture;
-    highQuality->m_Width = 2;
-    highQuality->m_Height = 2;
-    attachGenericControl(highQuality);
+    page.pictureToggle({.name = L"Page1W_ToggleHQ", .rect = {18.5f, 3.2f, 2, 2}, .onPicture = kHqOnPicture,
+                        .offPicture = kHqOffPicture});
 }
 
 void cBlurFaceUI::onParamChange(const std::wstring& key)

@@ -18,7 +18,7 @@ public:
     void drawMaskOverlay(const cPtr<tplugin::iWidget>& overlay);
 
 private:
-    void buildPage(tplugin::iUiBuilder& builder);
+    void buildPage(LXPage& page);
 };
 
 } // namespace allplugins

@@ -5,39 +5,33 @@
 
 namespace allplugins {
 
-using tplugin::cRect;
-
 void cChecker4kUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
 {
     LXBasePluginUI::onSetSettings(std::move(parameters));
     if (!m_Params)
         return;
-    if (cPtr<tplugin::iUiBuilder> builder = pageBuilder()) {
-        builder->addBox(L"MeasureMe", cRect{0.0f, 0.0f, 40.0f, 40.0f}, cColour::kDarkGrey);
-        builder->addBox(L"masterBG", cRect{0.0f, 0.0f, 40.0f, 6.0f}, cColour::kBlack);
-        builder->addToggle(L"master", L"master", true, L"master", L"Page1W", cRect{1.0f, 1.5f, 7.0f, 1.0f},
-                           L"Checker4k", true);
-        builder->addToggle(L"Page3B", L"info", false, L"master", L"Page3W", cRect{1.0f, 4.5f, 7.0f, 1.0f}, L"info",
-                           false);
-        builder->addBox(L"Page1W", cRect{9.0f, 0.0f, 30.5f, 5.0f}, cColour::kBlack);
-        builder->addBox(L"Page3W", cRect{9.0f, 0.5f, 30.5f, 5.0f}, cColour::kBlack);
+    if (LXPage page = settingsPage()) {
+        addPageFrame(page, {.tabs = {{.button = L"master", .key = L"master", .caption = L"Checker4k",
+                                      .page = L"Page1W", .rect = {1, 1.5f, 7, 1}, .flag = 1,
+                                      .pageRect = {9, 0, 30.5f, 5}},
+                                     {.button = L"Page3B", .key = L"info", .caption = L"info", .page = L"Page3W",
+                                      .rect = {1, 4.5f, 7, 1}, .pageRect = {9, 0.5f, 30.5f, 5}}},
+                            .backdrop = {0, 0, 40, 6}});
         // One radio group led by "medium", which starts selected; left to right the
         // radios read tiny, small, medium, large.
-        builder->addToggle(L"Page1W_MedC", L"Medium", true, L"", L"", cRect{14.2f, 1.5f, 7.0f, 1.5f}, L"medium", false);
-        builder->addToggle(L"Page1W_largeSmallC", L"SmallSize", false, L"Page1W_MedC", L"",
-                           cRect{7.2f, 1.5f, 7.0f, 1.5f}, L"small", false);
-        builder->addToggle(L"Page1W_LargeC", L"Large", false, L"Page1W_MedC", L"", cRect{21.2f, 1.5f, 7.0f, 1.5f},
-                           L"large", false);
-        builder->addToggle(L"Page1W_VSmallC", L"tiny", false, L"Page1W_MedC", L"", cRect{0.2f, 1.5f, 7.0f, 1.5f},
-                           L"tiny", false);
-        builder->addLabel(L"Page1W_Warning1", L"warning1", cRect{0.2f, 3.5f, 28.0f, 1.0f}, L"");
-        builder->addLabel(L"Page3W_spare1", L"spare1", cRect{1.0f, 1.0f, 28.5f, 1.0f}, L"");
-        builder->addLabel(L"Page3W_spare2", L"spare2", cRect{1.0f, 2.0f, 28.5f, 1.0f}, L"");
-        builder->addLabel(L"Page3W_version", L"version", cRect{1.0f, 3.0f, 28.5f, 1.0f}, L"");
+        const std::wstring group = L"Page1W_MedC";
+        page.toggle({.control = group, .key = L"Medium", .initial = true, .rect = {14.2f, 1.5f, 7, 1.5f},
+                     .caption = L"medium"});
+        page.toggle({.control = L"Page1W_largeSmallC", .key = L"SmallSize", .group = group,
+                     .rect = {7.2f, 1.5f, 7, 1.5f}, .caption = L"small"});
+        page.toggle({.control = L"Page1W_LargeC", .key = L"Large", .group = group, .rect = {21.2f, 1.5f, 7, 1.5f},
+                     .caption = L"large"});
+        page.toggle({.control = L"Page1W_VSmallC", .key = L"tiny", .group = group, .rect = {0.2f, 1.5f, 7, 1.5f},
+                     .caption = L"tiny"});
+        page.label({.control = L"Page1W_Warning1", .key = L"warning1", .rect = {0.2f, 3.5f, 28, 1}});
+        addInfoLabels(page, {.page = L"Page3W", .column = 1, .width = 28.5f});
 
-        m_Params->setString(L"spare1", L"Checkerboard alpha test pattern");
-        m_Params->setString(L"spare2", L"--");
-        m_Params->setString(L"version", L"Checker4k 1.0");
+        setInfoTexts({.spare1 = L"Checkerboard alpha test pattern", .spare2 = L"--", .version = L"Checker4k 1.0"});
         m_Params->setString(L"warning1", L"-");
     }
     addMeasureAndBorders();

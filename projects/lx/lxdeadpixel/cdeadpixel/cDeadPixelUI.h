@@ -15,7 +15,7 @@ public:
     void setCurrentFrame(int frame) override;
 
 private:
-    void buildPage(tplugin::iUiBuilder& builder);
+    void buildPage(LXPage& page);
     void writeInfoTexts();
 };
 

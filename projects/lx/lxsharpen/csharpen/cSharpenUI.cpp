@@ -1,38 +1,31 @@
 #include "cSharpenUI.h"
 
-#include <memory>
-
-#include "ui/ToggleControl.h"
+#include "ui/TogglePictures.h"
 
 namespace allplugins {
-
-using tplugin::cRect;
 
 void cSharpenUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
 {
     LXBasePluginUI::onSetSettings(std::move(parameters));
-    cPtr<tplugin::iUiBuilder> builder = pageBuilder();
-    if (!builder)
+    LXPage page = settingsPage();
+    if (!page)
         return;
-    m_Params->setBool(L"ResultHasKey", true);
+    addPageFrame(page, {.tabs = {{.button = L"master", .key = L"settings", .caption = L"sharpen", .page = L"Page1W",
+                                  .rect = {1, 1.5f, 7, 1}, .flag = 1},
+                                 {.button = L"Page2B", .key = L"+", .caption = L"info", .page = L"Page2W",
+                                  .rect = {1, 2.5f, 7, 1}}},
+                        .group = L"settings"});
 
-    builder->addBox(L"MeasureMe", cRect{0.0f, 0.0f, 40.0f, 40.0f}, cColour::kDarkGrey);
-    builder->addBox(L"masterBG", cRect{0.0f, 0.0f, 9.0f, 6.0f}, cColour::kBlack);
-    builder->addToggle(L"master", L"settings", true, L"settings", L"Page1W", cRect{1.0f, 1.5f, 7.0f, 1.0f}, L"sharpen",
-                       true);
-    builder->addToggle(L"Page2B", L"+", false, L"master", L"Page2W", cRect{1.0f, 2.5f, 7.0f, 1.0f}, L"info", false);
-    builder->addBox(L"Page1W", cRect{9.0f, 0.5f, 31.0f, 5.0f}, cColour::kBlack);
-    builder->addBox(L"Page2W", cRect{9.0f, 0.5f, 31.0f, 5.0f}, cColour::kBlack);
-
-    builder->addLabel(L"Page1W_srcTypeC", L"srcType", cRect{2.0f, 1.0f, 10.0f, 0.8f}, L"source type");
-    builder->addToggle(L"Page1W_ProcessFC", L"ProcessF", true, L"", L"", cRect{7.0f, 2.0f, 5.0f, 1.0f}, L"interlaced",
-                       false);
-    builder->addToggle(L"Page1W_ProcessAllC", L"ProcessAll", false, L"Page1W_ProcessFC", L"",
-                       cRect{2.0f, 2.0f, 5.0f, 1.0f}, L"progressive", false);
+    page.label({.control = L"Page1W_srcTypeC", .key = L"srcType", .rect = {2, 1, 10, 0.8f}, .text = L"source type"});
+    page.toggle({.control = L"Page1W_ProcessFC", .key = L"ProcessF", .initial = true, .rect = {7, 2, 5, 1},
+                 .caption = L"interlaced"});
+    page.toggle({.control = L"Page1W_ProcessAllC", .key = L"ProcessAll", .group = L"Page1W_ProcessFC",
+                 .rect = {2, 2, 5, 1}, .caption = L"progressive"});
 
     // The strength radios: "4" leads the group and starts selected.
-    builder->addLabel(L"Page1W_strengthC", L"strength", cRect{14.0f, 1.0f, 7.0f, 0.8f}, L"strength");
-    builder->addToggle(L"Page1W_StrengthDC", L"strengthD", true, L"", L"", cRect{17.0f, 2.0f, 1.0f, 1.0f}, L"4", false);
+    page.label({.control = L"Page1W_strengthC", .key = L"strength", .rect = {14, 1, 7, 0.8f}, .text = L"strength"});
+    page.toggle({.control = L"Page1W_StrengthDC", .key = L"strengthD", .initial = true, .rect = {17, 2, 1, 1},
+                 .caption = L"4"});
     const struct {
         const wchar_t* control;
         const wchar_t* key;
@@ -44,25 +37,19 @@ void cSharpenUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
         {L"Page1W_StrengthFC", L"strengthF", 19.0f, L"6"}, {L"Page1W_StrengthGC", L"strengthG", 20.0f, L"7"},
     };
     for (const auto& radio : others)
-        builder->addToggle(radio.control, radio.key, false, L"Page1W_StrengthDC", L"", cRect{radio.x, 2.0f, 1.0f, 1.0f},
-                           radio.caption, false);
+        page.toggle({.control = radio.control, .key = radio.key, .group = L"Page1W_StrengthDC",
+                     .rect = {radio.x, 2, 1, 1}, .caption = radio.caption});
 
-    builder->addLabel(L"Page1W_trimBC", L"trimB", cRect{24.0f, 1.0f, 5.0f, 0.8f}, L"trim brightness");
-    builder->addSlider(L"Page1W_trimBrightC", L"trimBright", cRect{24.0f, 2.0f, 5.0f, 1.0f}, L"", L"<-", L"     ->",
-                       0.0f, -20.0f, 0.0f, 2, 0, 0.1f, 0.1f);
+    page.label({.control = L"Page1W_trimBC", .key = L"trimB", .rect = {24, 1, 5, 0.8f}, .text = L"trim brightness"});
+    page.slider({.control = L"Page1W_trimBrightC", .key = L"trimBright", .rect = {24, 2, 5, 1}, .caption = L"<-",
+                 .unit = L"     ->", .initial = 0, .minimum = -20, .maximum = 0, .digits = 2, .decimals = 0});
 
-    builder->addLabel(L"Page2W_spare1", L"spare1", cRect{0.0f, 1.0f, 29.5f, 1.0f}, L"");
-    builder->addLabel(L"Page2W_spare2", L"spare2", cRect{0.0f, 2.0f, 29.5f, 1.0f}, L"");
-    builder->addLabel(L"Page2W_version", L"version", cRect{0.0f, 3.0f, 29.5f, 1.0f}, L"");
+    addInfoLabels(page, {.page = L"Page2W"});
 
     // The render reads the toggle's key with the default true, so a new effect renders
     // with 5 x 5 kernels while the toggle, made off, shows its off picture until pressed.
-    auto toggle = std::make_unique<ToggleControl>(L"Page1W_ToggleHQ", 21.5f, 1.0f, false);
-    toggle->m_OnPicture = L"UI\\HQ_On.bmp";
-    toggle->m_OffPicture = L"UI\\HQ_Off.bmp";
-    toggle->m_Width = 2.0f;
-    toggle->m_Height = 2.0f;
-    attachGenericControl(toggle.release()); // the page builder is there, so the page takes it
+    page.pictureToggle({.name = L"Page1W_ToggleHQ", .rect = {21.5f, 1, 2, 2}, .onPicture = kHqOnPicture,
+                        .offPicture = kHqOffPicture});
 
     addMeasureAndBorders();
 }

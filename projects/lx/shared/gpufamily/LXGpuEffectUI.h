@@ -1,13 +1,11 @@
 #pragma once
-// The settings page of every GPU shader plug-in: a master tab with the effect's controls
-// on the page box "Page1W" and an "info" tab on "Page2W" with the suite's logo and the
-// three info labels "spare1", "spare2" and "version". A member adds its controls in
-// addEffectControls and names its master tab with pageTitle (and masterTabKey when the key
-// differs from the caption). Members whose page departs further build it from the
-// protected steps themselves.
+// The settings page of every GPU shader plug-in: the effect's tab with its controls on the
+// page box "Page1W" and an "info" tab with the suite's logo and the three info labels. A
+// member names its tabs in pageTabs (familyTabs gives the family's two) and adds its
+// controls in addEffectControls; a member with more tabs lists them all, the info tab last.
 #include <string>
+#include <vector>
 
-#include "tplugin/iUiBuilder.h"
 #include "ui/LXBasePluginUI.h"
 
 namespace allplugins {
@@ -17,32 +15,24 @@ public:
     LXGpuEffectUI();
     ~LXGpuEffectUI() override;
 
-    // The family page: the base's settings, then (only with a parameter set, a monitor and
-    // a page builder) the frame, the logo, the member's controls, the info labels, the
-    // member's late controls, the "spare1" text and the page decorations.
+    // The family page: the base's settings, then (only when a page can be built) the frame,
+    // the logo, the member's controls, the info labels, the member's late controls, the
+    // "spare1" text and the page decorations.
     void onSetSettings(cPtr<tplugin::iParameterSet> parameters) override;
 
 protected:
-    // Caption of the master tab, and its key (the caption unless a member says otherwise).
-    virtual std::wstring pageTitle() const = 0;
-    virtual std::wstring masterTabKey() const { return pageTitle(); }
+    // The page's tabs, the information tab last.
+    virtual std::vector<PageTab> pageTabs() const = 0;
     // Whether the info page shows the logo picture.
     virtual bool showsInfoLogo() const { return true; }
-    // The member's controls on "Page1W", made after the logo and before the info labels.
-    virtual void addEffectControls(tplugin::iUiBuilder& builder) = 0;
+    // The member's controls, made after the logo and before the info labels.
+    virtual void addEffectControls(LXPage& page) = 0;
     // Controls a member makes after the info labels; none in the family.
-    virtual void addControlsAfterInfoLabels(tplugin::iUiBuilder& builder);
+    virtual void addControlsAfterInfoLabels(LXPage& page);
 
-    // Steps of the family page.
-    // The host options, the boxes "MeasureMe" and "masterBG", the two tab buttons and the
-    // page boxes "Page1W" and "Page2W".
-    void addFamilyFrame(tplugin::iUiBuilder& builder, const std::wstring& tabKey, const std::wstring& tabCaption);
-    // The logo picture in the box "Page2W".
-    void addInfoLogo();
-    // The labels "Page2W_spare1", "Page2W_spare2" and "Page2W_version".
-    void addInfoLabels(tplugin::iUiBuilder& builder);
-    // The "spare1" text and the page decorations.
-    void finishFamilyPage();
+    // The family's two tabs: the effect's ("master", showing "Page1W", captioned with the
+    // title, its key the title unless another is given) and "info" ("Page2B", "Page2W").
+    static std::vector<PageTab> familyTabs(const std::wstring& title, const std::wstring& key = L"");
 };
 
 } // namespace allplugins

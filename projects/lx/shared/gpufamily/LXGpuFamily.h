@@ -10,8 +10,9 @@
 //   - its MyRenderer derives from LXGpuRenderer (the family draw: model-view identity,
 //     light 0, the frame as texture 0, one full-frame rectangle) and sets its uniforms in
 //     setEffectUniforms(); pass true to the constructor for the variant with the 2-D pass;
-//   - its user-interface class derives from LXGpuEffectUI (the two-tab page) and adds its
-//     controls to "Page1W" in addEffectControls(); pageTitle() names the master tab.
+//   - its user-interface class derives from LXGpuEffectUI (the family page) and adds its
+//     controls to "Page1W" in addEffectControls(); pageTabs() names the tabs, most members
+//     with familyTabs(title).
 //
 // Each class body still starts with LX_UI_CLASS_IDENTITY / LX_RENDER_CLASS_IDENTITY, and
 // one source file says LX_PLUGIN_MODULE(UIClass, RenderClass, identity).

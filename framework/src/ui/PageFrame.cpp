@@ -1,0 +1,61 @@
+// The page frame and the information page, as the page base offers them to effects.
+#include "ui/PageFrame.h"
+
+#include "ui/BuiltinPictures.h"
+#include "ui/LXBasePluginUI.h"
+
+namespace allplugins {
+
+using tplugin::cRect;
+
+void LXBasePluginUI::addPageFrame(LXPage& page, const PageFrame& frame)
+{
+    page.box({.name = L"MeasureMe", .rect = {0.0f, 0.0f, 40.0f, 40.0f}, .colour = cColour::kDarkGrey});
+    if (frame.backdrop.w > 0.0f)
+        page.box({.name = L"masterBG", .rect = frame.backdrop, .colour = cColour::kBlack});
+    if (frame.tabs.empty())
+        return;
+    const std::wstring& first = frame.tabs.front().button;
+    for (const PageTab& tab : frame.tabs) {
+        const bool isFirst = &tab == &frame.tabs.front();
+        const std::wstring group = isFirst ? (frame.group.empty() ? first : frame.group) : first;
+        page.toggle({.control = tab.button,
+                     .key = tab.key,
+                     .initial = isFirst,
+                     .group = group,
+                     .page = tab.page,
+                     .rect = tab.rect,
+                     .caption = tab.caption,
+                     .flag = tab.flag});
+    }
+    for (const PageTab& tab : frame.tabs)
+        page.box({.name = tab.page, .rect = tab.pageRect, .colour = frame.pageColour});
+}
+
+void LXBasePluginUI::addInfoLabels(LXPage& page, const InfoLabels& labels)
+{
+    float row = 1.0f;
+    for (const wchar_t* key : {kSpare1Key, kSpare2Key, kVersionKey}) {
+        page.label({.control = labels.page + L"_" + key, .key = key, .rect = cRect{labels.column, row, labels.width, 1.0f}});
+        row += 1.0f;
+    }
+}
+
+void LXBasePluginUI::addInfoLogo(LXPage& page, const std::wstring& infoPage)
+{
+    page.picture({.picture = logoBitmap(), .name = infoPage, .rect = {0.0f, 0.0f, 3.0f, 1.0f}, .intoExistingBox = true});
+}
+
+void LXBasePluginUI::setInfoTexts(const InfoTexts& texts)
+{
+    if (!m_Params)
+        return;
+    if (texts.spare1)
+        m_Params->setString(kSpare1Key, *texts.spare1);
+    if (texts.spare2)
+        m_Params->setString(kSpare2Key, *texts.spare2);
+    if (texts.version)
+        m_Params->setString(kVersionKey, *texts.version);
+}
+
+} // namespace allplugins

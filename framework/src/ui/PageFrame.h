@@ -1,0 +1,58 @@
+#pragma once
+// The frame a settings page is built in, described once and added by the page base
+// (LXBasePluginUI::addPageFrame): the grid-measuring box "MeasureMe", the backdrop of the
+// tab column "masterBG", the tab buttons, which form one radio group and each show their
+// page, and the page boxes they show. Controls named "<page box>_..." then lie on a page.
+//
+// The information page holds three labels bound to the keys below, one a row from row 1.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "torvane/cColour.h"
+#include "tplugin/Geometry.h"
+
+namespace allplugins {
+
+// The keys of the information page's labels.
+inline constexpr const wchar_t* kSpare1Key = L"spare1";
+inline constexpr const wchar_t* kSpare2Key = L"spare2";
+inline constexpr const wchar_t* kVersionKey = L"version";
+
+struct PageTab {
+    std::wstring button{}; // the tab button's control name: "master", "Page2B", ...
+    std::wstring key{};
+    std::wstring caption{};
+    std::wstring page{}; // the page box it shows: "Page1W", ...
+    tplugin::cRect rect{};
+    int flag = 0;
+    tplugin::cRect pageRect{9.0f, 0.5f, 31.0f, 5.0f};
+};
+
+struct PageFrame {
+    // The first tab starts on and passes `group` as its group text (its own control name
+    // when empty); the others join its group. The page boxes follow in the order of the
+    // tabs, each in `pageColour`.
+    std::vector<PageTab> tabs{};
+    std::wstring group{};
+    // "masterBG" behind the tab column in black; none when its width is 0.
+    tplugin::cRect backdrop{0.0f, 0.0f, 9.0f, 6.0f};
+    torvane::cColour pageColour = torvane::cColour::kBlack;
+};
+
+// The labels "<page>_spare1", "<page>_spare2" and "<page>_version" at (column, 1), (column,
+// 2) and (column, 3), `width` columns wide and one row high, with empty texts.
+struct InfoLabels {
+    std::wstring page{};
+    float column = 0.0f;
+    float width = 29.5f;
+};
+
+// The texts the information page's keys take; a text left out is not written.
+struct InfoTexts {
+    std::optional<std::wstring> spare1{};
+    std::optional<std::wstring> spare2{};
+    std::optional<std::wstring> version{};
+};
+
+} // namespace allplugins
