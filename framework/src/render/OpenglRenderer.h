@@ -1,5 +1,5 @@
 #pragma once
-// The base of every effect's renderer (MyRenderer). A renderer is made by the effect for
+// The base of every effect's renderer. A renderer is made by the effect for
 // one render call; the frame pipeline hands it the frame's parameters, numbers, size,
 // pitch and shared data, and calls its OpenGL pass (doOpenglDrawing, inside the off-screen
 // surface) when use-GL is set and its 2-D pass (render2D, on the output frame) when use-2D

@@ -48,17 +48,15 @@ void main()
 )GLSL";
 } // namespace
 
-std::unique_ptr<OpenglRenderer> cgpuBloomRender::createRenderer() { return std::make_unique<MyRenderer>(); }
-
 const char* cgpuBloomRender::fragmentShaderText() const { return kBloomFragmentShader; }
 
-void MyRenderer::setEffectUniforms()
+void cgpuBloomRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const float iterations = parameterFloat(L"iterations", 0.0f);
-    const float strength = parameterFloat(L"strength", 0.0f);
-    const float spread = parameterFloat(L"spread", 0.0f);
-    const float mix = parameterFloat(L"mix", 0.0f);
-    const float sat = parameterFloat(L"sat", 0.0f);
+    const float iterations = renderer.parameterFloat(L"iterations", 0.0f);
+    const float strength = renderer.parameterFloat(L"strength", 0.0f);
+    const float spread = renderer.parameterFloat(L"spread", 0.0f);
+    const float mix = renderer.parameterFloat(L"mix", 0.0f);
+    const float sat = renderer.parameterFloat(L"sat", 0.0f);
 
     // Passes truncate toward zero and stay within the page's range; a negative or
     // non-numeric value takes no samples, as a negative count would in the shader.
@@ -71,12 +69,12 @@ void MyRenderer::setEffectUniforms()
     // not used, so it is left at 0 rather than divided by zero.
     const float weight = passes > 0 ? strength / static_cast<float>(passes) / 100.0f : 0.0f;
 
-    setFrameSizeUniforms();
-    setUniformFloat("strength", weight);
-    setUniformInt("iterations", passes);
-    setUniformFloat("spread", spread / 300.0f);
-    setUniformFloat("sourceMix", mix / 100.0f);
-    setUniformFloat("saturation", sat / 100.0f);
+    renderer.setFrameSizeUniforms();
+    renderer.setUniformFloat("strength", weight);
+    renderer.setUniformInt("iterations", passes);
+    renderer.setUniformFloat("spread", spread / 300.0f);
+    renderer.setUniformFloat("sourceMix", mix / 100.0f);
+    renderer.setUniformFloat("saturation", sat / 100.0f);
 }
 
 } // namespace allplugins

@@ -2,8 +2,7 @@
 // The bloom effect makes bright parts of the picture glow: each pixel sums a square grid
 // of samples around it, adds a fraction of that sum squared to itself, desaturates the
 // glow in part and mixes it with the unprocessed picture. The output is opaque.
-#include "LXGpuEffectRender.h"
-#include "LXGpuRenderer.h"
+#include "LXGpuFamily.h"
 #include "module/LXClassRegistration.h"
 
 namespace allplugins {
@@ -16,13 +15,8 @@ class cgpuBloomRender : public LXGpuEffectRender {
     LX_RENDER_CLASS_IDENTITY(cgpuBloomRender)
 
 protected:
-    std::unique_ptr<OpenglRenderer> createRenderer() override;
     const char* fragmentShaderText() const override;
-};
-
-class MyRenderer : public LXGpuRenderer {
-protected:
-    void setEffectUniforms() override;
+    void setEffectUniforms(LXGpuRenderer& renderer) const override;
 };
 
 } // namespace allplugins

@@ -32,16 +32,14 @@ void main()
 )GLSL";
 } // namespace
 
-std::unique_ptr<OpenglRenderer> cDilateRender::createRenderer() { return std::make_unique<MyRenderer>(); }
-
 const char* cDilateRender::fragmentShaderText() const { return kDilateFragmentShader; }
 
-void MyRenderer::setEffectUniforms()
+void cDilateRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const float spacing = parameterFloat(L"dilate", 0.0f) / 10000.0f;
-    setFrameSizeUniforms();
-    setUniformFloat("px", spacing);
-    setUniformFloat("py", spacing);
+    const float spacing = renderer.parameterFloat(L"dilate", 0.0f) / 10000.0f;
+    renderer.setFrameSizeUniforms();
+    renderer.setUniformFloat("px", spacing);
+    renderer.setUniformFloat("py", spacing);
 }
 
 } // namespace allplugins

@@ -39,22 +39,20 @@ void main()
 )GLSL";
 } // namespace
 
-std::unique_ptr<OpenglRenderer> cFilmgrainRender::createRenderer() { return std::make_unique<MyRenderer>(); }
-
 const char* cFilmgrainRender::fragmentShaderText() const { return kFilmgrainFragmentShader; }
 
-void MyRenderer::setEffectUniforms()
+void cFilmgrainRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const float strength = parameterFloat(L"strength", 0.0f);
-    const bool mono = parameterBool(L"mono", false);
+    const float strength = renderer.parameterFloat(L"strength", 0.0f);
+    const bool mono = renderer.parameterBool(L"mono", false);
     // A new grain pattern for every frame drawn; the generator is never seeded, so a new
     // process repeats the sequence of patterns.
     const float timer = static_cast<float>(std::rand() % 1001);
 
-    setUniformFloat("noise_amount", strength / 100.0f);
-    setUniformInt("mono", mono ? 1 : 0);
-    setUniformFloat("timer", timer);
-    setFrameSizeUniforms();
+    renderer.setUniformFloat("noise_amount", strength / 100.0f);
+    renderer.setUniformInt("mono", mono ? 1 : 0);
+    renderer.setUniformFloat("timer", timer);
+    renderer.setFrameSizeUniforms();
 }
 
 } // namespace allplugins

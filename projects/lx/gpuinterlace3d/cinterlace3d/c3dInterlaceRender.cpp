@@ -24,8 +24,6 @@ void main()
 )GLSL";
 } // namespace
 
-std::unique_ptr<OpenglRenderer> c3dInterlaceRender::createRenderer() { return std::make_unique<MyRenderer>(); }
-
 const char* c3dInterlaceRender::fragmentShaderText() const { return kInterlaceFragmentShader; }
 
 void c3dInterlaceRender::chooseCallSettings()
@@ -37,16 +35,16 @@ void c3dInterlaceRender::chooseCallSettings()
     setNoClear(false);
 }
 
-void MyRenderer::setEffectUniforms()
+void c3dInterlaceRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const bool odd = parameterBool(L"odd", false);
-    const bool even = parameterBool(L"even", false);
+    const bool odd = renderer.parameterBool(L"odd", false);
+    const bool even = renderer.parameterBool(L"even", false);
     // Neither held true (a host that never showed the page): the page's first choice,
     // keep the odd lines.
     const int mode = even ? 2 : 1;
     (void)odd;
-    setUniformInt("mode", mode);
-    setFrameSizeUniforms();
+    renderer.setUniformInt("mode", mode);
+    renderer.setFrameSizeUniforms();
 }
 
 } // namespace allplugins

@@ -47,8 +47,6 @@ void main()
 )GLSL";
 } // namespace
 
-std::unique_ptr<OpenglRenderer> cMatrixRGBRender::createRenderer() { return std::make_unique<MyRenderer>(); }
-
 const char* cMatrixRGBRender::vertexShaderText() const { return kMatrixVertexShader; }
 
 const char* cMatrixRGBRender::fragmentShaderText() const { return kMatrixFragmentShader; }
@@ -59,21 +57,21 @@ void cMatrixRGBRender::chooseCallSettings()
     applyHostClearing();
 }
 
-void MyRenderer::setEffectUniforms()
+void cMatrixRGBRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
     static const wchar_t* const kKeys[9] = {L"cf_1", L"cf_2", L"cf_3", L"cf_4", L"cf_5",
                                             L"cf_6", L"cf_7", L"cf_8", L"cf_9"};
     static const char* const kUniforms[9] = {"cf_1", "cf_2", "cf_3", "cf_4", "cf_5", "cf_6", "cf_7", "cf_8", "cf_9"};
     float coefficients[9];
     for (int index = 0; index < 9; ++index)
-        coefficients[index] = parameterFloat(kKeys[index], 0.0f);
+        coefficients[index] = renderer.parameterFloat(kKeys[index], 0.0f);
     // Gammas fall back to 1 (no change): a fallback of 0 would make an infinite exponent.
-    const float preGamma = parameterFloat(L"preGamma", 1.0f);
-    const float postGamma = parameterFloat(L"postGamma", 1.0f);
+    const float preGamma = renderer.parameterFloat(L"preGamma", 1.0f);
+    const float postGamma = renderer.parameterFloat(L"postGamma", 1.0f);
     for (int index = 0; index < 9; ++index)
-        setUniformFloat(kUniforms[index], coefficients[index]);
-    setUniformFloat("_preGamma", preGamma);
-    setUniformFloat("_postGamma", postGamma);
+        renderer.setUniformFloat(kUniforms[index], coefficients[index]);
+    renderer.setUniformFloat("_preGamma", preGamma);
+    renderer.setUniformFloat("_postGamma", postGamma);
 }
 
 } // namespace allplugins

@@ -3,8 +3,7 @@
 // gamma stages: channels raised to 1 / pre-gamma, the matrix product, results raised to
 // 1 / post-gamma; every pixel comes out opaque. Its render call keeps the frame-rate
 // meter off, and its renderer is the variant with the (empty) 2-D pass.
-#include "LXGpuEffectRender.h"
-#include "LXGpuRenderer.h"
+#include "LXGpuFamily.h"
 #include "module/LXClassRegistration.h"
 
 namespace allplugins {
@@ -13,18 +12,11 @@ class cMatrixRGBRender : public LXGpuEffectRender {
     LX_RENDER_CLASS_IDENTITY(cMatrixRGBRender)
 
 protected:
-    std::unique_ptr<OpenglRenderer> createRenderer() override;
     const char* vertexShaderText() const override;
     const char* fragmentShaderText() const override;
+    void setEffectUniforms(LXGpuRenderer& renderer) const override;
+    bool runsPass2D() const override { return true; }
     void chooseCallSettings() override;
-};
-
-class MyRenderer : public LXGpuRenderer {
-public:
-    MyRenderer() : LXGpuRenderer(true) {}
-
-protected:
-    void setEffectUniforms() override;
 };
 
 } // namespace allplugins

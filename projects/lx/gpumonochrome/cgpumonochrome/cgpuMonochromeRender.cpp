@@ -40,20 +40,18 @@ void main()
 )GLSL";
 } // namespace
 
-std::unique_ptr<OpenglRenderer> cgpuMonochromeRender::createRenderer() { return std::make_unique<MyRenderer>(); }
-
 const char* cgpuMonochromeRender::fragmentShaderText() const { return kMonochromeFragmentShader; }
 
-void MyRenderer::setEffectUniforms()
+void cgpuMonochromeRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const bool itu = parameterBool(L"ITU", false);
-    const bool ccir = parameterBool(L"CCIR", false);
-    const bool blueOnly = parameterBool(L"BLUE_ONLY", false);
-    const bool greenOnly = parameterBool(L"GREEN_ONLY", false);
-    const bool redOnly = parameterBool(L"RED_ONLY", false);
-    const bool linear = parameterBool(L"LINEAR", false);
-    setUniformInt("mode", monochromeMode(itu, ccir, blueOnly, greenOnly, redOnly, linear));
-    setFrameSizeUniforms();
+    const bool itu = renderer.parameterBool(L"ITU", false);
+    const bool ccir = renderer.parameterBool(L"CCIR", false);
+    const bool blueOnly = renderer.parameterBool(L"BLUE_ONLY", false);
+    const bool greenOnly = renderer.parameterBool(L"GREEN_ONLY", false);
+    const bool redOnly = renderer.parameterBool(L"RED_ONLY", false);
+    const bool linear = renderer.parameterBool(L"LINEAR", false);
+    renderer.setUniformInt("mode", monochromeMode(itu, ccir, blueOnly, greenOnly, redOnly, linear));
+    renderer.setFrameSizeUniforms();
 }
 
 } // namespace allplugins

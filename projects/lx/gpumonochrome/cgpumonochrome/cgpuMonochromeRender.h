@@ -1,8 +1,7 @@
 #pragma once
 // The monochrome effect writes one grey value into red, green and blue (a luma, one
 // channel or the mean, as the page chooses) and makes every pixel opaque.
-#include "LXGpuEffectRender.h"
-#include "LXGpuRenderer.h"
+#include "LXGpuFamily.h"
 #include "module/LXClassRegistration.h"
 
 namespace allplugins {
@@ -11,13 +10,8 @@ class cgpuMonochromeRender : public LXGpuEffectRender {
     LX_RENDER_CLASS_IDENTITY(cgpuMonochromeRender)
 
 protected:
-    std::unique_ptr<OpenglRenderer> createRenderer() override;
     const char* fragmentShaderText() const override;
-};
-
-class MyRenderer : public LXGpuRenderer {
-protected:
-    void setEffectUniforms() override;
+    void setEffectUniforms(LXGpuRenderer& renderer) const override;
 };
 
 } // namespace allplugins

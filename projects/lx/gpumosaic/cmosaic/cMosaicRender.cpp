@@ -51,38 +51,36 @@ void main()
 )GLSL";
 } // namespace
 
-std::unique_ptr<OpenglRenderer> cMosaicRender::createRenderer() { return std::make_unique<MyRenderer>(); }
-
 const char* cMosaicRender::fragmentShaderText() const { return kMosaicFragmentShader; }
 
-void MyRenderer::setEffectUniforms()
+void cMosaicRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const float soft = parameterFloat(L"soft", 0.0f);
-    const float lamp = parameterFloat(L"lamp", 0.0f);
-    const float sourceMix = parameterFloat(L"sourceMix", 0.0f);
-    const bool preAlpha = parameterBool(L"preAlpha", false);
-    const float trim = parameterFloat(L"trim", 0.0f);
-    const float lightX = parameterFloat(L"lightX", 0.0f);
-    const float lightY = parameterFloat(L"lightY", 0.0f);
-    const float size = parameterFloat(L"size", 0.0f);
+    const float soft = renderer.parameterFloat(L"soft", 0.0f);
+    const float lamp = renderer.parameterFloat(L"lamp", 0.0f);
+    const float sourceMix = renderer.parameterFloat(L"sourceMix", 0.0f);
+    const bool preAlpha = renderer.parameterBool(L"preAlpha", false);
+    const float trim = renderer.parameterFloat(L"trim", 0.0f);
+    const float lightX = renderer.parameterFloat(L"lightX", 0.0f);
+    const float lightY = renderer.parameterFloat(L"lightY", 0.0f);
+    const float size = renderer.parameterFloat(L"size", 0.0f);
 
     // The page's size goes into the tile fractions; the shader's own "size" stays 1. A tile
     // is half as high again, as a fraction of the frame height, as it is wide.
     const float sizeX = (size - 1.0f) / 1000.0f;
     const float sizeY = static_cast<float>(sizeX * 1.5);
 
-    setFrameSizeUniforms();
-    setUniformInt("preAlpha", preAlpha ? 1 : 0);
-    setUniformFloat("size", 1.0f);
-    setUniformFloat("soft", static_cast<float>(soft / 100.0));
-    setUniformFloat("lamp", static_cast<float>(lamp / 100.0));
+    renderer.setFrameSizeUniforms();
+    renderer.setUniformInt("preAlpha", preAlpha ? 1 : 0);
+    renderer.setUniformFloat("size", 1.0f);
+    renderer.setUniformFloat("soft", static_cast<float>(soft / 100.0));
+    renderer.setUniformFloat("lamp", static_cast<float>(lamp / 100.0));
     // The shader's "sourceMix" is the share of the untouched picture.
-    setUniformFloat("sourceMix", static_cast<float>(1.0 - static_cast<double>(sourceMix / 100.0f)));
-    setUniformFloat("trim", static_cast<float>(trim / 100.0));
-    setUniformFloat("sizeX", sizeX);
-    setUniformFloat("sizeY", sizeY);
-    setUniformFloat("lightX", static_cast<float>(lightX * 0.5));
-    setUniformFloat("lightY", static_cast<float>(lightY * 0.5));
+    renderer.setUniformFloat("sourceMix", static_cast<float>(1.0 - static_cast<double>(sourceMix / 100.0f)));
+    renderer.setUniformFloat("trim", static_cast<float>(trim / 100.0));
+    renderer.setUniformFloat("sizeX", sizeX);
+    renderer.setUniformFloat("sizeY", sizeY);
+    renderer.setUniformFloat("lightX", static_cast<float>(lightX * 0.5));
+    renderer.setUniformFloat("lightY", static_cast<float>(lightY * 0.5));
 }
 
 } // namespace allplugins

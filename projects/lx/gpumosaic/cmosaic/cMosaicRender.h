@@ -3,8 +3,7 @@
 // by a round lamp that falls off towards the tile's edges, and mixes the tiles with the
 // untouched picture. Tiles are counted from the top-left corner; the tile width is a
 // fraction of the frame width that does not depend on the frame size.
-#include "LXGpuEffectRender.h"
-#include "LXGpuRenderer.h"
+#include "LXGpuFamily.h"
 #include "module/LXClassRegistration.h"
 
 namespace allplugins {
@@ -13,13 +12,8 @@ class cMosaicRender : public LXGpuEffectRender {
     LX_RENDER_CLASS_IDENTITY(cMosaicRender)
 
 protected:
-    std::unique_ptr<OpenglRenderer> createRenderer() override;
     const char* fragmentShaderText() const override;
-};
-
-class MyRenderer : public LXGpuRenderer {
-protected:
-    void setEffectUniforms() override;
+    void setEffectUniforms(LXGpuRenderer& renderer) const override;
 };
 
 } // namespace allplugins

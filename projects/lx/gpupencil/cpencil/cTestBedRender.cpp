@@ -77,32 +77,30 @@ void main()
 )GLSL";
 } // namespace
 
-std::unique_ptr<OpenglRenderer> cTestBedRender::createRenderer() { return std::make_unique<MyRenderer>(); }
-
 const char* cTestBedRender::fragmentShaderText() const { return kPencilFragmentShader; }
 
-void MyRenderer::setEffectUniforms()
+void cTestBedRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
     // Without stored values the wash is on (at strength 0) and the pencil colour magenta.
-    const bool colorWash = parameterBool(L"colorWash", true);
-    const bool enableColor = parameterBool(L"enableColor", false);
-    const float colorStrength = parameterFloat(L"colorStrength", 0.0f);
-    const float contrast = parameterFloat(L"contrast", 0.0f);
-    const float test = parameterFloat(L"test", 0.0f);
+    const bool colorWash = renderer.parameterBool(L"colorWash", true);
+    const bool enableColor = renderer.parameterBool(L"enableColor", false);
+    const float colorStrength = renderer.parameterFloat(L"colorStrength", 0.0f);
+    const float contrast = renderer.parameterFloat(L"contrast", 0.0f);
+    const float test = renderer.parameterFloat(L"test", 0.0f);
     const cColour fallbackPencil(255.0f, 0.0f, 255.0f);
-    const cColour pencil = m_Parameters ? m_Parameters->getColour(L"PencilColor", fallbackPencil) : fallbackPencil;
+    const cColour pencil = renderer.parameterColour(L"PencilColor", fallbackPencil);
     unsigned char red = 0, green = 0, blue = 0;
     colourToRGBBytes(pencil, red, green, blue);
 
-    setUniformFloat("test", test);
-    setFrameSizeUniforms();
-    setUniformInt("colorWash", colorWash ? 1 : 0);
-    setUniformInt("enableColor", enableColor ? 1 : 0);
-    setUniformFloat("colorStrength", colorStrength / 100.0f);
-    setUniformFloat("contrast", contrast / 100.0f);
-    setUniformFloat("R1", static_cast<float>(red) / 255.0f);
-    setUniformFloat("G1", static_cast<float>(green) / 255.0f);
-    setUniformFloat("B1", static_cast<float>(blue) / 255.0f);
+    renderer.setUniformFloat("test", test);
+    renderer.setFrameSizeUniforms();
+    renderer.setUniformInt("colorWash", colorWash ? 1 : 0);
+    renderer.setUniformInt("enableColor", enableColor ? 1 : 0);
+    renderer.setUniformFloat("colorStrength", colorStrength / 100.0f);
+    renderer.setUniformFloat("contrast", contrast / 100.0f);
+    renderer.setUniformFloat("R1", static_cast<float>(red) / 255.0f);
+    renderer.setUniformFloat("G1", static_cast<float>(green) / 255.0f);
+    renderer.setUniformFloat("B1", static_cast<float>(blue) / 255.0f);
 }
 
 } // namespace allplugins

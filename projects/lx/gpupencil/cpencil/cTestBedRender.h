@@ -3,8 +3,7 @@
 // filter makes dark strokes on white, the picture shows where it is brighter than the
 // stroke; options are a colored pencil mode, a contrast about a paper grey of 0.62 and a
 // wash of the picture's blurred colours laid over the drawing.
-#include "LXGpuEffectRender.h"
-#include "LXGpuRenderer.h"
+#include "LXGpuFamily.h"
 #include "module/LXClassRegistration.h"
 
 namespace allplugins {
@@ -13,13 +12,8 @@ class cTestBedRender : public LXGpuEffectRender {
     LX_RENDER_CLASS_IDENTITY(cTestBedRender)
 
 protected:
-    std::unique_ptr<OpenglRenderer> createRenderer() override;
     const char* fragmentShaderText() const override;
-};
-
-class MyRenderer : public LXGpuRenderer {
-protected:
-    void setEffectUniforms() override;
+    void setEffectUniforms(LXGpuRenderer& renderer) const override;
 };
 
 } // namespace allplugins

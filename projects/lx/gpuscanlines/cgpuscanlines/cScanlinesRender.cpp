@@ -23,19 +23,17 @@ void main()
 )GLSL";
 } // namespace
 
-std::unique_ptr<OpenglRenderer> cScanlinesRender::createRenderer() { return std::make_unique<MyRenderer>(); }
-
 const char* cScanlinesRender::fragmentShaderText() const { return kScanlinesFragmentShader; }
 
-void MyRenderer::setEffectUniforms()
+void cScanlinesRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
     // The page's "lines" counts about a sixth of a period per unit; "strength" 0..9 maps to
     // a divisor 11..2, so a larger strength gives deeper lines.
-    const float lines = parameterFloat(L"lines", 0.0f) * 6.0f;
-    const float strength = 11.0f - parameterFloat(L"strength", 0.0f);
-    setFrameSizeUniforms();
-    setUniformFloat("lines", lines);
-    setUniformFloat("strength", strength);
+    const float lines = renderer.parameterFloat(L"lines", 0.0f) * 6.0f;
+    const float strength = 11.0f - renderer.parameterFloat(L"strength", 0.0f);
+    renderer.setFrameSizeUniforms();
+    renderer.setUniformFloat("lines", lines);
+    renderer.setUniformFloat("strength", strength);
 }
 
 } // namespace allplugins

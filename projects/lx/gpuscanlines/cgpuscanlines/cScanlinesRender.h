@@ -2,8 +2,7 @@
 // The scanlines effect darkens and brightens the picture in a sine pattern of horizontal
 // lines: every colour channel is multiplied by 1 - sin(t x lines) / strength, t running
 // from 0 at the top row to 1 at the bottom.
-#include "LXGpuEffectRender.h"
-#include "LXGpuRenderer.h"
+#include "LXGpuFamily.h"
 #include "module/LXClassRegistration.h"
 
 namespace allplugins {
@@ -12,13 +11,8 @@ class cScanlinesRender : public LXGpuEffectRender {
     LX_RENDER_CLASS_IDENTITY(cScanlinesRender)
 
 protected:
-    std::unique_ptr<OpenglRenderer> createRenderer() override;
     const char* fragmentShaderText() const override;
-};
-
-class MyRenderer : public LXGpuRenderer {
-protected:
-    void setEffectUniforms() override;
+    void setEffectUniforms(LXGpuRenderer& renderer) const override;
 };
 
 } // namespace allplugins

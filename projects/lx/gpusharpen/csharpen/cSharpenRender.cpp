@@ -38,17 +38,15 @@ void main()
 )GLSL";
 } // namespace
 
-std::unique_ptr<OpenglRenderer> cSharpenRender::createRenderer() { return std::make_unique<MyRenderer>(); }
-
 const char* cSharpenRender::fragmentShaderText() const { return kSharpenFragmentShader; }
 
-void MyRenderer::setEffectUniforms()
+void cSharpenRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const float offset = parameterFloat(L"offset", 0.0f) / 100000.0f;
-    const float strength = static_cast<float>(parameterFloat(L"strength", 0.0f) / 100.0);
-    setFrameSizeUniforms();
-    setUniformFloat("offset", offset);
-    setUniformFloat("strength", strength);
+    const float offset = renderer.parameterFloat(L"offset", 0.0f) / 100000.0f;
+    const float strength = static_cast<float>(renderer.parameterFloat(L"strength", 0.0f) / 100.0);
+    renderer.setFrameSizeUniforms();
+    renderer.setUniformFloat("offset", offset);
+    renderer.setUniformFloat("strength", strength);
 }
 
 } // namespace allplugins

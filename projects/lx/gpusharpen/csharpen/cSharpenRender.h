@@ -1,8 +1,7 @@
 #pragma once
 // The GPU sharpen effect adds to each pixel eight times its difference from the mean of
 // eight neighbours at a chosen distance, blended with the unsharpened pixel by a strength.
-#include "LXGpuEffectRender.h"
-#include "LXGpuRenderer.h"
+#include "LXGpuFamily.h"
 #include "module/LXClassRegistration.h"
 
 namespace allplugins {
@@ -11,13 +10,8 @@ class cSharpenRender : public LXGpuEffectRender {
     LX_RENDER_CLASS_IDENTITY(cSharpenRender)
 
 protected:
-    std::unique_ptr<OpenglRenderer> createRenderer() override;
     const char* fragmentShaderText() const override;
-};
-
-class MyRenderer : public LXGpuRenderer {
-protected:
-    void setEffectUniforms() override;
+    void setEffectUniforms(LXGpuRenderer& renderer) const override;
 };
 
 } // namespace allplugins

@@ -26,18 +26,16 @@ void main()
 )GLSL";
 } // namespace
 
-std::unique_ptr<OpenglRenderer> cSoloRGBRender::createRenderer() { return std::make_unique<MyRenderer>(); }
-
 const char* cSoloRGBRender::fragmentShaderText() const { return kSoloFragmentShader; }
 
-void MyRenderer::setEffectUniforms()
+void cSoloRGBRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const bool blueOnly = parameterBool(L"BLUE_ONLY", false);
-    const bool greenOnly = parameterBool(L"GREEN_ONLY", false);
-    const bool redOnly = parameterBool(L"RED_ONLY", false);
+    const bool blueOnly = renderer.parameterBool(L"BLUE_ONLY", false);
+    const bool greenOnly = renderer.parameterBool(L"GREEN_ONLY", false);
+    const bool redOnly = renderer.parameterBool(L"RED_ONLY", false);
     const int mode = redOnly ? 5 : greenOnly ? 4 : blueOnly ? 3 : 0;
-    setUniformInt("mode", mode);
-    setFrameSizeUniforms();
+    renderer.setUniformInt("mode", mode);
+    renderer.setFrameSizeUniforms();
 }
 
 } // namespace allplugins

@@ -1,8 +1,7 @@
 #pragma once
 // The GPU channel solo shows one colour channel as a grey picture (red before green before
 // blue when the host holds several), or passes the colours; every pixel comes out opaque.
-#include "LXGpuEffectRender.h"
-#include "LXGpuRenderer.h"
+#include "LXGpuFamily.h"
 #include "module/LXClassRegistration.h"
 
 namespace allplugins {
@@ -11,13 +10,8 @@ class cSoloRGBRender : public LXGpuEffectRender {
     LX_RENDER_CLASS_IDENTITY(cSoloRGBRender)
 
 protected:
-    std::unique_ptr<OpenglRenderer> createRenderer() override;
     const char* fragmentShaderText() const override;
-};
-
-class MyRenderer : public LXGpuRenderer {
-protected:
-    void setEffectUniforms() override;
+    void setEffectUniforms(LXGpuRenderer& renderer) const override;
 };
 
 } // namespace allplugins

@@ -40,19 +40,19 @@ void drawChannelMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool
 }
 } // namespace
 
-void MyXYControlRendererRed::drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected)
+void cTubegunsRedMarker::drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected)
 {
     drawChannelMarker(overlay, x, y, selected, cColour(0.9f, 0.0f, 0.0f), cColour(1.0f, 0.0f, 0.0f),
                       {20.0f, 16.0f, 12.0f, 8.0f}, true);
 }
 
-void MyXYControlRendererGreen::drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected)
+void cTubegunsGreenMarker::drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected)
 {
     drawChannelMarker(overlay, x, y, selected, cColour(0.0f, 0.9f, 0.0f), cColour(0.0f, 1.0f, 0.0f),
                       {20.0f, 16.0f, 12.0f, 8.0f, 20.0f}, true);
 }
 
-void MyXYControlRendererBlue::drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected)
+void cTubegunsBlueMarker::drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected)
 {
     drawChannelMarker(overlay, x, y, selected, cColour(0.0f, 0.0f, 0.9f), cColour(0.0f, 0.0f, 1.0f),
                       {20.0f, 16.0f, 12.0f, 8.0f}, false);

@@ -6,17 +6,17 @@
 
 namespace allplugins {
 
-class MyXYControlRendererRed : public XYControlRenderer {
+class cTubegunsRedMarker : public XYControlRenderer {
 public:
     void drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected) override;
 };
 
-class MyXYControlRendererGreen : public XYControlRenderer {
+class cTubegunsGreenMarker : public XYControlRenderer {
 public:
     void drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected) override;
 };
 
-class MyXYControlRendererBlue : public XYControlRenderer {
+class cTubegunsBlueMarker : public XYControlRenderer {
 public:
     void drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected) override;
 };

@@ -101,9 +101,9 @@ void cTubegunsUI::addChannelPads(LXPage& page)
     // Made in the order red, blue, green: the overlay draws their markers in this order.
     // Positions count from the picture centre, in whole pixels.
     const ChannelPad pads[] = {
-        {L"red", 1.0f, &makeMarker<MyXYControlRendererRed>, -25.0f, 3.0f, L"RedXY"},
-        {L"blue", 3.0f, &makeMarker<MyXYControlRendererBlue>, 25.0f, 2.0f, L"BlueXY"},
-        {L"green", 2.0f, &makeMarker<MyXYControlRendererGreen>, 0.0f, -30.0f, L"GreenXY"},
+        {L"red", 1.0f, &makeMarker<cTubegunsRedMarker>, -25.0f, 3.0f, L"RedXY"},
+        {L"blue", 3.0f, &makeMarker<cTubegunsBlueMarker>, 25.0f, 2.0f, L"BlueXY"},
+        {L"green", 2.0f, &makeMarker<cTubegunsGreenMarker>, 0.0f, -30.0f, L"GreenXY"},
     };
     for (const ChannelPad& p : pads)
         page.xyPad({.name = p.name, .page = L"Page1W", .column = 7, .row = p.row, .toggleWidth = 3, .fieldWidth = 4,

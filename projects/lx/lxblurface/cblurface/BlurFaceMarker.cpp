@@ -4,7 +4,7 @@
 
 namespace allplugins {
 
-void MyXYControlRenderer::drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected)
+void cBlurFaceMarker::drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected)
 {
     if (!overlay)
         return;

@@ -5,7 +5,7 @@
 
 namespace allplugins {
 
-class MyXYControlRenderer : public XYControlRenderer {
+class cBlurFaceMarker : public XYControlRenderer {
 public:
     void drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected) override;
 };

@@ -28,7 +28,7 @@ constexpr int kKernelBDivisor = 18;
 constexpr int kGhostOffsets[8][2] = {{0, -2}, {0, 2}, {-2, 0}, {2, 0}, {-1, -1}, {1, 1}, {1, -1}, {-1, 1}};
 } // namespace
 
-MyRenderer::MyRenderer()
+cBlurFaceRenderer::cBlurFaceRenderer()
 {
     setUseGL(false);
     setUse2D(true);
@@ -37,9 +37,9 @@ MyRenderer::MyRenderer()
     defaultFontName();
 }
 
-MyRenderer::~MyRenderer() = default;
+cBlurFaceRenderer::~cBlurFaceRenderer() = default;
 
-void MyRenderer::render2D(lx2d::Graphics* graphics)
+void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
 {
     if (!graphics || !m_Parameters || !m_Owner)
         return;

@@ -7,10 +7,10 @@
 
 namespace allplugins {
 
-class MyRenderer : public OpenglRenderer {
+class cBlurFaceRenderer : public OpenglRenderer {
 public:
-    MyRenderer();
-    ~MyRenderer() override;
+    cBlurFaceRenderer();
+    ~cBlurFaceRenderer() override;
 
     void render2D(lx2d::Graphics* graphics) override;
 

@@ -69,7 +69,7 @@ void cBlurFaceUI::buildPage(LXPage& page)
     page.xyPad({.name = L"centre", .page = L"Page1W", .column = 3, .row = 1, .toggleWidth = 0, .fieldWidth = 0,
                 .digits = 4, .tag = L"animate", .defaultX = static_cast<float>(m_PageWidth / 2),
                 .defaultY = static_cast<float>(m_PageHeight / 2), .selected = true, .radius = 75,
-                .marker = new MyXYControlRenderer()});
+                .marker = new cBlurFaceMarker()});
 
     page.pictureToggle({.name = L"Page1W_ToggleHQ", .rect = {18.5f, 3.2f, 2, 2}, .onPicture = kHqOnPicture,
                         .offPicture = kHqOffPicture});

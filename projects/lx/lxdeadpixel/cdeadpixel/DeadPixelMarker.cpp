@@ -4,12 +4,12 @@
 
 namespace allplugins {
 
-MyXYControlRenderer::MyXYControlRenderer(torvane::cColour colour, torvane::cColour edgeColour)
+cDeadPixelMarker::cDeadPixelMarker(torvane::cColour colour, torvane::cColour edgeColour)
     : m_Colour(colour), m_EdgeColour(edgeColour)
 {
 }
 
-void MyXYControlRenderer::drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected)
+void cDeadPixelMarker::drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected)
 {
     if (!overlay)
         return;
@@ -32,7 +32,7 @@ void MyXYControlRenderer::drawMarker(cPtr<tplugin::iWidget> overlay, int x, int 
                       tplugin::cPoint{fx - h, fy + h}, m_Colour);
 }
 
-std::uint32_t MyXYControlRenderer::markerColour()
+std::uint32_t cDeadPixelMarker::markerColour()
 {
     unsigned char red = 0, green = 0, blue = 0;
     colourToRGBBytes(m_Colour, red, green, blue);

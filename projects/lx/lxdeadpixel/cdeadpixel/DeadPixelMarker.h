@@ -10,9 +10,9 @@
 
 namespace allplugins {
 
-class MyXYControlRenderer : public XYControlRenderer {
+class cDeadPixelMarker : public XYControlRenderer {
 public:
-    MyXYControlRenderer(torvane::cColour colour, torvane::cColour edgeColour);
+    cDeadPixelMarker(torvane::cColour colour, torvane::cColour edgeColour);
 
     void drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected) override;
     // Opaque 32-bit ARGB of the pointer's colour.

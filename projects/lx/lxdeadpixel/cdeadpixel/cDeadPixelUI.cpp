@@ -51,7 +51,7 @@ void cDeadPixelUI::buildPage(LXPage& page)
     for (const DeadPixelPointer& pointer : kDeadPixelPointers)
         page.xyPad({.name = pointer.name, .page = L"Page1W", .column = pointer.column, .row = pointer.row,
                     .fieldWidth = 4, .digits = 4, .defaultX = pointer.defaultX, .defaultY = pointer.defaultY,
-                    .radius = 20, .marker = new MyXYControlRenderer(pointer.colour, pointer.edgeColour),
+                    .radius = 20, .marker = new cDeadPixelMarker(pointer.colour, pointer.edgeColour),
                     .magnifier = true, .magnifierSize = 10, .zoom = 30});
     for (const DeadPixelPointer& pointer : kDeadPixelPointers)
         page.box({.name = pointer.swatchBox, .rect = {pointer.column, pointer.row, 1, 1}, .colour = pointer.swatchColour});

@@ -1,6 +1,10 @@
 #include "LXGpuEffectRender.h"
 
+#include <memory>
+
+#include "GpuFamilyKeys.h"
 #include "GpuFamilyShaders.h"
+#include "LXGpuRenderer.h"
 
 namespace allplugins {
 
@@ -12,9 +16,8 @@ const char* LXGpuEffectRender::vertexShaderText() const { return kGpuFamilyVerte
 void LXGpuEffectRender::onRender(int frame, int lastFrame, int third)
 {
     torvane::cLockScope lock(m_RenderLock);
-    m_Renderer = createRenderer();
-    if (m_Renderer)
-        m_Renderer->setOwner(this);
+    m_Renderer = std::make_unique<LXGpuRenderer>(*this, runsPass2D());
+    m_Renderer->setOwner(this);
     addShader(L"my_vertex_shader", vertexShaderText(), false);
     addShader(L"my_fragment_shader", fragmentShaderText(), true);
     chooseCallSettings();
@@ -29,8 +32,8 @@ void LXGpuEffectRender::chooseCallSettings()
 
 void LXGpuEffectRender::applyHostClearing()
 {
-    setClearColour(0, 0, 0, static_cast<int>(parameterFloat(L"BackAlpha", 0.0f)));
-    setNoClear(parameterBool(L"SourceON", true));
+    setClearColour(0, 0, 0, static_cast<int>(parameterFloat(gpufamily::kBackAlpha, 0.0f)));
+    setNoClear(parameterBool(gpufamily::kSourceOn, true));
 }
 
 float LXGpuEffectRender::parameterFloat(const wchar_t* key, float fallback) const

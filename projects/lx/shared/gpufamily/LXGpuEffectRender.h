@@ -1,16 +1,16 @@
 #pragma once
 // The render class of every GPU shader plug-in. Each render call, under the object's own
-// render lock: the member's renderer (owned by this object), its vertex shader
-// "my_vertex_shader" and fragment shader "my_fragment_shader", the call's choices, then
-// the frame pipeline, which compiles the two shaders, uploads the frame and lets the
-// renderer draw. Between calls the object keeps only its lock.
-#include <memory>
-
+// render lock: the family renderer,
+// the member's vertex shader "my_vertex_shader" and fragment shader "my_fragment_shader",
+// the call's choices, then the frame pipeline, which compiles the two shaders, uploads the
+// frame and lets the renderer draw; the renderer asks the member for its uniforms. Between
+// calls the object keeps only its lock.
 #include "render/LXBasePluginRender.h"
-#include "render/OpenglRenderer.h"
 #include "torvane/cLock.h"
 
 namespace allplugins {
+
+class LXGpuRenderer;
 
 class LXGpuEffectRender : public LXBasePluginRender {
 public:
@@ -20,15 +20,18 @@ public:
     void onRender(int frame, int lastFrame, int third) override;
 
 protected:
-    // The member's renderer for one render call.
-    virtual std::unique_ptr<OpenglRenderer> createRenderer() = 0;
     // The shader texts registered in every call; the vertex one is the family's unless a
     // member has its own.
     virtual const char* vertexShaderText() const;
     virtual const char* fragmentShaderText() const = 0;
+    // Reads the member's parameters from the renderer and sets its uniforms, once a draw.
+    virtual void setEffectUniforms(LXGpuRenderer& renderer) const = 0;
     // The call's choices before the pipeline runs. The family's: frame-rate meter on, then
     // applyHostClearing().
     virtual void chooseCallSettings();
+    // Whether the renderer also runs its 2-D pass (which draws nothing); the family's does
+    // not.
+    virtual bool runsPass2D() const { return false; }
 
     // Clear colour black with the alpha of "BackAlpha" (default 0, truncated), no-clear
     // from "SourceON" (default true). No page of the family edits these keys, so unless
@@ -39,6 +42,9 @@ protected:
     bool parameterBool(const wchar_t* key, bool fallback) const;
 
     torvane::cLock m_RenderLock;
+
+private:
+    friend class LXGpuRenderer;
 };
 
 } // namespace allplugins

@@ -2,11 +2,12 @@
 
 #include <GL/glew.h>
 
+#include "LXGpuEffectRender.h"
 #include "opengl/LXRect.h"
 
 namespace allplugins {
 
-LXGpuRenderer::LXGpuRenderer(bool withPass2D)
+LXGpuRenderer::LXGpuRenderer(const LXGpuEffectRender& effect, bool withPass2D) : m_Effect(effect)
 {
     setUseGL(true);
     setUse2D(withPass2D);
@@ -16,7 +17,7 @@ LXGpuRenderer::LXGpuRenderer(bool withPass2D)
 void LXGpuRenderer::doOpenglDrawing()
 {
     beginFamilyDraw();
-    setEffectUniforms();
+    m_Effect.setEffectUniforms(*this);
     drawFullFrame();
 }
 
@@ -60,6 +61,11 @@ float LXGpuRenderer::parameterFloat(const wchar_t* key, float fallback) const
 bool LXGpuRenderer::parameterBool(const wchar_t* key, bool fallback) const
 {
     return m_Parameters ? m_Parameters->getBool(key, fallback) : fallback;
+}
+
+torvane::cColour LXGpuRenderer::parameterColour(const wchar_t* key, const torvane::cColour& fallback) const
+{
+    return m_Parameters ? m_Parameters->getColour(key, fallback) : fallback;
 }
 
 } // namespace allplugins
