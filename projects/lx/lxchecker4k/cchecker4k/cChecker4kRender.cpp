@@ -1,7 +1,5 @@
 #include "cChecker4kRender.h"
 
-#include <memory>
-
 #include "CheckerPattern.h"
 #include "CheckerTiles.h"
 #include "helpers/ImageView.h"
@@ -12,8 +10,6 @@ namespace allplugins {
 void cChecker4kRender::onRender(int frame, int, int)
 {
     torvane::cLockScope lock(m_RenderLock);
-    m_Renderer = std::make_unique<MyRenderer>();
-    m_Renderer->setOwner(this);
     if (!m_Input || !m_RenderResult || !m_Parameters)
         return;
 

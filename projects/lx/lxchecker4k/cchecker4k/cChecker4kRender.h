@@ -4,7 +4,6 @@
 // the calling thread straight into the output in 8-bit BGRA; no drawing pass runs.
 #include "module/LXClassRegistration.h"
 #include "render/LXBasePluginRender.h"
-#include "render/OpenglRenderer.h"
 #include "torvane/cLock.h"
 
 namespace allplugins {
@@ -16,17 +15,6 @@ public:
 
 private:
     torvane::cLock m_RenderLock;
-};
-
-// Made for every call and never asked to draw: the pattern is written by onRender itself.
-class MyRenderer : public OpenglRenderer {
-public:
-    MyRenderer()
-    {
-        setUseGL(true);
-        setUse2D(true);
-        setWireframe(false);
-    }
 };
 
 } // namespace allplugins

@@ -1,9 +1,7 @@
 #include "cDeadPixelRender.h"
 
 #include <cstddef>
-#include <memory>
 
-#include "DeadPixelRenderer.h"
 #include "helpers/ImageView.h"
 #include "tplugin/BufferFormat.h"
 
@@ -31,8 +29,6 @@ struct PointerState {
 void cDeadPixelRender::onRender(int frame, int, int)
 {
     torvane::cLockScope lock(m_RenderLock);
-    m_Renderer = std::make_unique<MyRenderer>();
-    m_Renderer->setOwner(this);
     if (!m_Input || !m_RenderResult || !m_Parameters)
         return;
 

@@ -21,8 +21,6 @@ const wchar_t* const kStrengthKeys[kSharpenStrengths] = {L"strengthA", L"strengt
 
 void cSharpenRender::onRender(int frame, int, int)
 {
-    m_Renderer = std::make_unique<MyRenderer>();
-    m_Renderer->setOwner(this);
     if (!m_Input || !m_RenderResult || !m_Parameters)
         return;
 

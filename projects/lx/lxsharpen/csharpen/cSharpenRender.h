@@ -5,7 +5,6 @@
 // sharpened. No render lock: the tiles share only read-only state.
 #include "module/LXClassRegistration.h"
 #include "render/LXBasePluginRender.h"
-#include "render/OpenglRenderer.h"
 
 namespace allplugins {
 
@@ -13,17 +12,6 @@ class cSharpenRender : public LXBasePluginRender {
     LX_RENDER_CLASS_IDENTITY(cSharpenRender)
 public:
     void onRender(int frame, int lastFrame, int third) override;
-};
-
-// The sharpen draws with neither OpenGL nor 2-D: its renderer is never asked to draw.
-class MyRenderer : public OpenglRenderer {
-public:
-    MyRenderer()
-    {
-        setUseGL(false);
-        setUse2D(false);
-        setWireframe(false);
-    }
 };
 
 } // namespace allplugins

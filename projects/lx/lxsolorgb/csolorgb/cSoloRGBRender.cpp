@@ -1,7 +1,5 @@
 #include "cSoloRGBRender.h"
 
-#include <memory>
-
 #include "ChannelSolo.h"
 #include "helpers/ImageView.h"
 #include "tplugin/BufferFormat.h"
@@ -11,8 +9,6 @@ namespace allplugins {
 void cSoloRGBRender::onRender(int frame, int lastFrame, int third)
 {
     torvane::cLockScope lock(m_RenderLock);
-    m_Renderer = std::make_unique<MyRenderer>();
-    m_Renderer->setOwner(this);
     if (!m_Parameters || !m_RenderResult)
         return;
     if (m_Parameters->getBool(L"bypass", false))

@@ -5,7 +5,6 @@
 // of the same output), alpha untouched. Bypass renders nothing at all.
 #include "module/LXClassRegistration.h"
 #include "render/LXBasePluginRender.h"
-#include "render/OpenglRenderer.h"
 #include "torvane/cLock.h"
 
 namespace allplugins {
@@ -17,17 +16,6 @@ public:
 
 private:
     torvane::cLock m_RenderLock;
-};
-
-// Draws nothing: no OpenGL pass, the base's empty 2-D pass.
-class MyRenderer : public OpenglRenderer {
-public:
-    MyRenderer()
-    {
-        setUseGL(false);
-        setUse2D(true);
-        setWireframe(false);
-    }
 };
 
 } // namespace allplugins
