@@ -15,9 +15,15 @@ protected:
     void SetUp() override
     {
         static const allplugins::LXPluginIdentity identity = {
-            L"LX_GPU", L"Scanlines", "cScanlinesUI", "cScanlinesRender",
-            "{1BA7B9FB-AAEB-4369-8D07-B68208AC5446}", "{8901DD48-91CF-4723-8117-CA93792B7A24}",
-            "projects/lx/gpuscanlines/cgpuscanlines", 31, 57, allplugins::LXInfoForm::BuildDate};
+            .developerName = L"LX_GPU",
+            .effectName = L"Scanlines",
+            .uiGuid = "{1BA7B9FB-AAEB-4369-8D07-B68208AC5446}",
+            .renderGuid = "{8901DD48-91CF-4723-8117-CA93792B7A24}",
+            .declarationPath = "projects/lx/gpuscanlines/cgpuscanlines",
+            .uiDeclarationLine = 31,
+            .renderDeclarationLine = 57,
+            .infoForm = allplugins::LXInfoForm::BuildDate,
+        };
         allplugins::LXModule::instance().setIdentity(identity);
     }
     lxtest::ScopedFakeService m_Service;

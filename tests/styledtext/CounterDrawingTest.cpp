@@ -31,9 +31,15 @@ protected:
     void SetUp() override
     {
         static const allplugins::LXPluginIdentity identity = {
-            L"Lumivex", L"Counter", "cCounterUI", "cCounterRender", "{BDE2FBD3-6568-4B8D-8F54-3CEBC585BCEE}",
-            "{65A1215A-4C25-4CD3-8D12-6E890348DC9F}", "projects/lx/lxcounter/ccounter", 48, 95,
-            allplugins::LXInfoForm::HostVersion};
+            .developerName = L"Lumivex",
+            .effectName = L"Counter",
+            .uiGuid = "{BDE2FBD3-6568-4B8D-8F54-3CEBC585BCEE}",
+            .renderGuid = "{65A1215A-4C25-4CD3-8D12-6E890348DC9F}",
+            .declarationPath = "projects/lx/lxcounter/ccounter",
+            .uiDeclarationLine = 48,
+            .renderDeclarationLine = 95,
+            .infoForm = allplugins::LXInfoForm::HostVersion,
+        };
         allplugins::LXModule::instance().setIdentity(identity);
     }
 

@@ -19,8 +19,8 @@ void LXModule::setIdentity(const LXPluginIdentity& identity)
     m_DeveloperName = identity.developerName ? identity.developerName : L"";
     m_EffectName = identity.effectName ? identity.effectName : L"";
     m_IdentityComment = L" //DeveloperName:<" + m_DeveloperName + L"> EffectName:<" + m_EffectName + L">";
-    m_UiClassId = makeClassId(identity.uiGuidText);
-    m_RenderClassId = makeClassId(identity.renderGuidText);
+    m_UiClassId = makeClassId(identity.uiGuid);
+    m_RenderClassId = makeClassId(identity.renderGuid);
 }
 
 cGuid makeClassId(const char* guidText)

@@ -1,6 +1,13 @@
 #pragma once
 // What an effect tells the framework about itself so that the module entry, the class
-// registration and the log tag can be made for it.
+// registration and the log tag can be made for it. Written with designated initialisers,
+// one field a line, in its module source file:
+//
+//   const LXPluginIdentity kScanlinesIdentity = {
+//       .developerName = L"LX_GPU",
+//       .effectName = L"Scanlines",
+//       ...
+//   };
 
 namespace allplugins {
 
@@ -12,16 +19,16 @@ enum class LXInfoForm {
 };
 
 struct LXPluginIdentity {
-    const wchar_t* developerName;  // "LX_GPU", "Lumivex" or "LX_Orbisk"
-    const wchar_t* effectName;     // also the log tag
-    const char* uiClassName;       // "cScanlinesUI"
-    const char* renderClassName;   // "cScanlinesRender"
-    const char* uiGuidText;        // "{1BA7B9FB-...}" (single or doubled braces)
-    const char* renderGuidText;
-    const char* declarationPath;   // source path of the effect's class declarations
-    int uiDeclarationLine;
-    int renderDeclarationLine;
-    LXInfoForm infoForm;
+    const wchar_t* developerName = nullptr; // "LX_GPU", "Lumivex" or "LX_Orbisk"
+    const wchar_t* effectName = nullptr;    // also the log tag
+    const char* uiGuid = nullptr;           // "{1BA7B9FB-...}" (single or doubled braces)
+    const char* renderGuid = nullptr;
+    // Where the effect's classes are declared: named by the refusal of a construction with
+    // parameters, as the host reports it.
+    const char* declarationPath = nullptr;
+    int uiDeclarationLine = 0;
+    int renderDeclarationLine = 0;
+    LXInfoForm infoForm = LXInfoForm::BuildDate;
 };
 
 } // namespace allplugins

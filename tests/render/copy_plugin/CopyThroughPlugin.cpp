@@ -68,16 +68,14 @@ private:
 };
 
 const LXPluginIdentity kCopyThroughIdentity = {
-    L"LX_Test",
-    L"CopyThrough",
-    "cCopyThroughUI",
-    "cCopyThroughRender",
-    "{28FE1D3E-6D02-487D-BC11-C162C4277BB5}",
-    "{20C822C7-254F-4D9C-97F4-8F5B68B30CD2}",
-    "tests/render/copy_plugin/CopyThroughPlugin.cpp",
-    40,
-    57,
-    LXInfoForm::BuildDate,
+    .developerName = L"LX_Test",
+    .effectName = L"CopyThrough",
+    .uiGuid = "{28FE1D3E-6D02-487D-BC11-C162C4277BB5}",
+    .renderGuid = "{20C822C7-254F-4D9C-97F4-8F5B68B30CD2}",
+    .declarationPath = "tests/render/copy_plugin/CopyThroughPlugin.cpp",
+    .uiDeclarationLine = 40,
+    .renderDeclarationLine = 57,
+    .infoForm = LXInfoForm::BuildDate,
 };
 
 } // namespace allplugins

@@ -6,16 +6,14 @@
 namespace allplugins {
 
 const LXPluginIdentity kBloomIdentity = {
-    L"LX_GPU",
-    L"gpuBloom",
-    "cgpuBloomUI",
-    "cgpuBloomRender",
-    "{B6A30A5A-2B63-4ee0-BDE1-65AC6A1FD9D4}",
-    "{491081B9-C542-4489-B240-8D9CAADAB38E}",
-    "projects/lx/gpubloom/cgpubloom",
-    31,
-    57,
-    LXInfoForm::HostVersion,
+    .developerName = L"LX_GPU",
+    .effectName = L"gpuBloom",
+    .uiGuid = "{B6A30A5A-2B63-4ee0-BDE1-65AC6A1FD9D4}",
+    .renderGuid = "{491081B9-C542-4489-B240-8D9CAADAB38E}",
+    .declarationPath = "projects/lx/gpubloom/cgpubloom",
+    .uiDeclarationLine = 31,
+    .renderDeclarationLine = 57,
+    .infoForm = LXInfoForm::HostVersion,
 };
 
 } // namespace allplugins

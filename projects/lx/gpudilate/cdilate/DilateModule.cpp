@@ -6,16 +6,14 @@
 namespace allplugins {
 
 const LXPluginIdentity kDilateIdentity = {
-    L"LX_GPU",
-    L"Dilate",
-    "cDilateUI",
-    "cDilateRender",
-    "{7b4876e0-7dc1-4f29-b847-675562e6f30a}",
-    "{7f00e6eb-3e44-466a-8a42-56fd40c798a3}",
-    "projects/lx/gpudilate/cdilate",
-    31,
-    57,
-    LXInfoForm::HostVersion,
+    .developerName = L"LX_GPU",
+    .effectName = L"Dilate",
+    .uiGuid = "{7b4876e0-7dc1-4f29-b847-675562e6f30a}",
+    .renderGuid = "{7f00e6eb-3e44-466a-8a42-56fd40c798a3}",
+    .declarationPath = "projects/lx/gpudilate/cdilate",
+    .uiDeclarationLine = 31,
+    .renderDeclarationLine = 57,
+    .infoForm = LXInfoForm::HostVersion,
 };
 
 } // namespace allplugins

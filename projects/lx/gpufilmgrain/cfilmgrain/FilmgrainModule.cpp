@@ -6,16 +6,14 @@
 namespace allplugins {
 
 const LXPluginIdentity kFilmgrainIdentity = {
-    L"LX_GPU",
-    L"Filmgrain",
-    "cFilmgrainUI",
-    "cFilmgrainRender",
-    "{0EEA4D76-5342-417a-BA96-115C9247E562}",
-    "{90213B38-3FA0-4f59-A933-78BA5B72DA00}",
-    "projects/lx/gpufilmgrain/cfilmgrain",
-    31,
-    57,
-    LXInfoForm::HostVersion,
+    .developerName = L"LX_GPU",
+    .effectName = L"Filmgrain",
+    .uiGuid = "{0EEA4D76-5342-417a-BA96-115C9247E562}",
+    .renderGuid = "{90213B38-3FA0-4f59-A933-78BA5B72DA00}",
+    .declarationPath = "projects/lx/gpufilmgrain/cfilmgrain",
+    .uiDeclarationLine = 31,
+    .renderDeclarationLine = 57,
+    .infoForm = LXInfoForm::HostVersion,
 };
 
 } // namespace allplugins

@@ -6,16 +6,14 @@
 namespace allplugins {
 
 const LXPluginIdentity kInterlace3DIdentity = {
-    L"LX_Orbisk",
-    L"Interlace3D",
-    "c3dInterlaceUI",
-    "c3dInterlaceRender",
-    "{E21F0285-E791-4c43-82C5-54B4EAF4AEA5}",
-    "{6BC1E034-0F9A-494a-94A5-438A215CBEC8}",
-    "projects/lx/gpuinterlace3d/cinterlace3d",
-    31,
-    57,
-    LXInfoForm::BuildDate,
+    .developerName = L"LX_Orbisk",
+    .effectName = L"Interlace3D",
+    .uiGuid = "{E21F0285-E791-4c43-82C5-54B4EAF4AEA5}",
+    .renderGuid = "{6BC1E034-0F9A-494a-94A5-438A215CBEC8}",
+    .declarationPath = "projects/lx/gpuinterlace3d/cinterlace3d",
+    .uiDeclarationLine = 31,
+    .renderDeclarationLine = 57,
+    .infoForm = LXInfoForm::BuildDate,
 };
 
 } // namespace allplugins

@@ -6,16 +6,14 @@
 namespace allplugins {
 
 const LXPluginIdentity kMatrixRGBIdentity = {
-    L"LX_GPU",
-    L"gpuMatrixRGB",
-    "cMatrixRGBUI",
-    "cMatrixRGBRender",
-    "{{A3A62B57-5AB3-4f25-BEB6-00F61BDBEDCC}}",
-    "{{A4C8465F-9E09-4ed5-AFA0-A5C0B27F54B5}}",
-    "projects/lx/gpumatrixrgb/cmatrixrgb",
-    31,
-    57,
-    LXInfoForm::HostVersion,
+    .developerName = L"LX_GPU",
+    .effectName = L"gpuMatrixRGB",
+    .uiGuid = "{{A3A62B57-5AB3-4f25-BEB6-00F61BDBEDCC}}",
+    .renderGuid = "{{A4C8465F-9E09-4ed5-AFA0-A5C0B27F54B5}}",
+    .declarationPath = "projects/lx/gpumatrixrgb/cmatrixrgb",
+    .uiDeclarationLine = 31,
+    .renderDeclarationLine = 57,
+    .infoForm = LXInfoForm::HostVersion,
 };
 
 } // namespace allplugins

@@ -6,16 +6,14 @@
 namespace allplugins {
 
 const LXPluginIdentity kMonochromeIdentity = {
-    L"LX_GPU",
-    L"Monochrome",
-    "cgpuMonochromeUI",
-    "cgpuMonochromeRender",
-    "{7E40590A-DECA-41d9-8701-E799F22FF349}",
-    "{558E22F0-ECDA-40cf-B56D-9E6499A0690C}",
-    "projects/lx/gpumonochrome/cgpumonochrome",
-    31,
-    57,
-    LXInfoForm::HostVersion,
+    .developerName = L"LX_GPU",
+    .effectName = L"Monochrome",
+    .uiGuid = "{7E40590A-DECA-41d9-8701-E799F22FF349}",
+    .renderGuid = "{558E22F0-ECDA-40cf-B56D-9E6499A0690C}",
+    .declarationPath = "projects/lx/gpumonochrome/cgpumonochrome",
+    .uiDeclarationLine = 31,
+    .renderDeclarationLine = 57,
+    .infoForm = LXInfoForm::HostVersion,
 };
 
 } // namespace allplugins

@@ -6,16 +6,14 @@
 namespace allplugins {
 
 const LXPluginIdentity kMosaicIdentity = {
-    L"LX_GPU",
-    L"gpuMosaic",
-    "cMosaicUI",
-    "cMosaicRender",
-    "{F7A1C9A6-7564-425d-AD1D-FFD8636C224A}",
-    "{A5B56310-AAAF-46d6-A6B2-9F9B8210DCCC}",
-    "projects/lx/gpumosaic/cmosaic",
-    31,
-    57,
-    LXInfoForm::HostVersionThenBuildDate,
+    .developerName = L"LX_GPU",
+    .effectName = L"gpuMosaic",
+    .uiGuid = "{F7A1C9A6-7564-425d-AD1D-FFD8636C224A}",
+    .renderGuid = "{A5B56310-AAAF-46d6-A6B2-9F9B8210DCCC}",
+    .declarationPath = "projects/lx/gpumosaic/cmosaic",
+    .uiDeclarationLine = 31,
+    .renderDeclarationLine = 57,
+    .infoForm = LXInfoForm::HostVersionThenBuildDate,
 };
 
 } // namespace allplugins

@@ -6,16 +6,14 @@
 namespace allplugins {
 
 const LXPluginIdentity kPencilIdentity = {
-    L"LX_GPU",
-    L"Pencil",
-    "cTestBedUI",
-    "cTestBedRender",
-    "{06edf0a7-5294-425a-bbd5-b02e40dff06a}",
-    "{ae6b8094-32f6-4975-a047-1c7c850b532b}",
-    "projects/lx/gpupencil/cpencil",
-    37,
-    63,
-    LXInfoForm::BuildDate,
+    .developerName = L"LX_GPU",
+    .effectName = L"Pencil",
+    .uiGuid = "{06edf0a7-5294-425a-bbd5-b02e40dff06a}",
+    .renderGuid = "{ae6b8094-32f6-4975-a047-1c7c850b532b}",
+    .declarationPath = "projects/lx/gpupencil/cpencil",
+    .uiDeclarationLine = 37,
+    .renderDeclarationLine = 63,
+    .infoForm = LXInfoForm::BuildDate,
 };
 
 } // namespace allplugins

@@ -6,16 +6,14 @@
 namespace allplugins {
 
 const LXPluginIdentity kGpuSharpenIdentity = {
-    L"LX_GPU",
-    L"gpuSharpen",
-    "cSharpenUI",
-    "cSharpenRender",
-    "{B0AE6408-D788-4b11-8DA9-64712BA45218}",
-    "{42577FEB-C001-427f-BA5C-3FD92C2FDEF9}",
-    "projects/lx/gpusharpen/csharpen",
-    31,
-    57,
-    LXInfoForm::BuildDate,
+    .developerName = L"LX_GPU",
+    .effectName = L"gpuSharpen",
+    .uiGuid = "{B0AE6408-D788-4b11-8DA9-64712BA45218}",
+    .renderGuid = "{42577FEB-C001-427f-BA5C-3FD92C2FDEF9}",
+    .declarationPath = "projects/lx/gpusharpen/csharpen",
+    .uiDeclarationLine = 31,
+    .renderDeclarationLine = 57,
+    .infoForm = LXInfoForm::BuildDate,
 };
 
 } // namespace allplugins

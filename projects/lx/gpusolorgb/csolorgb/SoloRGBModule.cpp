@@ -6,16 +6,14 @@
 namespace allplugins {
 
 const LXPluginIdentity kSoloRGBIdentity = {
-    L"LX_GPU",
-    L"SoloRGB",
-    "cSoloRGBUI",
-    "cSoloRGBRender",
-    "{77F262CF-12F7-43f6-BE22-8FA83933F71B}",
-    "{71C64BDC-7678-4ecd-BF28-982C4A0B192F}",
-    "projects/lx/gpusolorgb/csolorgb",
-    31,
-    57,
-    LXInfoForm::BuildDate,
+    .developerName = L"LX_GPU",
+    .effectName = L"SoloRGB",
+    .uiGuid = "{77F262CF-12F7-43f6-BE22-8FA83933F71B}",
+    .renderGuid = "{71C64BDC-7678-4ecd-BF28-982C4A0B192F}",
+    .declarationPath = "projects/lx/gpusolorgb/csolorgb",
+    .uiDeclarationLine = 31,
+    .renderDeclarationLine = 57,
+    .infoForm = LXInfoForm::BuildDate,
 };
 
 } // namespace allplugins

@@ -6,16 +6,14 @@
 namespace allplugins {
 
 const LXPluginIdentity kTubegunsIdentity = {
-    L"LX_GPU",
-    L"Tubeguns",
-    "cTubegunsUI",
-    "cTubegunsRender",
-    "{D48E5DB9-FC9B-4555-BFA1-09477E7B09AF}",
-    "{AB1F0681-D4E2-44a5-AA08-1A5F0865B3E5}",
-    "projects/lx/gputubeguns/ctubeguns",
-    31,
-    68,
-    LXInfoForm::HostVersionThenBuildDate,
+    .developerName = L"LX_GPU",
+    .effectName = L"Tubeguns",
+    .uiGuid = "{D48E5DB9-FC9B-4555-BFA1-09477E7B09AF}",
+    .renderGuid = "{AB1F0681-D4E2-44a5-AA08-1A5F0865B3E5}",
+    .declarationPath = "projects/lx/gputubeguns/ctubeguns",
+    .uiDeclarationLine = 31,
+    .renderDeclarationLine = 68,
+    .infoForm = LXInfoForm::HostVersionThenBuildDate,
 };
 
 } // namespace allplugins

@@ -6,16 +6,14 @@
 namespace allplugins {
 
 const LXPluginIdentity kBlurFaceIdentity = {
-    L"Lumivex",
-    L"BlurFace",
-    "cBlurFaceUI",
-    "cBlurFaceRender",
-    "{F4119513-1883-4d38-82C1-C9DAB140F3F5}",
-    "{EE5B90D4-F90E-4e87-BAFD-3D422F07ACDE}",
-    "projects/lx/lxblurface/cblurface",
-    47,
-    86,
-    LXInfoForm::HostVersion,
+    .developerName = L"Lumivex",
+    .effectName = L"BlurFace",
+    .uiGuid = "{F4119513-1883-4d38-82C1-C9DAB140F3F5}",
+    .renderGuid = "{EE5B90D4-F90E-4e87-BAFD-3D422F07ACDE}",
+    .declarationPath = "projects/lx/lxblurface/cblurface",
+    .uiDeclarationLine = 47,
+    .renderDeclarationLine = 86,
+    .infoForm = LXInfoForm::HostVersion,
 };
 
 } // namespace allplugins

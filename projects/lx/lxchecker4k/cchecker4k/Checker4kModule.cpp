@@ -6,16 +6,14 @@
 namespace allplugins {
 
 const LXPluginIdentity kChecker4kIdentity = {
-    L"LX_Orbisk",
-    L"Checker4k",
-    "cChecker4kUI",
-    "cChecker4kRender",
-    "{471F418E-DA52-460b-B0CA-C921B8EF6D6E}",
-    "{67054B47-6099-4649-A8DD-CBAEDE66D18F}",
-    "projects/lx/lxchecker4k/cchecker4k",
-    39,
-    60,
-    LXInfoForm::HostVersion,
+    .developerName = L"LX_Orbisk",
+    .effectName = L"Checker4k",
+    .uiGuid = "{471F418E-DA52-460b-B0CA-C921B8EF6D6E}",
+    .renderGuid = "{67054B47-6099-4649-A8DD-CBAEDE66D18F}",
+    .declarationPath = "projects/lx/lxchecker4k/cchecker4k",
+    .uiDeclarationLine = 39,
+    .renderDeclarationLine = 60,
+    .infoForm = LXInfoForm::HostVersion,
 };
 
 } // namespace allplugins

@@ -6,16 +6,14 @@
 namespace allplugins {
 
 const LXPluginIdentity kDeadPixelIdentity = {
-    L"Lumivex",
-    L"DeadPixel",
-    "cDeadPixelUI",
-    "cDeadPixelRender",
-    "{EF9EACA4-0BE5-4B6C-B55E-13FB435CA933}",
-    "{5B9D77BE-9F7B-4DAE-AC5F-F8496025F7F8}",
-    "projects/lx/lxdeadpixel/cdeadpixel",
-    40,
-    78,
-    LXInfoForm::HostVersionThenBuildDate,
+    .developerName = L"Lumivex",
+    .effectName = L"DeadPixel",
+    .uiGuid = "{EF9EACA4-0BE5-4B6C-B55E-13FB435CA933}",
+    .renderGuid = "{5B9D77BE-9F7B-4DAE-AC5F-F8496025F7F8}",
+    .declarationPath = "projects/lx/lxdeadpixel/cdeadpixel",
+    .uiDeclarationLine = 40,
+    .renderDeclarationLine = 78,
+    .infoForm = LXInfoForm::HostVersionThenBuildDate,
 };
 
 } // namespace allplugins

@@ -6,16 +6,14 @@
 namespace allplugins {
 
 const LXPluginIdentity kSharpenIdentity = {
-    L"Lumivex",
-    L"Sharpen",
-    "cSharpenUI",
-    "cSharpenRender",
-    "{20532461-FF72-48fc-87D6-8FD2522194AD}",
-    "{B04E1089-2184-4625-97FF-169C8AE49577}",
-    "projects/lx/lxsharpen/csharpen",
-    38,
-    65,
-    LXInfoForm::HostVersionThenBuildDate,
+    .developerName = L"Lumivex",
+    .effectName = L"Sharpen",
+    .uiGuid = "{20532461-FF72-48fc-87D6-8FD2522194AD}",
+    .renderGuid = "{B04E1089-2184-4625-97FF-169C8AE49577}",
+    .declarationPath = "projects/lx/lxsharpen/csharpen",
+    .uiDeclarationLine = 38,
+    .renderDeclarationLine = 65,
+    .infoForm = LXInfoForm::HostVersionThenBuildDate,
 };
 
 } // namespace allplugins

@@ -6,16 +6,14 @@
 namespace allplugins {
 
 const LXPluginIdentity kSoloRGBIdentity = {
-    L"Lumivex",
-    L"SoloRGB",
-    "cSoloRGBUI",
-    "cSoloRGBRender",
-    "{54FE4EA4-8BD9-48ad-8F1F-7966A167C9DA}",
-    "{BA084EE2-2356-407d-A320-A7ABBC6C1C8C}",
-    "projects/lx/lxsolorgb/csolorgb",
-    31,
-    59,
-    LXInfoForm::HostVersionThenBuildDate,
+    .developerName = L"Lumivex",
+    .effectName = L"SoloRGB",
+    .uiGuid = "{54FE4EA4-8BD9-48ad-8F1F-7966A167C9DA}",
+    .renderGuid = "{BA084EE2-2356-407d-A320-A7ABBC6C1C8C}",
+    .declarationPath = "projects/lx/lxsolorgb/csolorgb",
+    .uiDeclarationLine = 31,
+    .renderDeclarationLine = 59,
+    .infoForm = LXInfoForm::HostVersionThenBuildDate,
 };
 
 } // namespace allplugins
