@@ -30,7 +30,7 @@ bool inputImageSize(const cPtr<tplugin::iSource>& input, int& width, int& height
 XYControl::XYControl(const std::wstring& name, float x, float y, int radius, int sliderDigits, int sliderDecimals,
                      bool selected, bool centred, XYControlRenderer* renderer)
     : m_Selected(selected), m_Centred(centred), m_Renderer(renderer ? renderer : plainRenderer()), m_Radius(radius),
-      m_XKey(name + L".x"), m_YKey(name + L".y"), m_ToggleKey(name + L".toggle"), m_SliderDigits(sliderDigits),
+      m_XKey(xyPadXKey(name)), m_YKey(xyPadYKey(name)), m_ToggleKey(xyPadToggleKey(name)), m_SliderDigits(sliderDigits),
       m_SliderDecimals(sliderDecimals), m_DisplayName(name)
 {
     m_Name = name;

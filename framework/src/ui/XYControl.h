@@ -25,6 +25,12 @@ namespace allplugins {
 
 class LXBasePluginUI;
 
+// The keys an XY pad of that name owns: its position (floats, picture pixels) and whether
+// it is the selected pad (bool).
+inline std::wstring xyPadXKey(const std::wstring& pad) { return pad + L".x"; }
+inline std::wstring xyPadYKey(const std::wstring& pad) { return pad + L".y"; }
+inline std::wstring xyPadToggleKey(const std::wstring& pad) { return pad + L".toggle"; }
+
 class XYControl : public LXUiControl {
 public:
     // x, y: the page column (truncated) and row of the pad's widget row. A null renderer

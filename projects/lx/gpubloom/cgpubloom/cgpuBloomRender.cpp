@@ -1,5 +1,7 @@
 #include "cgpuBloomRender.h"
 
+#include "BloomKeys.h"
+
 namespace allplugins {
 
 namespace {
@@ -52,11 +54,11 @@ const char* cgpuBloomRender::fragmentShaderText() const { return kBloomFragmentS
 
 void cgpuBloomRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const float iterations = renderer.parameterFloat(L"iterations", 0.0f);
-    const float strength = renderer.parameterFloat(L"strength", 0.0f);
-    const float spread = renderer.parameterFloat(L"spread", 0.0f);
-    const float mix = renderer.parameterFloat(L"mix", 0.0f);
-    const float sat = renderer.parameterFloat(L"sat", 0.0f);
+    const float iterations = renderer.parameterFloat(bloom::kIterations, 0.0f);
+    const float strength = renderer.parameterFloat(bloom::kStrength, 0.0f);
+    const float spread = renderer.parameterFloat(bloom::kSpread, 0.0f);
+    const float mix = renderer.parameterFloat(bloom::kMix, 0.0f);
+    const float sat = renderer.parameterFloat(bloom::kSaturation, 0.0f);
 
     // Passes truncate toward zero and stay within the page's range; a negative or
     // non-numeric value takes no samples, as a negative count would in the shader.

@@ -1,5 +1,7 @@
 #include "cDilateRender.h"
 
+#include "DilateKeys.h"
+
 namespace allplugins {
 
 namespace {
@@ -36,7 +38,7 @@ const char* cDilateRender::fragmentShaderText() const { return kDilateFragmentSh
 
 void cDilateRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const float spacing = renderer.parameterFloat(L"dilate", 0.0f) / 10000.0f;
+    const float spacing = renderer.parameterFloat(dilate::kSpacing, 0.0f) / 10000.0f;
     renderer.setFrameSizeUniforms();
     renderer.setUniformFloat("px", spacing);
     renderer.setUniformFloat("py", spacing);

@@ -1,5 +1,6 @@
 #include "cFilmgrainRender.h"
 
+#include "FilmgrainKeys.h"
 #include <cstdlib>
 
 namespace allplugins {
@@ -43,8 +44,8 @@ const char* cFilmgrainRender::fragmentShaderText() const { return kFilmgrainFrag
 
 void cFilmgrainRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const float strength = renderer.parameterFloat(L"strength", 0.0f);
-    const bool mono = renderer.parameterBool(L"mono", false);
+    const float strength = renderer.parameterFloat(filmgrain::kStrength, 0.0f);
+    const bool mono = renderer.parameterBool(filmgrain::kMono, false);
     // A new grain pattern for every frame drawn; the generator is never seeded, so a new
     // process repeats the sequence of patterns.
     const float timer = static_cast<float>(std::rand() % 1001);

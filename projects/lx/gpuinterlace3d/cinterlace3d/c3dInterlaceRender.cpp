@@ -1,5 +1,7 @@
 #include "c3dInterlaceRender.h"
 
+#include "Interlace3DKeys.h"
+
 namespace allplugins {
 
 namespace {
@@ -37,8 +39,8 @@ void c3dInterlaceRender::chooseCallSettings()
 
 void c3dInterlaceRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const bool odd = renderer.parameterBool(L"odd", false);
-    const bool even = renderer.parameterBool(L"even", false);
+    const bool odd = renderer.parameterBool(interlace3d::kOdd, false);
+    const bool even = renderer.parameterBool(interlace3d::kEven, false);
     // Neither held true (a host that never showed the page): the page's first choice,
     // keep the odd lines.
     const int mode = even ? 2 : 1;

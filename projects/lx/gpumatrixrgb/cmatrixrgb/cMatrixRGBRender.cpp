@@ -1,5 +1,7 @@
 #include "cMatrixRGBRender.h"
 
+#include "MatrixRGBKeys.h"
+
 namespace allplugins {
 
 namespace {
@@ -59,15 +61,13 @@ void cMatrixRGBRender::chooseCallSettings()
 
 void cMatrixRGBRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    static const wchar_t* const kKeys[9] = {L"cf_1", L"cf_2", L"cf_3", L"cf_4", L"cf_5",
-                                            L"cf_6", L"cf_7", L"cf_8", L"cf_9"};
     static const char* const kUniforms[9] = {"cf_1", "cf_2", "cf_3", "cf_4", "cf_5", "cf_6", "cf_7", "cf_8", "cf_9"};
     float coefficients[9];
     for (int index = 0; index < 9; ++index)
-        coefficients[index] = renderer.parameterFloat(kKeys[index], 0.0f);
+        coefficients[index] = renderer.parameterFloat(matrixrgb::kCoefficients[index], 0.0f);
     // Gammas fall back to 1 (no change): a fallback of 0 would make an infinite exponent.
-    const float preGamma = renderer.parameterFloat(L"preGamma", 1.0f);
-    const float postGamma = renderer.parameterFloat(L"postGamma", 1.0f);
+    const float preGamma = renderer.parameterFloat(matrixrgb::kPreGamma, 1.0f);
+    const float postGamma = renderer.parameterFloat(matrixrgb::kPostGamma, 1.0f);
     for (int index = 0; index < 9; ++index)
         renderer.setUniformFloat(kUniforms[index], coefficients[index]);
     renderer.setUniformFloat("_preGamma", preGamma);

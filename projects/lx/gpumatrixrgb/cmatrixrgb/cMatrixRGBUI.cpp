@@ -1,5 +1,7 @@
 #include "cMatrixRGBUI.h"
 
+#include "MatrixRGBKeys.h"
+
 namespace allplugins {
 
 void cMatrixRGBUI::addEffectControls(LXPage& page)
@@ -13,10 +15,10 @@ void cMatrixRGBUI::addEffectControls(LXPage& page)
     page.label({.control = L"Page1W_TextLabel3", .key = L"TextLabel3", .rect = {22, 1.3f, 5, 0.7f},
                 .text = L"Post-Gamma"});
 
-    page.slider({.control = L"Page1W_preGamma", .key = L"preGamma", .rect = {0, 2, 5, 1}, .caption = L"pre->",
+    page.slider({.control = L"Page1W_preGamma", .key = matrixrgb::kPreGamma, .rect = {0, 2, 5, 1}, .caption = L"pre->",
                  .initial = 1, .minimum = 0.01f, .maximum = 10, .digits = 1, .decimals = 3, .smallStep = 0.0001f,
                  .largeStep = 0.0001f});
-    page.slider({.control = L"Page1W_postGamma", .key = L"postGamma", .rect = {22, 2, 5, 1}, .caption = L"post->",
+    page.slider({.control = L"Page1W_postGamma", .key = matrixrgb::kPostGamma, .rect = {22, 2, 5, 1}, .caption = L"post->",
                  .initial = 1, .minimum = 0.01f, .maximum = 10, .digits = 1, .decimals = 3, .smallStep = 0.0001f,
                  .largeStep = 0.0001f});
 
@@ -27,7 +29,7 @@ void cMatrixRGBUI::addEffectControls(LXPage& page)
         const int row = index / 3;
         const int column = index % 3;
         const std::wstring number = std::to_wstring(index + 1);
-        page.slider({.control = L"Page1W_cf" + number + L"c", .key = L"cf_" + number,
+        page.slider({.control = L"Page1W_cf" + number + L"c", .key = matrixrgb::kCoefficients[index],
                      .rect = {columns[column], static_cast<float>(row + 1), 5, 1},
                      .initial = row == column ? 1.0f : 0.0f, .minimum = -99, .maximum = 99, .digits = 2, .decimals = 8,
                      .smallStep = 0.001f, .largeStep = 0.001f});

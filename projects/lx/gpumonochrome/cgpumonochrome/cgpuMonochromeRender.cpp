@@ -1,5 +1,6 @@
 #include "cgpuMonochromeRender.h"
 
+#include "MonochromeKeys.h"
 #include "MonochromeMode.h"
 
 namespace allplugins {
@@ -44,12 +45,12 @@ const char* cgpuMonochromeRender::fragmentShaderText() const { return kMonochrom
 
 void cgpuMonochromeRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const bool itu = renderer.parameterBool(L"ITU", false);
-    const bool ccir = renderer.parameterBool(L"CCIR", false);
-    const bool blueOnly = renderer.parameterBool(L"BLUE_ONLY", false);
-    const bool greenOnly = renderer.parameterBool(L"GREEN_ONLY", false);
-    const bool redOnly = renderer.parameterBool(L"RED_ONLY", false);
-    const bool linear = renderer.parameterBool(L"LINEAR", false);
+    const bool itu = renderer.parameterBool(monochrome::kItu, false);
+    const bool ccir = renderer.parameterBool(monochrome::kCcir, false);
+    const bool blueOnly = renderer.parameterBool(monochrome::kBlueOnly, false);
+    const bool greenOnly = renderer.parameterBool(monochrome::kGreenOnly, false);
+    const bool redOnly = renderer.parameterBool(monochrome::kRedOnly, false);
+    const bool linear = renderer.parameterBool(monochrome::kLinear, false);
     renderer.setUniformInt("mode", monochromeMode(itu, ccir, blueOnly, greenOnly, redOnly, linear));
     renderer.setFrameSizeUniforms();
 }

@@ -1,5 +1,7 @@
 #include "cMosaicRender.h"
 
+#include "MosaicKeys.h"
+
 namespace allplugins {
 
 namespace {
@@ -55,14 +57,14 @@ const char* cMosaicRender::fragmentShaderText() const { return kMosaicFragmentSh
 
 void cMosaicRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const float soft = renderer.parameterFloat(L"soft", 0.0f);
-    const float lamp = renderer.parameterFloat(L"lamp", 0.0f);
-    const float sourceMix = renderer.parameterFloat(L"sourceMix", 0.0f);
-    const bool preAlpha = renderer.parameterBool(L"preAlpha", false);
-    const float trim = renderer.parameterFloat(L"trim", 0.0f);
-    const float lightX = renderer.parameterFloat(L"lightX", 0.0f);
-    const float lightY = renderer.parameterFloat(L"lightY", 0.0f);
-    const float size = renderer.parameterFloat(L"size", 0.0f);
+    const float soft = renderer.parameterFloat(mosaic::kSoft, 0.0f);
+    const float lamp = renderer.parameterFloat(mosaic::kLamp, 0.0f);
+    const float sourceMix = renderer.parameterFloat(mosaic::kSourceMix, 0.0f);
+    const bool preAlpha = renderer.parameterBool(mosaic::kPreAlpha, false);
+    const float trim = renderer.parameterFloat(mosaic::kTrim, 0.0f);
+    const float lightX = renderer.parameterFloat(mosaic::kLightX, 0.0f);
+    const float lightY = renderer.parameterFloat(mosaic::kLightY, 0.0f);
+    const float size = renderer.parameterFloat(mosaic::kSize, 0.0f);
 
     // The page's size goes into the tile fractions; the shader's own "size" stays 1. A tile
     // is half as high again, as a fraction of the frame height, as it is wide.

@@ -1,5 +1,6 @@
 #include "cTestBedRender.h"
 
+#include "PencilKeys.h"
 #include "helpers/ColourHelpers.h"
 
 namespace allplugins {
@@ -82,13 +83,13 @@ const char* cTestBedRender::fragmentShaderText() const { return kPencilFragmentS
 void cTestBedRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
     // Without stored values the wash is on (at strength 0) and the pencil colour magenta.
-    const bool colorWash = renderer.parameterBool(L"colorWash", true);
-    const bool enableColor = renderer.parameterBool(L"enableColor", false);
-    const float colorStrength = renderer.parameterFloat(L"colorStrength", 0.0f);
-    const float contrast = renderer.parameterFloat(L"contrast", 0.0f);
-    const float test = renderer.parameterFloat(L"test", 0.0f);
+    const bool colorWash = renderer.parameterBool(pencil::kColourWash, true);
+    const bool enableColor = renderer.parameterBool(pencil::kColouredPencil, false);
+    const float colorStrength = renderer.parameterFloat(pencil::kColourStrength, 0.0f);
+    const float contrast = renderer.parameterFloat(pencil::kContrast, 0.0f);
+    const float test = renderer.parameterFloat(pencil::kLineThickness, 0.0f);
     const cColour fallbackPencil(255.0f, 0.0f, 255.0f);
-    const cColour pencil = renderer.parameterColour(L"PencilColor", fallbackPencil);
+    const cColour pencil = renderer.parameterColour(pencil::kPencilColour, fallbackPencil);
     unsigned char red = 0, green = 0, blue = 0;
     colourToRGBBytes(pencil, red, green, blue);
 

@@ -1,5 +1,7 @@
 #include "cScanlinesRender.h"
 
+#include "ScanlinesKeys.h"
+
 namespace allplugins {
 
 namespace {
@@ -29,8 +31,8 @@ void cScanlinesRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
     // The page's "lines" counts about a sixth of a period per unit; "strength" 0..9 maps to
     // a divisor 11..2, so a larger strength gives deeper lines.
-    const float lines = renderer.parameterFloat(L"lines", 0.0f) * 6.0f;
-    const float strength = 11.0f - renderer.parameterFloat(L"strength", 0.0f);
+    const float lines = renderer.parameterFloat(scanlines::kLines, 0.0f) * 6.0f;
+    const float strength = 11.0f - renderer.parameterFloat(scanlines::kStrength, 0.0f);
     renderer.setFrameSizeUniforms();
     renderer.setUniformFloat("lines", lines);
     renderer.setUniformFloat("strength", strength);

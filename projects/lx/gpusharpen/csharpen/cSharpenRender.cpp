@@ -1,5 +1,7 @@
 #include "cSharpenRender.h"
 
+#include "GpuSharpenKeys.h"
+
 namespace allplugins {
 
 namespace {
@@ -42,8 +44,8 @@ const char* cSharpenRender::fragmentShaderText() const { return kSharpenFragment
 
 void cSharpenRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const float offset = renderer.parameterFloat(L"offset", 0.0f) / 100000.0f;
-    const float strength = static_cast<float>(renderer.parameterFloat(L"strength", 0.0f) / 100.0);
+    const float offset = renderer.parameterFloat(gpusharpen::kOffset, 0.0f) / 100000.0f;
+    const float strength = static_cast<float>(renderer.parameterFloat(gpusharpen::kStrength, 0.0f) / 100.0);
     renderer.setFrameSizeUniforms();
     renderer.setUniformFloat("offset", offset);
     renderer.setUniformFloat("strength", strength);

@@ -1,5 +1,7 @@
 #include "cSoloRGBRender.h"
 
+#include "GpuSoloRGBKeys.h"
+
 namespace allplugins {
 
 namespace {
@@ -30,9 +32,9 @@ const char* cSoloRGBRender::fragmentShaderText() const { return kSoloFragmentSha
 
 void cSoloRGBRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const bool blueOnly = renderer.parameterBool(L"BLUE_ONLY", false);
-    const bool greenOnly = renderer.parameterBool(L"GREEN_ONLY", false);
-    const bool redOnly = renderer.parameterBool(L"RED_ONLY", false);
+    const bool blueOnly = renderer.parameterBool(gpusolorgb::kBlueOnly, false);
+    const bool greenOnly = renderer.parameterBool(gpusolorgb::kGreenOnly, false);
+    const bool redOnly = renderer.parameterBool(gpusolorgb::kRedOnly, false);
     const int mode = redOnly ? 5 : greenOnly ? 4 : blueOnly ? 3 : 0;
     renderer.setUniformInt("mode", mode);
     renderer.setFrameSizeUniforms();

@@ -1,5 +1,7 @@
 #include "cSoloRGBUI.h"
 
+#include "GpuSoloRGBKeys.h"
+
 namespace allplugins {
 
 void cSoloRGBUI::addEffectControls(LXPage& page)
@@ -7,13 +9,13 @@ void cSoloRGBUI::addEffectControls(LXPage& page)
     // The first radio member names itself as its group.
     const std::wstring group = L"Page1W_mode3C";
     page.box({.name = L"Page1W_bg", .rect = {0, 1, 9.4f, 3.8f}, .colour = cColour::kWhite});
-    page.toggle({.control = group, .key = L"BLUE_ONLY", .initial = true, .group = group, .rect = {6.2f, 2, 3, 2},
+    page.toggle({.control = group, .key = gpusolorgb::kBlueOnly, .initial = true, .group = group, .rect = {6.2f, 2, 3, 2},
                  .caption = L"BLUE"});
-    page.toggle({.control = L"Page1W_mode4C", .key = L"GREEN_ONLY", .group = group, .rect = {3.2f, 2, 3, 2},
+    page.toggle({.control = L"Page1W_mode4C", .key = gpusolorgb::kGreenOnly, .group = group, .rect = {3.2f, 2, 3, 2},
                  .caption = L"GREEN"});
-    page.toggle({.control = L"Page1W_mode5C", .key = L"RED_ONLY", .group = group, .rect = {0.2f, 2, 3, 2},
+    page.toggle({.control = L"Page1W_mode5C", .key = gpusolorgb::kRedOnly, .group = group, .rect = {0.2f, 2, 3, 2},
                  .caption = L"RED"});
-    page.toggle({.control = L"Page1W_mode6C", .key = L"bypass", .group = group, .rect = {0.2f, 1.2f, 9, 0.8f},
+    page.toggle({.control = L"Page1W_mode6C", .key = gpusolorgb::kBypass, .group = group, .rect = {0.2f, 1.2f, 9, 0.8f},
                  .caption = L"BYPASS"});
 }
 

@@ -1,8 +1,10 @@
 #include "TubegunsUI.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
+#include "TubegunsKeys.h"
 #include "TubegunsMarkers.h"
 #include "TubegunsRestPositions.h"
 #include "lxos/KeyState.h"
@@ -50,9 +52,9 @@ void cTubegunsUI::addEffectControls(LXPage& page)
         float row;
     };
     const Rotation rotations[] = {
-        {L"Page2W_aRotateR", L"RotateR", 1.0f},
-        {L"Page2W_aRotateG", L"RotateG", 2.0f},
-        {L"Page2W_aRotateB", L"RotateB", 3.0f},
+        {L"Page2W_aRotateR", tubeguns::kRotateRed, 1.0f},
+        {L"Page2W_aRotateG", tubeguns::kRotateGreen, 2.0f},
+        {L"Page2W_aRotateB", tubeguns::kRotateBlue, 3.0f},
     };
     for (const Rotation& r : rotations)
         page.slider({.control = r.control, .key = r.key, .rect = {7, r.row, 6, 1}, .caption = r.key, .initial = 0,
@@ -64,12 +66,12 @@ void cTubegunsUI::addEffectControls(LXPage& page)
                      .minimum = 0.99f, .maximum = 1.01f, .digits = 1, .decimals = 5, .smallStep = 0.000001f,
                      .largeStep = 0.000001f});
     };
-    addScale(L"Page2W_azoomR", L"zoomR", 1.0f, L"scale R");
-    page.button({.control = L"Page2W_aR+", .key = L"R+", .rect = {26, 1, 1, 1}, .caption = L"+"});
-    page.button({.control = L"Page2W_aR-", .key = L"R-", .rect = {19, 1, 1, 1}, .caption = L"-"});
-    addScale(L"Page2W_azoomB", L"zoomB", 3.0f, L"scale B");
-    page.button({.control = L"Page2W_aB+", .key = L"B+", .rect = {26, 3, 1, 1}, .caption = L"+"});
-    page.button({.control = L"Page2W_aB-", .key = L"B-", .rect = {19, 3, 1, 1}, .caption = L"-"});
+    addScale(L"Page2W_azoomR", tubeguns::kScaleRed, 1.0f, L"scale R");
+    page.button({.control = L"Page2W_aR+", .key = tubeguns::kRedScaleUp, .rect = {26, 1, 1, 1}, .caption = L"+"});
+    page.button({.control = L"Page2W_aR-", .key = tubeguns::kRedScaleDown, .rect = {19, 1, 1, 1}, .caption = L"-"});
+    addScale(L"Page2W_azoomB", tubeguns::kScaleBlue, 3.0f, L"scale B");
+    page.button({.control = L"Page2W_aB+", .key = tubeguns::kBlueScaleUp, .rect = {26, 3, 1, 1}, .caption = L"+"});
+    page.button({.control = L"Page2W_aB-", .key = tubeguns::kBlueScaleDown, .rect = {19, 3, 1, 1}, .caption = L"-"});
 }
 
 void cTubegunsUI::addControlsAfterInfoLabels(LXPage& page)
@@ -83,14 +85,14 @@ void cTubegunsUI::addControlsAfterInfoLabels(LXPage& page)
 void cTubegunsUI::addResetButtons(LXPage& page)
 {
     const LXPage::Button buttons[] = {
-        {.control = L"Page1W_ResetR", .key = L"resetAll", .rect = {0, 1.8f, 5, 1.2f}, .caption = L" "},
-        {.control = L"Page1W_aRReset", .key = L"RReset", .rect = {5, 1, 1, 1}, .caption = L"."},
-        {.control = L"Page1W_aGReset", .key = L"GReset", .rect = {5, 2, 1, 1}, .caption = L"."},
-        {.control = L"Page1W_aBReset", .key = L"BReset", .rect = {5, 3, 1, 1}, .caption = L"."},
-        {.control = L"Page2W_ResetR", .key = L"resetAllRot", .rect = {0, 1.8f, 5, 1.2f}, .caption = L" "},
-        {.control = L"Page2W_aRReset", .key = L"RResetRot", .rect = {5, 1, 1, 1}, .caption = L"."},
-        {.control = L"Page2W_aGReset", .key = L"GResetRot", .rect = {5, 2, 1, 1}, .caption = L"."},
-        {.control = L"Page2W_aBReset", .key = L"BResetRot", .rect = {5, 3, 1, 1}, .caption = L"."},
+        {.control = L"Page1W_ResetR", .key = tubeguns::kResetAll, .rect = {0, 1.8f, 5, 1.2f}, .caption = L" "},
+        {.control = L"Page1W_aRReset", .key = tubeguns::kResetRed, .rect = {5, 1, 1, 1}, .caption = L"."},
+        {.control = L"Page1W_aGReset", .key = tubeguns::kResetGreen, .rect = {5, 2, 1, 1}, .caption = L"."},
+        {.control = L"Page1W_aBReset", .key = tubeguns::kResetBlue, .rect = {5, 3, 1, 1}, .caption = L"."},
+        {.control = L"Page2W_ResetR", .key = tubeguns::kResetAllTurns, .rect = {0, 1.8f, 5, 1.2f}, .caption = L" "},
+        {.control = L"Page2W_aRReset", .key = tubeguns::kResetRedTurn, .rect = {5, 1, 1, 1}, .caption = L"."},
+        {.control = L"Page2W_aGReset", .key = tubeguns::kResetGreenTurn, .rect = {5, 2, 1, 1}, .caption = L"."},
+        {.control = L"Page2W_aBReset", .key = tubeguns::kResetBlueTurn, .rect = {5, 3, 1, 1}, .caption = L"."},
     };
     for (const LXPage::Button& button : buttons)
         page.button(button);
@@ -101,9 +103,9 @@ void cTubegunsUI::addChannelPads(LXPage& page)
     // Made in the order red, blue, green: the overlay draws their markers in this order.
     // Positions count from the picture centre, in whole pixels.
     const ChannelPad pads[] = {
-        {L"red", 1.0f, &makeMarker<cTubegunsRedMarker>, -25.0f, 3.0f, L"RedXY"},
-        {L"blue", 3.0f, &makeMarker<cTubegunsBlueMarker>, 25.0f, 2.0f, L"BlueXY"},
-        {L"green", 2.0f, &makeMarker<cTubegunsGreenMarker>, 0.0f, -30.0f, L"GreenXY"},
+        {tubeguns::kRedPad, 1.0f, &makeMarker<cTubegunsRedMarker>, -25.0f, 3.0f, L"RedXY"},
+        {tubeguns::kBluePad, 3.0f, &makeMarker<cTubegunsBlueMarker>, 25.0f, 2.0f, L"BlueXY"},
+        {tubeguns::kGreenPad, 2.0f, &makeMarker<cTubegunsGreenMarker>, 0.0f, -30.0f, L"GreenXY"},
     };
     for (const ChannelPad& p : pads)
         page.xyPad({.name = p.name, .page = L"Page1W", .column = 7, .row = p.row, .toggleWidth = 3, .fieldWidth = 4,
@@ -149,26 +151,30 @@ void cTubegunsUI::onParamChange(const std::wstring& key)
 bool cTubegunsUI::applyReset(const std::wstring& key)
 {
     struct Write {
-        const wchar_t* key;
+        std::wstring key;
         float value;
     };
     struct Reset {
         const wchar_t* key;
         std::vector<Write> writes;
     };
+    using namespace tubeguns;
+    const Write redRest[] = {{xyPadXKey(kRedPad), kRedRestX}, {xyPadYKey(kRedPad), kRedRestY}};
+    const Write greenRest[] = {{xyPadXKey(kGreenPad), kGreenRestX}, {xyPadYKey(kGreenPad), kGreenRestY}};
+    const Write blueRest[] = {{xyPadXKey(kBluePad), kBlueRestX}, {xyPadYKey(kBluePad), kBlueRestY}};
     // The rest positions, not the page defaults; "resetAll" also returns both scales to 1
     // and leaves the rotations alone.
-    static const Reset resets[] = {
-        {L"RReset", {{L"red.x", kRedRestX}, {L"red.y", kRedRestY}}},
-        {L"GReset", {{L"green.x", kGreenRestX}, {L"green.y", kGreenRestY}}},
-        {L"BReset", {{L"blue.x", kBlueRestX}, {L"blue.y", kBlueRestY}}},
-        {L"resetAll",
-         {{L"red.x", kRedRestX}, {L"red.y", kRedRestY}, {L"green.x", kGreenRestX}, {L"green.y", kGreenRestY},
-          {L"blue.x", kBlueRestX}, {L"blue.y", kBlueRestY}, {L"zoomR", 1.0f}, {L"zoomB", 1.0f}}},
-        {L"resetAllRot", {{L"RotateG", 0.0f}, {L"RotateR", 0.0f}, {L"RotateB", 0.0f}}},
-        {L"RResetRot", {{L"RotateR", 0.0f}}},
-        {L"GResetRot", {{L"RotateG", 0.0f}}},
-        {L"BResetRot", {{L"RotateB", 0.0f}}},
+    const Reset resets[] = {
+        {kResetRed, {std::begin(redRest), std::end(redRest)}},
+        {kResetGreen, {std::begin(greenRest), std::end(greenRest)}},
+        {kResetBlue, {std::begin(blueRest), std::end(blueRest)}},
+        {kResetAll,
+         {redRest[0], redRest[1], greenRest[0], greenRest[1], blueRest[0], blueRest[1], {kScaleRed, 1.0f},
+          {kScaleBlue, 1.0f}}},
+        {kResetAllTurns, {{kRotateGreen, 0.0f}, {kRotateRed, 0.0f}, {kRotateBlue, 0.0f}}},
+        {kResetRedTurn, {{kRotateRed, 0.0f}}},
+        {kResetGreenTurn, {{kRotateGreen, 0.0f}}},
+        {kResetBlueTurn, {{kRotateBlue, 0.0f}}},
     };
     for (const Reset& reset : resets) {
         if (key != reset.key)
@@ -191,10 +197,10 @@ bool cTubegunsUI::applyNudge(const std::wstring& key)
         double step;
     };
     static const Nudge nudges[] = {
-        {L"R+", L"zoomR", kScaleNudge},
-        {L"R-", L"zoomR", -kScaleNudge},
-        {L"B+", L"zoomB", kScaleNudge},
-        {L"B-", L"zoomB", -kScaleNudge},
+        {tubeguns::kRedScaleUp, tubeguns::kScaleRed, kScaleNudge},
+        {tubeguns::kRedScaleDown, tubeguns::kScaleRed, -kScaleNudge},
+        {tubeguns::kBlueScaleUp, tubeguns::kScaleBlue, kScaleNudge},
+        {tubeguns::kBlueScaleDown, tubeguns::kScaleBlue, -kScaleNudge},
     };
     for (const Nudge& n : nudges) {
         if (key != n.key)

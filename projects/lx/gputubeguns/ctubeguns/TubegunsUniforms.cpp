@@ -1,7 +1,9 @@
 // The tube-gun uniforms: three displaced, turned and scaled channel copies of the frame.
 #include "TubegunsRender.h"
 
+#include "TubegunsKeys.h"
 #include "TubegunsRestPositions.h"
+#include "ui/XYControl.h"
 
 namespace allplugins {
 
@@ -18,19 +20,20 @@ float turn(float slider) { return static_cast<float>(static_cast<double>(slider)
 
 void cTubegunsRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
+    using namespace tubeguns;
     // A scale of 0 would divide the coordinates by zero; a host without the scales gets
     // the slider default 1 instead.
-    const float zoomR = renderer.parameterFloat(L"zoomR", 1.0f);
-    const float zoomB = renderer.parameterFloat(L"zoomB", 1.0f);
-    const float redX = renderer.parameterFloat(L"red.x", 0.0f);
-    const float redY = renderer.parameterFloat(L"red.y", 0.0f);
-    const float greenX = renderer.parameterFloat(L"green.x", 0.0f);
-    const float greenY = renderer.parameterFloat(L"green.y", 0.0f);
-    const float blueX = renderer.parameterFloat(L"blue.x", 0.0f);
-    const float blueY = renderer.parameterFloat(L"blue.y", 0.0f);
-    const float rotateG = renderer.parameterFloat(L"RotateG", 0.0f);
-    const float rotateR = renderer.parameterFloat(L"RotateR", 0.0f);
-    const float rotateB = renderer.parameterFloat(L"RotateB", 0.0f);
+    const float zoomR = renderer.parameterFloat(kScaleRed, 1.0f);
+    const float zoomB = renderer.parameterFloat(kScaleBlue, 1.0f);
+    const float redX = renderer.parameterFloat(xyPadXKey(kRedPad), 0.0f);
+    const float redY = renderer.parameterFloat(xyPadYKey(kRedPad), 0.0f);
+    const float greenX = renderer.parameterFloat(xyPadXKey(kGreenPad), 0.0f);
+    const float greenY = renderer.parameterFloat(xyPadYKey(kGreenPad), 0.0f);
+    const float blueX = renderer.parameterFloat(xyPadXKey(kBluePad), 0.0f);
+    const float blueY = renderer.parameterFloat(xyPadYKey(kBluePad), 0.0f);
+    const float rotateG = renderer.parameterFloat(kRotateGreen, 0.0f);
+    const float rotateR = renderer.parameterFloat(kRotateRed, 0.0f);
+    const float rotateB = renderer.parameterFloat(kRotateBlue, 0.0f);
 
     renderer.setUniformFloat("_width", renderer.getWidth());
     renderer.setUniformFloat("_zoomR", zoomR);

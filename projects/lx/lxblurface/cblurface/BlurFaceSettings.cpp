@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BlurFaceKeys.h"
+#include "ui/XYControl.h"
+
 namespace allplugins {
 
 namespace {
 float numberOr(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
 
-float readFloat(tplugin::iParameterSet& parameters, const wchar_t* key, float fallback)
+float readFloat(tplugin::iParameterSet& parameters, const std::wstring& key, float fallback)
 {
     return numberOr(parameters.getFloat(key, fallback), fallback);
 }
@@ -18,21 +21,22 @@ BlurFaceSettings BlurFaceSettings::read(tplugin::iParameterSet& parameters, floa
                                         float defaultCentreY)
 {
     using D = BlurFaceDefaults;
+    using namespace blurface;
     BlurFaceSettings s;
-    s.masterFade = readFloat(parameters, L"masterFade", D::kFade);
-    s.size = std::min(readFloat(parameters, L"maskSize", D::kSize), D::kSizeMax);
-    s.aspect = std::clamp(readFloat(parameters, L"maskAspect", D::kAspect), D::kAspectMin, D::kAspectMax);
-    s.softEdge = readFloat(parameters, L"softEdge", D::kSoftEdge);
-    s.shape = parameters.getInt(L"maskShape");
-    s.blur[0] = parameters.getBool(L"blur0", false);
-    s.blur[1] = parameters.getBool(L"blur1", false);
-    s.blur[2] = parameters.getBool(L"blur2", true);
-    s.blur[3] = parameters.getBool(L"blur3", false);
-    s.highSecurity = parameters.getBool(L"highSec", false);
-    s.maxSecurity = parameters.getBool(L"maxSec", false);
-    s.highQuality = parameters.getBool(L"Page1W_ToggleHQ", false);
-    s.centreX = std::clamp(readFloat(parameters, L"centre.x", defaultCentreX), D::kCentreMin, D::kCentreMax);
-    s.centreY = std::clamp(readFloat(parameters, L"centre.y", defaultCentreY), D::kCentreMin, D::kCentreMax);
+    s.masterFade = readFloat(parameters, kOpacity, D::kFade);
+    s.size = std::min(readFloat(parameters, kSize, D::kSize), D::kSizeMax);
+    s.aspect = std::clamp(readFloat(parameters, kAspect, D::kAspect), D::kAspectMin, D::kAspectMax);
+    s.softEdge = readFloat(parameters, kSoftEdge, D::kSoftEdge);
+    s.shape = parameters.getInt(kShape);
+    s.blur[0] = parameters.getBool(kBlurKeys[0], false);
+    s.blur[1] = parameters.getBool(kBlurKeys[1], false);
+    s.blur[2] = parameters.getBool(kBlurKeys[2], true);
+    s.blur[3] = parameters.getBool(kBlurKeys[3], false);
+    s.highSecurity = parameters.getBool(kHighSecurity, false);
+    s.maxSecurity = parameters.getBool(kMaxSecurity, false);
+    s.highQuality = parameters.getBool(kHighQuality, false);
+    s.centreX = std::clamp(readFloat(parameters, xyPadXKey(kCentrePad), defaultCentreX), D::kCentreMin, D::kCentreMax);
+    s.centreY = std::clamp(readFloat(parameters, xyPadYKey(kCentrePad), defaultCentreY), D::kCentreMin, D::kCentreMax);
     return s;
 }
 

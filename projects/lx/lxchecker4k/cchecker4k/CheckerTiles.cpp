@@ -1,13 +1,15 @@
 #include "CheckerTiles.h"
 
+#include "Checker4kKeys.h"
+
 namespace allplugins {
 
 int checkerTilesPerSide(tplugin::iParameterSet& parameters, int noneOn)
 {
-    const bool tiny = parameters.getBool(L"tiny", false);
-    const bool small = parameters.getBool(L"SmallSize", false);
-    const bool medium = parameters.getBool(L"Medium", false);
-    const bool large = parameters.getBool(L"Large", false);
+    const bool tiny = parameters.getBool(checker4k::kTiny, false);
+    const bool small = parameters.getBool(checker4k::kSmall, false);
+    const bool medium = parameters.getBool(checker4k::kMedium, false);
+    const bool large = parameters.getBool(checker4k::kLarge, false);
     if (large)
         return 10;
     if (medium)

@@ -1,5 +1,6 @@
 #include "cChecker4kUI.h"
 
+#include "Checker4kKeys.h"
 #include "CheckerTiles.h"
 #include "helpers/TextFormat.h"
 
@@ -20,19 +21,19 @@ void cChecker4kUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
         // One radio group led by "medium", which starts selected; left to right the
         // radios read tiny, small, medium, large.
         const std::wstring group = L"Page1W_MedC";
-        page.toggle({.control = group, .key = L"Medium", .initial = true, .rect = {14.2f, 1.5f, 7, 1.5f},
+        page.toggle({.control = group, .key = checker4k::kMedium, .initial = true, .rect = {14.2f, 1.5f, 7, 1.5f},
                      .caption = L"medium"});
-        page.toggle({.control = L"Page1W_largeSmallC", .key = L"SmallSize", .group = group,
+        page.toggle({.control = L"Page1W_largeSmallC", .key = checker4k::kSmall, .group = group,
                      .rect = {7.2f, 1.5f, 7, 1.5f}, .caption = L"small"});
-        page.toggle({.control = L"Page1W_LargeC", .key = L"Large", .group = group, .rect = {21.2f, 1.5f, 7, 1.5f},
+        page.toggle({.control = L"Page1W_LargeC", .key = checker4k::kLarge, .group = group, .rect = {21.2f, 1.5f, 7, 1.5f},
                      .caption = L"large"});
-        page.toggle({.control = L"Page1W_VSmallC", .key = L"tiny", .group = group, .rect = {0.2f, 1.5f, 7, 1.5f},
+        page.toggle({.control = L"Page1W_VSmallC", .key = checker4k::kTiny, .group = group, .rect = {0.2f, 1.5f, 7, 1.5f},
                      .caption = L"tiny"});
-        page.label({.control = L"Page1W_Warning1", .key = L"warning1", .rect = {0.2f, 3.5f, 28, 1}});
+        page.label({.control = L"Page1W_Warning1", .key = checker4k::kTileCountText, .rect = {0.2f, 3.5f, 28, 1}});
         addInfoLabels(page, {.page = L"Page3W", .column = 1, .width = 28.5f});
 
         setInfoTexts({.spare1 = L"Checkerboard alpha test pattern", .spare2 = L"--", .version = L"Checker4k 1.0"});
-        m_Params->setString(L"warning1", L"-");
+        m_Params->setString(checker4k::kTileCountText, L"-");
     }
     addMeasureAndBorders();
 }
@@ -46,7 +47,7 @@ void cChecker4kUI::onParamChange(const std::wstring& key)
     const int tiles = checkerTilesPerSide(*m_Params, 0);
     wchar_t text[64];
     formatToBuffer(text, L"image has %d tiles.", tiles * tiles);
-    m_Params->setString(L"warning1", text);
+    m_Params->setString(checker4k::kTileCountText, text);
 }
 
 } // namespace allplugins

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "helpers/ImageView.h"
+#include "ui/XYControl.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {
@@ -42,8 +43,8 @@ void cDeadPixelRender::onRender(int frame, int, int)
     PointerState pointers[kDeadPixelPointerCount];
     for (int i = 0; i < kDeadPixelPointerCount; ++i) {
         const std::wstring name = kDeadPixelPointers[i].name;
-        pointers[i].x = pointerPixel(m_Parameters->getFloat(name + L".x", 0.0f));
-        pointers[i].y = pointerPixel(m_Parameters->getFloat(name + L".y", 0.0f));
+        pointers[i].x = pointerPixel(m_Parameters->getFloat(xyPadXKey(name), 0.0f));
+        pointers[i].y = pointerPixel(m_Parameters->getFloat(xyPadYKey(name), 0.0f));
         pointers[i].enabled = m_Parameters->getBool(kDeadPixelPointers[i].enableKey, true);
     }
     auto* samples = reinterpret_cast<std::uint16_t*>(pixels);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "SharpenKernels.h"
+#include "SharpenKeys.h"
 #include "image/ConvEffect.h"
 #include "image/TileGrid.h"
 #include "helpers/ImageView.h"
@@ -15,8 +16,6 @@ namespace {
 // The frame is cut into 4 x 2 tiles, whatever the host's worker count.
 constexpr int kTiles = 8;
 
-const wchar_t* const kStrengthKeys[kSharpenStrengths] = {L"strengthA", L"strengthB", L"strengthC", L"strengthD",
-                                                         L"strengthE", L"strengthF", L"strengthG"};
 } // namespace
 
 void cSharpenRender::onRender(int frame, int, int)
@@ -32,9 +31,9 @@ void cSharpenRender::onRender(int frame, int, int)
     unsigned char* const pixels = output.pixels;
     const int pitch = output.pitch, width = output.width, height = output.height;
 
-    const bool highQuality = m_Parameters->getBool(L"Page1W_ToggleHQ", true);
+    const bool highQuality = m_Parameters->getBool(sharpen::kHighQuality, true);
     // Truncated toward zero: a trim of -0.5 does nothing.
-    const int trim = static_cast<int>(m_Parameters->getFloat(L"trimBright", 0.0f));
+    const int trim = static_cast<int>(m_Parameters->getFloat(sharpen::kTrimBrightness, 0.0f));
 
     // The convolution reads this copy of the input frame and writes the output.
     const size_t frameBytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
@@ -44,10 +43,10 @@ void cSharpenRender::onRender(int frame, int, int)
     // The last strength radio that is on wins; none on gives the mildest.
     int strength = 0;
     for (int s = 0; s < kSharpenStrengths; ++s)
-        if (m_Parameters->getBool(kStrengthKeys[s], false))
+        if (m_Parameters->getBool(sharpen::kStrengthKeys[s], false))
             strength = s;
 
-    const bool progressive = m_Parameters->getBool(L"ProcessAll", false);
+    const bool progressive = m_Parameters->getBool(sharpen::kProgressive, false);
     const std::vector<ConvKernel> kernels = makeSharpenKernels(progressive, trim);
     ConvEffect effect; // all four channels
     effect.setKernel(kernels[static_cast<size_t>(strength + (highQuality ? kSharpenStrengths : 0))]);
@@ -59,7 +58,7 @@ void cSharpenRender::onRender(int frame, int, int)
         grid.fieldMode = fieldMode;
         runTiled(grid, copy.get(), pixels, width, height, pitch, false, false, 3, 3);
     };
-    if (m_Parameters->getBool(L"ProcessAll", false)) {
+    if (progressive) {
         runPass(kFieldWhole);
     } else {
         runPass(kFieldOdd);

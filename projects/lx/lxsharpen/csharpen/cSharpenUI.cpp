@@ -1,5 +1,6 @@
 #include "cSharpenUI.h"
 
+#include "SharpenKeys.h"
 #include "ui/TogglePictures.h"
 
 namespace allplugins {
@@ -17,14 +18,14 @@ void cSharpenUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
                         .group = L"settings"});
 
     page.label({.control = L"Page1W_srcTypeC", .key = L"srcType", .rect = {2, 1, 10, 0.8f}, .text = L"source type"});
-    page.toggle({.control = L"Page1W_ProcessFC", .key = L"ProcessF", .initial = true, .rect = {7, 2, 5, 1},
+    page.toggle({.control = L"Page1W_ProcessFC", .key = sharpen::kInterlaced, .initial = true, .rect = {7, 2, 5, 1},
                  .caption = L"interlaced"});
-    page.toggle({.control = L"Page1W_ProcessAllC", .key = L"ProcessAll", .group = L"Page1W_ProcessFC",
+    page.toggle({.control = L"Page1W_ProcessAllC", .key = sharpen::kProgressive, .group = L"Page1W_ProcessFC",
                  .rect = {2, 2, 5, 1}, .caption = L"progressive"});
 
     // The strength radios: "4" leads the group and starts selected.
     page.label({.control = L"Page1W_strengthC", .key = L"strength", .rect = {14, 1, 7, 0.8f}, .text = L"strength"});
-    page.toggle({.control = L"Page1W_StrengthDC", .key = L"strengthD", .initial = true, .rect = {17, 2, 1, 1},
+    page.toggle({.control = L"Page1W_StrengthDC", .key = sharpen::kStrengthKeys[3], .initial = true, .rect = {17, 2, 1, 1},
                  .caption = L"4"});
     const struct {
         const wchar_t* control;
@@ -32,23 +33,26 @@ void cSharpenUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
         float x;
         const wchar_t* caption;
     } others[] = {
-        {L"Page1W_StrengthAC", L"strengthA", 14.0f, L"1"}, {L"Page1W_StrengthBC", L"strengthB", 15.0f, L"2"},
-        {L"Page1W_StrengthCC", L"strengthC", 16.0f, L"3"}, {L"Page1W_StrengthEC", L"strengthE", 18.0f, L"5"},
-        {L"Page1W_StrengthFC", L"strengthF", 19.0f, L"6"}, {L"Page1W_StrengthGC", L"strengthG", 20.0f, L"7"},
+        {L"Page1W_StrengthAC", sharpen::kStrengthKeys[0], 14.0f, L"1"},
+        {L"Page1W_StrengthBC", sharpen::kStrengthKeys[1], 15.0f, L"2"},
+        {L"Page1W_StrengthCC", sharpen::kStrengthKeys[2], 16.0f, L"3"},
+        {L"Page1W_StrengthEC", sharpen::kStrengthKeys[4], 18.0f, L"5"},
+        {L"Page1W_StrengthFC", sharpen::kStrengthKeys[5], 19.0f, L"6"},
+        {L"Page1W_StrengthGC", sharpen::kStrengthKeys[6], 20.0f, L"7"},
     };
     for (const auto& radio : others)
         page.toggle({.control = radio.control, .key = radio.key, .group = L"Page1W_StrengthDC",
                      .rect = {radio.x, 2, 1, 1}, .caption = radio.caption});
 
     page.label({.control = L"Page1W_trimBC", .key = L"trimB", .rect = {24, 1, 5, 0.8f}, .text = L"trim brightness"});
-    page.slider({.control = L"Page1W_trimBrightC", .key = L"trimBright", .rect = {24, 2, 5, 1}, .caption = L"<-",
+    page.slider({.control = L"Page1W_trimBrightC", .key = sharpen::kTrimBrightness, .rect = {24, 2, 5, 1}, .caption = L"<-",
                  .unit = L"     ->", .initial = 0, .minimum = -20, .maximum = 0, .digits = 2, .decimals = 0});
 
     addInfoLabels(page, {.page = L"Page2W"});
 
     // The render reads the toggle's key with the default true, so a new effect renders
     // with 5 x 5 kernels while the toggle, made off, shows its off picture until pressed.
-    page.pictureToggle({.name = L"Page1W_ToggleHQ", .rect = {21.5f, 1, 2, 2}, .onPicture = kHqOnPicture,
+    page.pictureToggle({.name = sharpen::kHighQuality, .rect = {21.5f, 1, 2, 2}, .onPicture = kHqOnPicture,
                         .offPicture = kHqOffPicture});
 
     addMeasureAndBorders();

@@ -1,5 +1,6 @@
 #include "cSoloRGBRender.h"
 
+#include "SoloRGBKeys.h"
 #include "ChannelSolo.h"
 #include "helpers/ImageView.h"
 #include "tplugin/BufferFormat.h"
@@ -11,7 +12,7 @@ void cSoloRGBRender::onRender(int frame, int lastFrame, int third)
     torvane::cLockScope lock(m_RenderLock);
     if (!m_Parameters || !m_RenderResult)
         return;
-    if (m_Parameters->getBool(L"bypass", false))
+    if (m_Parameters->getBool(solorgb::kBypass, false))
         return; // not even the input is copied
 
     setFpsMeterOn(true);
@@ -25,9 +26,9 @@ void cSoloRGBRender::onRender(int frame, int lastFrame, int third)
 
     // Red wins over green, green over blue. With none of them on (a host that holds no
     // value for any radio) there is no channel to show, and the copied input stays.
-    const bool blue = m_Parameters->getBool(L"BLUE_ONLY", false);
-    const bool green = m_Parameters->getBool(L"GREEN_ONLY", false);
-    const bool red = m_Parameters->getBool(L"RED_ONLY", false);
+    const bool blue = m_Parameters->getBool(solorgb::kBlueOnly, false);
+    const bool green = m_Parameters->getBool(solorgb::kGreenOnly, false);
+    const bool red = m_Parameters->getBool(solorgb::kRedOnly, false);
     const int channel = red ? 2 : green ? 1 : blue ? 0 : -1;
     if (channel < 0)
         return;

@@ -1,5 +1,7 @@
 #include "cSoloRGBUI.h"
 
+#include "SoloRGBKeys.h"
+
 namespace allplugins {
 
 void cSoloRGBUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
@@ -17,13 +19,13 @@ void cSoloRGBUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
 
     // One radio group, led by "BLUE", which starts selected.
     const std::wstring group = L"Page1W_mode3C";
-    page.toggle({.control = group, .key = L"BLUE_ONLY", .initial = true, .group = group, .rect = {6.2f, 2, 3, 2},
+    page.toggle({.control = group, .key = solorgb::kBlueOnly, .initial = true, .group = group, .rect = {6.2f, 2, 3, 2},
                  .caption = L"BLUE"});
-    page.toggle({.control = L"Page1W_mode4C", .key = L"GREEN_ONLY", .group = group, .rect = {3.2f, 2, 3, 2},
+    page.toggle({.control = L"Page1W_mode4C", .key = solorgb::kGreenOnly, .group = group, .rect = {3.2f, 2, 3, 2},
                  .caption = L"GREEN"});
-    page.toggle({.control = L"Page1W_mode5C", .key = L"RED_ONLY", .group = group, .rect = {0.2f, 2, 3, 2},
+    page.toggle({.control = L"Page1W_mode5C", .key = solorgb::kRedOnly, .group = group, .rect = {0.2f, 2, 3, 2},
                  .caption = L"RED"});
-    page.toggle({.control = L"Page1W_mode6C", .key = L"bypass", .group = group, .rect = {0.2f, 1.2f, 9, 0.8f},
+    page.toggle({.control = L"Page1W_mode6C", .key = solorgb::kBypass, .group = group, .rect = {0.2f, 1.2f, 9, 0.8f},
                  .caption = L"BYPASS"});
 
     addInfoLabels(page, {.page = L"Page2W"});

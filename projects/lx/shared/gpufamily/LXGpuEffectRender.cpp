@@ -36,12 +36,12 @@ void LXGpuEffectRender::applyHostClearing()
     setNoClear(parameterBool(gpufamily::kSourceOn, true));
 }
 
-float LXGpuEffectRender::parameterFloat(const wchar_t* key, float fallback) const
+float LXGpuEffectRender::parameterFloat(const std::wstring& key, float fallback) const
 {
     return m_Parameters ? m_Parameters->getFloat(key, fallback) : fallback;
 }
 
-bool LXGpuEffectRender::parameterBool(const wchar_t* key, bool fallback) const
+bool LXGpuEffectRender::parameterBool(const std::wstring& key, bool fallback) const
 {
     return m_Parameters ? m_Parameters->getBool(key, fallback) : fallback;
 }

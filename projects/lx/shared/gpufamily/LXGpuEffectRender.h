@@ -5,6 +5,8 @@
 // the call's choices, then the frame pipeline, which compiles the two shaders, uploads the
 // frame and lets the renderer draw; the renderer asks the member for its uniforms. Between
 // calls the object keeps only its lock.
+#include <string>
+
 #include "render/LXBasePluginRender.h"
 #include "torvane/cLock.h"
 
@@ -38,8 +40,8 @@ protected:
     // the host holds them the picture is drawn over the copied input.
     void applyHostClearing();
     // Reads of the call's parameter set that answer the fallback without one.
-    float parameterFloat(const wchar_t* key, float fallback) const;
-    bool parameterBool(const wchar_t* key, bool fallback) const;
+    float parameterFloat(const std::wstring& key, float fallback) const;
+    bool parameterBool(const std::wstring& key, bool fallback) const;
 
     torvane::cLock m_RenderLock;
 

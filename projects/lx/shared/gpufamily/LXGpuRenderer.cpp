@@ -53,17 +53,17 @@ void LXGpuRenderer::setFrameSizeUniforms()
     setUniformFloat("_height", m_Height);
 }
 
-float LXGpuRenderer::parameterFloat(const wchar_t* key, float fallback) const
+float LXGpuRenderer::parameterFloat(const std::wstring& key, float fallback) const
 {
     return m_Parameters ? m_Parameters->getFloat(key, fallback) : fallback;
 }
 
-bool LXGpuRenderer::parameterBool(const wchar_t* key, bool fallback) const
+bool LXGpuRenderer::parameterBool(const std::wstring& key, bool fallback) const
 {
     return m_Parameters ? m_Parameters->getBool(key, fallback) : fallback;
 }
 
-torvane::cColour LXGpuRenderer::parameterColour(const wchar_t* key, const torvane::cColour& fallback) const
+torvane::cColour LXGpuRenderer::parameterColour(const std::wstring& key, const torvane::cColour& fallback) const
 {
     return m_Parameters ? m_Parameters->getColour(key, fallback) : fallback;
 }

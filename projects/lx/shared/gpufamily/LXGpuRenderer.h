@@ -5,6 +5,8 @@
 // texture 0, the member's uniforms (LXGpuEffectRender::setEffectUniforms), then one white
 // opaque rectangle of the frame's size with the whole texture, which covers the viewport
 // so that every pixel runs the fragment shader.
+#include <string>
+
 #include "render/OpenglRenderer.h"
 #include "torvane/cColour.h"
 
@@ -21,9 +23,9 @@ public:
 
     // For the member's uniforms: reads of the frame's parameter set that answer the
     // fallback without one, and "_width" and "_height" as the frame size in pixels.
-    float parameterFloat(const wchar_t* key, float fallback) const;
-    bool parameterBool(const wchar_t* key, bool fallback) const;
-    torvane::cColour parameterColour(const wchar_t* key, const torvane::cColour& fallback) const;
+    float parameterFloat(const std::wstring& key, float fallback) const;
+    bool parameterBool(const std::wstring& key, bool fallback) const;
+    torvane::cColour parameterColour(const std::wstring& key, const torvane::cColour& fallback) const;
     void setFrameSizeUniforms();
 
 private:
