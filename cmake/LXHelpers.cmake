@@ -23,6 +23,9 @@ function(lx_add_plugin NAME)
   target_link_options(${NAME} PRIVATE
     -Wl,--version-script=${LX_SOURCE_ROOT}/cmake/plugin_exports.map -Wl,--no-undefined)
   set_property(GLOBAL APPEND PROPERTY LX_ALL_PLUGINS ${NAME})
+  # The plug-in's own headers (its keys above all) for the tests that drive it.
+  add_library(${NAME}_headers INTERFACE)
+  target_include_directories(${NAME}_headers INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
 # In the sanitizer build every test carries the leak suppressions of .ci/lsan.supp, so they

@@ -7,8 +7,11 @@
 #include <cstring>
 
 #include "CpuPluginFixture.h"
+#include "Checker4kKeys.h"
+#include "ui/PageFrame.h"
 
 using namespace lxcputest;
+namespace checker4k = allplugins::checker4k;
 
 namespace {
 
@@ -43,12 +46,12 @@ protected:
     EffectSession& start(Picture input) { return CpuPluginTest::start(LX_CHECKER4K_PLUGIN, std::move(input)); }
     void sizes(bool tiny, bool small, bool medium, bool large)
     {
-        setBool(L"tiny", tiny);
-        setBool(L"SmallSize", small);
-        setBool(L"Medium", medium);
-        setBool(L"Large", large);
+        setBool(checker4k::kTiny, tiny);
+        setBool(checker4k::kSmall, small);
+        setBool(checker4k::kMedium, medium);
+        setBool(checker4k::kLarge, large);
     }
-    std::wstring tileLabel() { return session->parameters().getString(L"warning1", L"(none)"); }
+    std::wstring tileLabel() { return session->parameters().getString(checker4k::kTileCountText, L"(none)"); }
 };
 
 } // namespace
@@ -187,11 +190,11 @@ TEST_F(CpuChecker4k, TheLabelTellsTheTileCountOfTheChosenSize)
     start(randomPicture(8, 8, 1));
     // Without a monitor there is no page and no text.
     session->ui()->onSetSettings(cPtr<tplugin::iParameterSet>(&session->parameters()));
-    EXPECT_FALSE(session->parameters().hasParameter(L"warning1"));
+    EXPECT_FALSE(session->parameters().hasParameter(checker4k::kTileCountText));
 
     session->buildPage();
     EXPECT_EQ(tileLabel(), L"-");
-    EXPECT_EQ(session->parameters().getString(L"spare2", L""), L"--");
+    EXPECT_EQ(session->parameters().getString(allplugins::kSpare2Key, L""), L"--");
 
     const struct {
         bool tiny, small, medium, large;
@@ -203,7 +206,7 @@ TEST_F(CpuChecker4k, TheLabelTellsTheTileCountOfTheChosenSize)
     };
     for (const auto& c : cases) {
         sizes(c.tiny, c.small, c.medium, c.large);
-        session->pressButton(L"Large");
+        session->pressButton(checker4k::kLarge);
         EXPECT_EQ(tileLabel(), c.text);
     }
 }

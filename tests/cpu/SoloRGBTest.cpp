@@ -5,8 +5,10 @@
 #include "CpuPluginFixture.h"
 #include "torvane/cRefCount.h"
 #include "tplugin/iImage.h"
+#include "SoloRGBKeys.h"
 
 using namespace lxcputest;
+namespace solorgb = allplugins::solorgb;
 
 namespace {
 
@@ -25,10 +27,10 @@ protected:
     EffectSession& start(Picture input) { return CpuPluginTest::start(LX_SOLORGB_PLUGIN, std::move(input)); }
     void choose(bool blue, bool green, bool red, bool bypass = false)
     {
-        setBool(L"BLUE_ONLY", blue);
-        setBool(L"GREEN_ONLY", green);
-        setBool(L"RED_ONLY", red);
-        setBool(L"bypass", bypass);
+        setBool(solorgb::kBlueOnly, blue);
+        setBool(solorgb::kGreenOnly, green);
+        setBool(solorgb::kRedOnly, red);
+        setBool(solorgb::kBypass, bypass);
     }
 };
 

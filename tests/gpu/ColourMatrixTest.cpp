@@ -5,8 +5,12 @@
 #include <cmath>
 
 #include "GpuPluginHost.h"
+#include "MatrixRGBKeys.h"
+#include "KeyAssignment.h"
 
 namespace gputest {
+namespace matrixrgb = allplugins::matrixrgb;
+using lxtest::assign;
 namespace {
 
 const char* const kPlugin = "Lumivex_LXgpuMatrixRGB";
@@ -68,7 +72,7 @@ TEST_P(ColourMatrixMixTest, EveryPixelIsMixedAndOpaque)
     const Picture input = testPicture();
     EffectSession& s = start(kPlugin, input);
     s.buildPage();
-    std::vector<std::string> sets = {"preGamma=" + number(c.pre), "postGamma=" + number(c.post)};
+    std::vector<std::string> sets = {assign(matrixrgb::kPreGamma, number(c.pre)), assign(matrixrgb::kPostGamma, number(c.post))};
     for (int i = 0; i < 9; ++i)
         sets.push_back("cf_" + std::to_string(i + 1) + "=" + number(c.m[i]));
     set(sets);
@@ -108,7 +112,7 @@ TEST_F(ColourMatrixTest, WithoutGammasHeldTheGammasAreOne)
     // No page: the host holds only the coefficients, the gammas fall back to 1.
     const Picture input = testPicture();
     start(kPlugin, input);
-    set({"cf_1=1", "cf_5=1", "cf_9=1"});
+    set({assign(matrixrgb::kCoefficients[0], "1"), assign(matrixrgb::kCoefficients[4], "1"), assign(matrixrgb::kCoefficients[8], "1")});
     const Picture out = render();
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x) {

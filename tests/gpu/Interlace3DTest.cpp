@@ -1,8 +1,14 @@
 // Stereo line interlace: which rows stay (colour and alpha as they came in) and which turn
 // transparent black. Row 0 is the top row; "keep ODD lines" keeps rows 0, 2, ...
 #include "GpuPluginHost.h"
+#include "GpuFamilyKeys.h"
+#include "Interlace3DKeys.h"
+#include "KeyAssignment.h"
 
 namespace gputest {
+namespace gpufamily = allplugins::gpufamily;
+namespace interlace3d = allplugins::interlace3d;
+using lxtest::assign;
 namespace {
 
 const char* const kPlugin = "Lumivex_LXInterlace3D";
@@ -45,10 +51,10 @@ TEST_P(Interlace3DRowTest, KeptRowsEqualTheInputAndTheOthersAreTransparentBlack)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, Interlace3DRowTest,
-    ::testing::Values(RowCase{"pageDefaultOdd", true, {}, true}, RowCase{"evenOnThePage", true, {"even=true"}, false},
-                      RowCase{"bothHeldGiveEven", false, {"odd=true", "even=true"}, false},
+    ::testing::Values(RowCase{"pageDefaultOdd", true, {}, true}, RowCase{"evenOnThePage", true, {assign(interlace3d::kEven, "true")}, false},
+                      RowCase{"bothHeldGiveEven", false, {assign(interlace3d::kOdd, "true"), assign(interlace3d::kEven, "true")}, false},
                       RowCase{"neitherHeldGivesOdd", false, {}, true},
-                      RowCase{"bothHeldFalseGiveOdd", false, {"odd=false", "even=false"}, true}),
+                      RowCase{"bothHeldFalseGiveOdd", false, {assign(interlace3d::kOdd, "false"), assign(interlace3d::kEven, "false")}, true}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Interlace3DTest, TheHostsClearingChoicesAreNotRead)
@@ -58,7 +64,7 @@ TEST_F(Interlace3DTest, TheHostsClearingChoicesAreNotRead)
     const Picture input = testPicture();
     EffectSession& s = start(kPlugin, input);
     s.buildPage();
-    set({"SourceON=true", "BackAlpha=255"});
+    set({assign(gpufamily::kSourceOn, "true"), assign(gpufamily::kBackAlpha, "255")});
     const Picture out = render();
     for (int x = 0; x < 8; ++x) {
         EXPECT_PIXEL_NEAR(out, x, 1, (Rgba{0, 0, 0, 0}));

@@ -1,8 +1,12 @@
 // Monochrome: the grey value each radio choice writes into red, green and
 // blue, every pixel opaque.
 #include "GpuPluginHost.h"
+#include "MonochromeKeys.h"
+#include "KeyAssignment.h"
 
 namespace gputest {
+namespace monochrome = allplugins::monochrome;
+using lxtest::assign;
 namespace {
 
 const char* const kPlugin = "Lumivex_LXgpuMonochrome";
@@ -45,11 +49,12 @@ void expectMode(const Picture& input, const Picture& out, int mode)
 }
 
 struct ChoiceCase {
-    const char* key; // the radio member turned on through the page
+    const char* name;
+    const wchar_t* key; // the radio member turned on through the page; none for the page's first choice
     int mode;
 };
 
-void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << (c.key[0] ? c.key : "page default"); }
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class MonochromeChoiceTest : public GpuPluginTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -58,26 +63,27 @@ TEST_P(MonochromeChoiceTest, TheChosenGreyGoesIntoEveryChannel)
     const Picture input = testPicture();
     EffectSession& s = start(kPlugin, input);
     s.buildPage();
-    if (GetParam().key[0])
-        set({std::string(GetParam().key) + "=true"});
+    if (GetParam().key)
+        set({assign(GetParam().key, "true")});
     expectMode(input, render(), GetParam().mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, MonochromeChoiceTest,
-                         ::testing::Values(ChoiceCase{"", 1}, // the page's initial choice, "ITU_R"
-                                           ChoiceCase{"CCIR", 2}, ChoiceCase{"BLUE_ONLY", 3},
-                                           ChoiceCase{"GREEN_ONLY", 4}, ChoiceCase{"RED_ONLY", 5},
-                                           ChoiceCase{"LINEAR", 6}, ChoiceCase{"bypass", 0}),
-                         [](const ::testing::TestParamInfo<ChoiceCase>& info) {
-                             return info.param.key[0] ? std::string(info.param.key) : std::string("pageDefault");
-                         });
+                         ::testing::Values(ChoiceCase{"pageDefault", nullptr, 1}, // the page's first choice, "ITU_R"
+                                           ChoiceCase{"CCIR", monochrome::kCcir, 2},
+                                           ChoiceCase{"BLUE_ONLY", monochrome::kBlueOnly, 3},
+                                           ChoiceCase{"GREEN_ONLY", monochrome::kGreenOnly, 4},
+                                           ChoiceCase{"RED_ONLY", monochrome::kRedOnly, 5},
+                                           ChoiceCase{"LINEAR", monochrome::kLinear, 6},
+                                           ChoiceCase{"bypass", monochrome::kBypass, 0}),
+                         [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MonochromeTest, LinearWhiteComesOutJustBelowFull)
 {
     // 0.9999 x 255 is 254.97: the read-back gives full white (within the level the test allows).
     EffectSession& s = start(kPlugin, flatPicture(2, 2, {255, 255, 255, 255}));
     s.buildPage();
-    set({"LINEAR=true"});
+    set({assign(monochrome::kLinear, "true")});
     const Rgba p = pixelOf(render(), 0, 0);
     EXPECT_GE(p.r, 254);
     EXPECT_EQ(p.r, p.g);
@@ -104,10 +110,10 @@ TEST_P(MonochromeHeldKeysTest, TheLastTrueKeyInOrderWins)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MonochromeHeldKeysTest,
-    ::testing::Values(HeldKeysCase{"noneHeld", {}, 0}, HeldKeysCase{"linearAndRed", {"LINEAR=true", "RED_ONLY=true"}, 6},
-                      HeldKeysCase{"ituAndCcir", {"ITU=true", "CCIR=true"}, 2},
-                      HeldKeysCase{"blueAndGreen", {"BLUE_ONLY=true", "GREEN_ONLY=true"}, 4},
-                      HeldKeysCase{"bypassAlone", {"bypass=true"}, 0}),
+    ::testing::Values(HeldKeysCase{"noneHeld", {}, 0}, HeldKeysCase{"linearAndRed", {assign(monochrome::kLinear, "true"), assign(monochrome::kRedOnly, "true")}, 6},
+                      HeldKeysCase{"ituAndCcir", {assign(monochrome::kItu, "true"), assign(monochrome::kCcir, "true")}, 2},
+                      HeldKeysCase{"blueAndGreen", {assign(monochrome::kBlueOnly, "true"), assign(monochrome::kGreenOnly, "true")}, 4},
+                      HeldKeysCase{"bypassAlone", {assign(monochrome::kBypass, "true")}, 0}),
     [](const ::testing::TestParamInfo<HeldKeysCase>& info) { return std::string(info.param.name); });
 
 } // namespace

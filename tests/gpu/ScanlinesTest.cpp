@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "GpuPluginHost.h"
+#include "ScanlinesKeys.h"
+#include "KeyAssignment.h"
 
 namespace gputest {
+namespace scanlines = allplugins::scanlines;
+using lxtest::assign;
 namespace {
 
 class ScanlinesTest : public GpuPluginTest {};
@@ -52,7 +56,7 @@ TEST_P(ScanlinesRowTest, EveryRowIsTheInputTimesItsFactorAndOpaque)
     const ScanlineCase& c = GetParam();
     EffectSession& s = start("Lumivex_LXgpuScanlines", flatPicture(2, c.height, {c.grey, c.grey, c.grey, c.alpha}));
     s.buildPage();
-    set({"lines=" + number(c.lines), "strength=" + number(c.strength)});
+    set({assign(scanlines::kLines, number(c.lines)), assign(scanlines::kStrength, number(c.strength))});
     const Picture out = render();
     for (int y = 0; y < c.height; ++y) {
         const int want = level(c.grey / 255.0 * rowFactor(y, c.height, c.lines, c.strength));
@@ -72,7 +76,7 @@ TEST_F(ScanlinesTest, LinesTenStrengthNineGiveAboutNineAndAHalfPeriodsDownToHalf
     const int height = 480;
     EffectSession& s = start("Lumivex_LXgpuScanlines", flatPicture(1, height, {200, 200, 200, 255}));
     s.buildPage();
-    set({"lines=10", "strength=9"});
+    set({assign(scanlines::kLines, "10"), assign(scanlines::kStrength, "9")});
     const Picture out = render();
     int darkest = 255, brightest = 0, darkBands = 0;
     bool inDark = false;

@@ -1,8 +1,12 @@
 // GPU channel solo: the channel each choice shows as grey (red before green
 // before blue when several are held), every pixel opaque.
 #include "GpuPluginHost.h"
+#include "GpuSoloRGBKeys.h"
+#include "KeyAssignment.h"
 
 namespace gputest {
+namespace gpusolorgb = allplugins::gpusolorgb;
+using lxtest::assign;
 namespace {
 
 const char* const kPlugin = "Lumivex_LXgpuSoloRGB";
@@ -54,21 +58,21 @@ TEST_P(SoloRGBChoiceTest, TheChosenChannelGoesIntoEveryChannel)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, SoloRGBChoiceTest,
-    ::testing::Values(SoloCase{"pageDefaultBlue", true, {}, 3}, SoloCase{"green", true, {"GREEN_ONLY=true"}, 4},
-                      SoloCase{"red", true, {"RED_ONLY=true"}, 5}, SoloCase{"bypass", true, {"bypass=true"}, 0},
+    ::testing::Values(SoloCase{"pageDefaultBlue", true, {}, 3}, SoloCase{"green", true, {assign(gpusolorgb::kGreenOnly, "true")}, 4},
+                      SoloCase{"red", true, {assign(gpusolorgb::kRedOnly, "true")}, 5}, SoloCase{"bypass", true, {assign(gpusolorgb::kBypass, "true")}, 0},
                       SoloCase{"noneHeld", false, {}, 0},
-                      SoloCase{"greenAndRedGiveRed", false, {"GREEN_ONLY=true", "RED_ONLY=true"}, 5},
-                      SoloCase{"blueAndGreenGiveGreen", false, {"BLUE_ONLY=true", "GREEN_ONLY=true"}, 4},
-                      SoloCase{"allThreeGiveRed", false, {"BLUE_ONLY=true", "GREEN_ONLY=true", "RED_ONLY=true"}, 5}),
+                      SoloCase{"greenAndRedGiveRed", false, {assign(gpusolorgb::kGreenOnly, "true"), assign(gpusolorgb::kRedOnly, "true")}, 5},
+                      SoloCase{"blueAndGreenGiveGreen", false, {assign(gpusolorgb::kBlueOnly, "true"), assign(gpusolorgb::kGreenOnly, "true")}, 4},
+                      SoloCase{"allThreeGiveRed", false, {assign(gpusolorgb::kBlueOnly, "true"), assign(gpusolorgb::kGreenOnly, "true"), assign(gpusolorgb::kRedOnly, "true")}, 5}),
     [](const ::testing::TestParamInfo<SoloCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SoloRGBTest, AGreyPictureComesOutUnchangedForEveryChoice)
 {
-    for (const char* key : {"BLUE_ONLY", "GREEN_ONLY", "RED_ONLY", "bypass"}) {
-        SCOPED_TRACE(key);
+    for (const wchar_t* key : {gpusolorgb::kBlueOnly, gpusolorgb::kGreenOnly, gpusolorgb::kRedOnly, gpusolorgb::kBypass}) {
+        SCOPED_TRACE(assign(key, "true"));
         EffectSession& s = start(kPlugin, flatPicture(3, 2, {97, 97, 97, 128}));
         s.buildPage();
-        set({std::string(key) + "=true"});
+        set({assign(key, "true")});
         const Picture out = render();
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x)

@@ -5,8 +5,12 @@
 
 #include "Gpu2Fixture.h"
 #include "TextureSampler.h"
+#include "BloomKeys.h"
+#include "KeyAssignment.h"
 
 namespace gpu2test {
+namespace bloom = allplugins::bloom;
+using lxtest::assign;
 namespace {
 
 const char* const kBloom = "Lumivex_gpuBloom";
@@ -37,7 +41,7 @@ class BloomTest : public Gpu2PluginTest {};
 
 TEST_F(BloomTest, NoPassesOnPureRedGivesTheWorkedValue)
 {
-    startWithPage(kBloom, flatPicture(16, 8, {255, 0, 0, 255}), {"iterations=0"});
+    startWithPage(kBloom, flatPicture(16, 8, {255, 0, 0, 255}), {assign(bloom::kIterations, "0")});
     const Picture out = render();
     // (0.9015625, 0.0265625, 0.0265625), opaque.
     const Rgba want{level(0.9015625), level(0.0265625), level(0.0265625), 255};
@@ -66,7 +70,7 @@ TEST_F(BloomTest, NoMixGivesTheInputMadeOpaque)
             p.a = 100;
             setPixel(translucent, x, y, p);
         }
-    startWithPage(kBloom, translucent, {"mix=0"});
+    startWithPage(kBloom, translucent, {assign(bloom::kMix, "0")});
     const Picture out = render();
     expectPictureNear(out, [&](int x, int y) {
         Rgba p = pixelOf(input, x, y);
@@ -90,8 +94,8 @@ TEST_P(BloomFlatTest, AFlatPictureFollowsTheFormula)
 {
     const FlatCase& c = GetParam();
     startWithPage(kBloom, flatPicture(8, 4, c.colour),
-                  {"iterations=" + std::to_string(c.passes), "strength=" + std::to_string(c.strength),
-                   "sat=" + std::to_string(c.sat), "mix=" + std::to_string(c.mix)});
+                  {assign(bloom::kIterations, std::to_string(c.passes)), assign(bloom::kStrength, std::to_string(c.strength)),
+                   assign(bloom::kSaturation, std::to_string(c.sat)), assign(bloom::kMix, std::to_string(c.mix))});
     const Picture out = render();
     const Rgba want = flatBloomReference(unit(c.colour), c.passes, c.strength, c.sat, c.mix);
     EXPECT_PIXEL_NEAR(out, 0, 0, want);
@@ -113,7 +117,7 @@ TEST_F(BloomTest, PassesAreKeptWithinThePagesRange)
 {
     const Picture input = scatteredPicture(16, 8);
     auto renderWith = [&](const std::string& passes) {
-        startWithPage(kBloom, input, {"iterations=" + passes, "spread=100", "strength=10"});
+        startWithPage(kBloom, input, {assign(bloom::kIterations, passes), assign(bloom::kSpread, "100"), assign(bloom::kStrength, "10")});
         Picture out = render();
         session.reset();
         library.reset();

@@ -2,8 +2,12 @@
 // spacing the user sets, made opaque.
 #include "Gpu2Fixture.h"
 #include "TextureSampler.h"
+#include "DilateKeys.h"
+#include "KeyAssignment.h"
 
 namespace gpu2test {
+namespace dilate = allplugins::dilate;
+using lxtest::assign;
 namespace {
 
 const char* const kDilate = "Lumivex_LXgpuDilate";
@@ -20,7 +24,7 @@ TEST_F(DilateTest, ALonePixelGrowsIntoAThreeByThreeBlockAndEveryPixelIsOpaque)
     setPixel(input, 50, 50, {255, 255, 255, 60});
     setPixel(input, 20, 20, {255, 0, 0, 200});
     setPixel(input, 22, 20, {0, 0, 255, 200});
-    startWithPage(kDilate, input, {"dilate=100"});
+    startWithPage(kDilate, input, {assign(dilate::kSpacing, "100")});
     const Picture out = render();
 
     for (int y = 0; y < kSide; ++y)
@@ -49,7 +53,7 @@ TEST_F(DilateTest, NoSpacingGivesTheInputColoursMadeOpaque)
             p.a = 90;
             setPixel(input, x, y, p);
         }
-    startWithPage(kDilate, input, {"dilate=0"});
+    startWithPage(kDilate, input, {assign(dilate::kSpacing, "0")});
     const Picture out = render();
     expectPictureNear(out, [&](int x, int y) {
         Rgba p = pixelOf(input, x, y);
@@ -62,7 +66,7 @@ TEST_F(DilateTest, ThePageSpacingOnAPatternFollowsTheMaximum)
 {
     // "dilate" 9 of the page: 0.0009 of the frame, between texels, so filtering blends.
     const Picture input = scatteredPicture(40, 30);
-    startWithPage(kDilate, input, {"dilate=250"});
+    startWithPage(kDilate, input, {assign(dilate::kSpacing, "250")});
     const Picture out = render();
     const TextureSampler tex(input);
     const double d = 0.025; // one pixel across, 0.75 of a pixel down

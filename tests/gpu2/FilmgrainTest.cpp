@@ -5,8 +5,12 @@
 
 #include "Gpu2Fixture.h"
 #include "TextureSampler.h"
+#include "FilmgrainKeys.h"
+#include "KeyAssignment.h"
 
 namespace gpu2test {
+namespace filmgrain = allplugins::filmgrain;
+using lxtest::assign;
 namespace {
 
 const char* const kFilmgrain = "Lumivex_LXgpuFilmgrain";
@@ -62,14 +66,14 @@ protected:
 TEST_F(FilmgrainTest, NoStrengthLeavesThePictureUnchanged)
 {
     const Picture input = scatteredPicture(32, 18);
-    startWithPage(kFilmgrain, input, {"strength=0"});
+    startWithPage(kFilmgrain, input, {assign(filmgrain::kStrength, "0")});
     const Picture out = render();
     expectPictureNear(out, [&](int x, int y) { return pixelOf(input, x, y); });
 }
 
 TEST_F(FilmgrainTest, AtTheStrongestGrainEachChannelMovesAtMostAQuarter)
 {
-    const GrainStatistics st = measure(grainOnGrey({"strength=50"}));
+    const GrainStatistics st = measure(grainOnGrey({assign(filmgrain::kStrength, "50")}));
     // A quarter of full scale is 63.75 levels; one more for rounding.
     EXPECT_GE(st.lowest, -65);
     EXPECT_LE(st.highest, 65);
@@ -90,7 +94,7 @@ TEST_F(FilmgrainTest, AtTheStrongestGrainEachChannelMovesAtMostAQuarter)
 
 TEST_F(FilmgrainTest, MonochromeGrainMovesRedGreenAndBlueAlike)
 {
-    const GrainStatistics st = measure(grainOnGrey({"strength=50", "mono=true"}));
+    const GrainStatistics st = measure(grainOnGrey({assign(filmgrain::kStrength, "50"), assign(filmgrain::kMono, "true")}));
     EXPECT_EQ(st.pixelsWithUnequalChanges, 0);
     EXPECT_GT(st.deviation[0], 15.0); // there is grain
     EXPECT_GE(st.lowest, -65);
@@ -100,7 +104,7 @@ TEST_F(FilmgrainTest, MonochromeGrainMovesRedGreenAndBlueAlike)
 
 TEST_F(FilmgrainTest, EachRenderDrawsANewPattern)
 {
-    startWithPage(kFilmgrain, flatPicture(kWidth, kHeight, {kGrey, kGrey, kGrey, 255}), {"strength=30"});
+    startWithPage(kFilmgrain, flatPicture(kWidth, kHeight, {kGrey, kGrey, kGrey, 255}), {assign(filmgrain::kStrength, "30")});
     const Picture a = render(1);
     const Picture b = render(1);
     const Picture c = render(1);

@@ -6,8 +6,12 @@
 
 #include "Gpu2Fixture.h"
 #include "TextureSampler.h"
+#include "MosaicKeys.h"
+#include "KeyAssignment.h"
 
 namespace gpu2test {
+namespace mosaic = allplugins::mosaic;
+using lxtest::assign;
 namespace {
 
 const char* const kMosaic = "Lumivex_LXgpuMosaic";
@@ -24,10 +28,10 @@ struct MosaicSettings {
 
     std::vector<std::string> assignments() const
     {
-        return {"size=" + std::to_string(size),   "lightX=" + std::to_string(lightX),
-                "lightY=" + std::to_string(lightY), "trim=" + std::to_string(trim),
-                "lamp=" + std::to_string(lamp),   "soft=" + std::to_string(soft),
-                "sourceMix=" + std::to_string(sourceMix), std::string("preAlpha=") + (preAlpha ? "true" : "false")};
+        return {assign(mosaic::kSize, std::to_string(size)),   assign(mosaic::kLightX, std::to_string(lightX)),
+                assign(mosaic::kLightY, std::to_string(lightY)), assign(mosaic::kTrim, std::to_string(trim)),
+                assign(mosaic::kLamp, std::to_string(lamp)),   assign(mosaic::kSoft, std::to_string(soft)),
+                assign(mosaic::kSourceMix, std::to_string(sourceMix)), std::string(assign(mosaic::kPreAlpha, "")) + (preAlpha ? "true" : "false")};
     }
 };
 

@@ -5,8 +5,12 @@
 #include <ostream>
 
 #include "Gpu2Fixture.h"
+#include "PencilKeys.h"
+#include "KeyAssignment.h"
 
 namespace gpu2test {
+namespace pencil = allplugins::pencil;
+using lxtest::assign;
 namespace {
 
 const char* const kPencil = "Lumivex_LXgpuPencil";
@@ -22,8 +26,8 @@ Picture edgePicture(Rgba dark, Rgba light)
 }
 
 // "test" 100 puts the samples 0.01 of the frame apart: one pixel across a frame 100 wide.
-const std::vector<std::string> kOnePixelLines = {"test=100", "contrast=100", "colorWash=false",
-                                                  "enableColor=false"};
+const std::vector<std::string> kOnePixelLines = {assign(pencil::kLineThickness, "100"), assign(pencil::kContrast, "100"), assign(pencil::kColourWash, "false"),
+                                                  assign(pencil::kColouredPencil, "false")};
 
 class PencilTest : public Gpu2PluginTest {};
 
@@ -61,7 +65,7 @@ TEST_F(PencilTest, ABlackToWhiteEdgeDrawsOneBlackLineOnItsDarkSide)
 struct PencilCase {
     const char* name;
     int dark;                // grey level on the dark side of the edge
-    const char* pencil;      // a --set of the pencil colour, or none for the page's blue
+    const char* pencil;      // the pencil colour set, or none for the page's blue
     double red, green, blue; // that colour
 };
 
@@ -78,9 +82,9 @@ TEST_P(ColoredPencilTest, ThePencilColourIsAddedBelowNinetyPercentOnly)
     // Paper (luma 1) gets no colour.
     const PencilCase& c = GetParam();
     std::vector<std::string> settings = kOnePixelLines;
-    settings.push_back("enableColor=true");
+    settings.push_back(assign(pencil::kColouredPencil, "true"));
     if (c.pencil)
-        settings.push_back(c.pencil);
+        settings.push_back(assign(pencil::kPencilColour, c.pencil));
     startWithPage(kPencil, edgePicture({c.dark, c.dark, c.dark, 255}, {255, 255, 255, 255}), settings);
     const Picture out = render();
     const double g = c.dark / 255.0;
@@ -93,14 +97,14 @@ TEST_P(ColoredPencilTest, ThePencilColourIsAddedBelowNinetyPercentOnly)
 
 INSTANTIATE_TEST_SUITE_P(DarkSide, ColoredPencilTest,
                          ::testing::Values(PencilCase{"MidGreyPageBlue", 128, nullptr, 0, 0, 1},
-                                           PencilCase{"MidGreyMixedColour", 128, "PencilColor=0.2,0.4,1", 0.2, 0.4, 1},
-                                           PencilCase{"LightGreyNoColour", 242, "PencilColor=0.2,0.4,1", 0.2, 0.4,
+                                           PencilCase{"MidGreyMixedColour", 128, "0.2,0.4,1", 0.2, 0.4, 1},
+                                           PencilCase{"LightGreyNoColour", 242, "0.2,0.4,1", 0.2, 0.4,
                                                       1}),
                          [](const ::testing::TestParamInfo<PencilCase>& info) { return info.param.name; });
 
 TEST_F(PencilTest, ContrastPullsPaperTowardsGrey)
 {
-    startWithPage(kPencil, flatPicture(16, 8, {40, 80, 120, 255}), {"test=0", "contrast=50", "colorWash=false"});
+    startWithPage(kPencil, flatPicture(16, 8, {40, 80, 120, 255}), {assign(pencil::kLineThickness, "0"), assign(pencil::kContrast, "50"), assign(pencil::kColourWash, "false")});
     const Picture out = render();
     const int paper = level(0.62 * 0.5 + 0.5); // 0.81
     EXPECT_PIXEL_NEAR(out, 3, 2, (Rgba{paper, paper, paper, 255}));
@@ -112,7 +116,7 @@ TEST_F(PencilTest, TheColourWashTintsPaperWithTheBlurredColours)
     // Pure red: the blur is red, its chroma (1 - 0.299, -0.299, -0.299, 1) is added to
     // white paper: (1.701, 0.701, 0.701, 2), stored as (1, 0.701, 0.701, 1).
     startWithPage(kPencil, flatPicture(16, 8, {255, 0, 0, 255}),
-                  {"test=0", "contrast=100", "colorWash=true", "colorStrength=100"});
+                  {assign(pencil::kLineThickness, "0"), assign(pencil::kContrast, "100"), assign(pencil::kColourWash, "true"), assign(pencil::kColourStrength, "100")});
     const Picture out = render();
     const int tint = level(1.0 - 0.299);
     for (int y = 0; y < 8; y += 3)

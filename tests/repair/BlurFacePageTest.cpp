@@ -5,8 +5,14 @@
 #include "ConstructorRefusal.h"
 #include "RepairSession.h"
 #include "lxos/KeyState.h"
+#include "BlurFaceKeys.h"
+#include "ui/XYControl.h"
 
 using namespace repairtest;
+namespace blurface = allplugins::blurface;
+using allplugins::xyPadToggleKey;
+using allplugins::xyPadXKey;
+using allplugins::xyPadYKey;
 
 namespace {
 Bgra grey(int, int, int) { return Bgra{90, 90, 90, 255}; }
@@ -51,7 +57,7 @@ TEST_F(BlurFacePage, TheHighQualitySwitch)
     startPage();
     auto shownPicture = [&] {
         std::wstring text;
-        for (const DrawCall& c : session->page().boxWidget(L"Page1W_ToggleHQ")->calls())
+        for (const DrawCall& c : session->page().boxWidget(blurface::kHighQuality)->calls())
             if (c.op == "drawText")
                 text = c.text;
         return text;
@@ -59,11 +65,11 @@ TEST_F(BlurFacePage, TheHighQualitySwitch)
     const std::wstring off = shownPicture();
     ASSERT_GE(off.size(), 13u);
     EXPECT_EQ(off.substr(off.size() - 13), L"UI\\HQ_Off.bmp");
-    EXPECT_FALSE(session->parameters().hasParameter(L"Page1W_ToggleHQ"));
+    EXPECT_FALSE(session->parameters().hasParameter(blurface::kHighQuality));
 
     const int beeps = environment.keyboard().beeps();
-    session->clickBox(L"Page1W_ToggleHQ");
-    EXPECT_TRUE(session->parameters().getBool(L"Page1W_ToggleHQ", false));
+    session->clickBox(blurface::kHighQuality);
+    EXPECT_TRUE(session->parameters().getBool(blurface::kHighQuality, false));
     EXPECT_EQ(shownPicture(), off.substr(0, off.size() - 13) + L"UI\\HQ_On.bmp");
     EXPECT_EQ(environment.keyboard().beeps(), beeps + 1);
 }
@@ -74,11 +80,11 @@ TEST_F(BlurFacePage, TheHighQualitySwitch)
 TEST_F(BlurFacePage, TheOverlayOutlinesTheMask)
 {
     startPage();
-    set("maskSize=10");
-    set("maskAspect=0");
-    set("softEdge=50");
-    set("centre.x=100.7");
-    set("centre.y=80");
+    set(blurface::kSize, "10");
+    set(blurface::kAspect, "0");
+    set(blurface::kSoftEdge, "50");
+    set(xyPadXKey(blurface::kCentrePad), "100.7");
+    set(xyPadYKey(blurface::kCentrePad), "80");
 
     struct Outline {
         float halfWidth, halfHeight;
@@ -109,19 +115,19 @@ TEST_F(BlurFacePage, TheOverlayOutlinesTheMask)
         EXPECT_NEAR(bottom, o.halfHeight, 0.5f);
     };
 
-    set("maskShape=1");
+    set(blurface::kShape, "1");
     std::vector<DrawCall> calls = redrawOverlay();
     // Rectangles: half sizes truncated, 154 x 148 outside, trunc(154 x 0.5) x trunc(148 x 0.5) inside.
     check(callsOf(calls, "drawLine", kGreen), Outline{77, 74}, true);
     check(callsOf(calls, "drawLine", kRed), Outline{38, 37}, true);
 
-    set("maskShape=0");
+    set(blurface::kShape, "0");
     calls = redrawOverlay();
     check(callsOf(calls, "drawLine", kGreen), Outline{77, 74}, false);
     check(callsOf(calls, "drawLine", kRed), Outline{38.5f, 37}, false);
 
     // A shape the menu does not offer (stored by other means) has no outline.
-    session->parameters().setInt(L"maskShape", 2);
+    session->parameters().setInt(blurface::kShape, 2);
     calls = redrawOverlay();
     EXPECT_TRUE(callsOf(calls, "drawLine", kGreen).empty());
     EXPECT_TRUE(callsOf(calls, "drawLine", kRed).empty());
@@ -132,8 +138,8 @@ TEST_F(BlurFacePage, TheOverlayOutlinesTheMask)
 TEST_F(BlurFacePage, TheCentreMarkerFollowsTheSelection)
 {
     startPage();
-    set("centre.x=100");
-    set("centre.y=80");
+    set(xyPadXKey(blurface::kCentrePad), "100");
+    set(xyPadYKey(blurface::kCentrePad), "80");
     auto triangles = [&](const torvane::cColour& colour) {
         std::vector<std::vector<float>> found;
         for (const DrawCall& c : callsOf(session->monitor().overlay()->calls(), "drawTriangle", colour)) {
@@ -148,22 +154,22 @@ TEST_F(BlurFacePage, TheCentreMarkerFollowsTheSelection)
         {89, 80, 95, 80, 95, 80}, {111, 80, 105, 80, 105, 80},
         {100, 69, 100, 75, 100, 75}, {100, 91, 100, 85, 100, 85}};
     EXPECT_EQ(triangles(kWhite), idle);
-    EXPECT_FALSE(session->parameters().getBool(L"centre.toggle", true));
+    EXPECT_FALSE(session->parameters().getBool(xyPadToggleKey(blurface::kCentrePad), true));
 
     session->ui()->onMouseMove(150.0f, 120.0f); // 50 and 40 away: within 75
     const std::vector<std::vector<float>> selected = {
         {80, 80, 90, 82, 90, 78}, {120, 80, 110, 82, 110, 78},
         {100, 60, 98, 70, 102, 70}, {100, 100, 98, 90, 102, 90}};
     EXPECT_EQ(triangles(kRed), selected);
-    EXPECT_TRUE(session->parameters().getBool(L"centre.toggle", false));
+    EXPECT_TRUE(session->parameters().getBool(xyPadToggleKey(blurface::kCentrePad), false));
 }
 
 // The page's centre follows the host: a value changed elsewhere moves the marker.
 TEST_F(BlurFacePage, AParameterChangeRereadsTheCentre)
 {
     startPage();
-    set("centre.x=40");
-    set("centre.y=30");
+    set(xyPadXKey(blurface::kCentrePad), "40");
+    set(xyPadYKey(blurface::kCentrePad), "30");
     session->ui()->onMouseMove(500.0f, 500.0f);
     bool found = false;
     for (const DrawCall& c : callsOf(session->monitor().overlay()->calls(), "drawTriangle", kWhite))

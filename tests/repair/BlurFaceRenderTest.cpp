@@ -5,8 +5,16 @@
 #include "BlurFaceModel.h"
 #include "RepairSession.h"
 #include "lxhost/HostSourceContext.h"
+#include "BlurFaceKeys.h"
+#include "ui/XYControl.h"
+#include "KeyAssignment.h"
 
 using namespace repairtest;
+namespace blurface = allplugins::blurface;
+using allplugins::xyPadToggleKey;
+using allplugins::xyPadXKey;
+using allplugins::xyPadYKey;
+using lxtest::assign;
 
 namespace {
 // A busy picture: every sample a hash of its position.
@@ -45,7 +53,7 @@ protected:
         m_Painter = painter;
         return start(LX_BLURFACE_PLUGIN, clip(width, height, std::move(painter)), withPage);
     }
-    void highQuality() { session->clickBox(L"Page1W_ToggleHQ"); }
+    void highQuality() { session->clickBox(blurface::kHighQuality); }
     Bgra input(int x, int y) const { return m_Painter(x, y, 1); }
     // The input as a picture, for the model.
     Picture inputPicture(int width, int height) const { return paintedPicture(width, height, m_Painter, 1); }
@@ -58,24 +66,24 @@ protected:
 TEST_F(BlurFaceRender, PixelsOutsideTheRegionAreUnchanged)
 {
     struct Case {
-        const char* settings;
+        std::string settings;
         float size, aspect, cx, cy;
         bool hq;
     };
     const Case cases[] = {
-        {"maskShape=0", 2.0f, 2.0f, 40, 30, false},
-        {"maskShape=1", 3.0f, -3.0f, 33, 25, false},
-        {"blur3=true", 2.5f, 0.0f, 20, 15, true},   // partly outside the frame
-        {"blur1=true", 1.5f, 5.0f, 70, 50, false},  // at the bottom right corner
+        {assign(blurface::kShape, "0"), 2.0f, 2.0f, 40, 30, false},
+        {assign(blurface::kShape, "1"), 3.0f, -3.0f, 33, 25, false},
+        {assign(blurface::kBlurKeys[3], "true"), 2.5f, 0.0f, 20, 15, true},   // partly outside the frame
+        {assign(blurface::kBlurKeys[1], "true"), 1.5f, 5.0f, 70, 50, false},  // at the bottom right corner
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
         startBlur(80, 60, noise);
         set(c.settings);
-        set("maskSize=" + std::to_string(c.size));
-        set("maskAspect=" + std::to_string(c.aspect));
-        set("centre.x=" + std::to_string(c.cx));
-        set("centre.y=" + std::to_string(c.cy));
+        set(blurface::kSize, std::to_string(c.size));
+        set(blurface::kAspect, std::to_string(c.aspect));
+        set(xyPadXKey(blurface::kCentrePad), std::to_string(c.cx));
+        set(xyPadYKey(blurface::kCentrePad), std::to_string(c.cy));
         if (c.hq)
             highQuality();
         const Picture& out = session->render(1);
@@ -100,10 +108,10 @@ TEST_F(BlurFaceRender, PixelsOutsideTheRegionAreUnchanged)
 TEST_F(BlurFaceRender, EachPassRunsBothKernelsInPlaceOverTheRegion)
 {
     struct Case {
-        const char* strength;
+        std::string strength;
         int passes; // with high quality
     };
-    const Case cases[] = {{"blur0=true", 0}, {"blur1=true", 2}, {"blur2=true", 3}, {"blur3=true", 5}};
+    const Case cases[] = {{assign(blurface::kBlurKeys[0], "true"), 0}, {assign(blurface::kBlurKeys[1], "true"), 2}, {assign(blurface::kBlurKeys[2], "true"), 3}, {assign(blurface::kBlurKeys[3], "true"), 5}};
     const Region region = regionOf(2.0f, 0.0f, 40, 34);
     const Picture frame = [&] {
         m_Painter = noise;
@@ -114,11 +122,11 @@ TEST_F(BlurFaceRender, EachPassRunsBothKernelsInPlaceOverTheRegion)
         SCOPED_TRACE(c.strength);
         startBlur(80, 68, noise);
         set(c.strength);
-        set("maskSize=2");
-        set("maskAspect=0");
-        set("softEdge=5");
-        set("centre.x=40");
-        set("centre.y=34");
+        set(blurface::kSize, "2");
+        set(blurface::kAspect, "0");
+        set(blurface::kSoftEdge, "5");
+        set(xyPadXKey(blurface::kCentrePad), "40");
+        set(xyPadYKey(blurface::kCentrePad), "34");
         highQuality();
         const Picture& out = session->render(1);
 
@@ -171,13 +179,13 @@ TEST_F(BlurFaceRender, TheMaskIsTheShapeWithALinearSoftEdge)
         SCOPED_TRACE("shape " + std::to_string(c.shape) + " softness " + std::to_string(c.softEdge) + " opacity " +
                      std::to_string(c.opacity));
         startBlur(width, height, checks);
-        set("maskShape=" + std::to_string(c.shape));
-        set("maskSize=8");
-        set("maskAspect=0");
-        set("softEdge=" + std::to_string(c.softEdge));
-        set("masterFade=" + std::to_string(c.opacity));
-        set("centre.x=80");
-        set("centre.y=70");
+        set(blurface::kShape, std::to_string(c.shape));
+        set(blurface::kSize, "8");
+        set(blurface::kAspect, "0");
+        set(blurface::kSoftEdge, std::to_string(c.softEdge));
+        set(blurface::kOpacity, std::to_string(c.opacity));
+        set(xyPadXKey(blurface::kCentrePad), "80");
+        set(xyPadYKey(blurface::kCentrePad), "70");
         highQuality();
         const Picture& out = session->render(1);
 
@@ -213,12 +221,12 @@ TEST_F(BlurFaceRender, TheMaskIsTheShapeWithALinearSoftEdge)
 TEST_F(BlurFaceRender, HighSecurityAddsEightFaintCopiesAroundTheRegion)
 {
     struct Case {
-        const char* security;
+        std::string security;
         float opacity;
         int r; // for 1152 lines
     };
-    const Case cases[] = {{"noSec=true", 100, 0}, {"highSec=true", 100, 8}, {"maxSec=true", 100, 12},
-                          {"maxSec=true", 50, 12}};
+    const Case cases[] = {{assign(blurface::kNormalSecurity, "true"), 100, 0}, {assign(blurface::kHighSecurity, "true"), 100, 8}, {assign(blurface::kMaxSecurity, "true"), 100, 12},
+                          {assign(blurface::kMaxSecurity, "true"), 50, 12}};
     const int width = 200, height = 1152;
     const float size = 8.125f; // a region of 130 x 130: a whole number of pixels at every scale
     const Region region = regionOf(size, 0.0f, 100, 576);
@@ -234,13 +242,13 @@ TEST_F(BlurFaceRender, HighSecurityAddsEightFaintCopiesAroundTheRegion)
         SCOPED_TRACE(std::string(c.security) + " opacity " + std::to_string(c.opacity));
         startBlur(width, height, flatSquare);
         set(c.security);
-        set("blur0=true");
-        set("maskSize=8.125");
-        set("maskAspect=0");
-        set("softEdge=5");
-        set("masterFade=" + std::to_string(c.opacity));
-        set("centre.x=100");
-        set("centre.y=576");
+        set(blurface::kBlurKeys[0], "true");
+        set(blurface::kSize, "8.125");
+        set(blurface::kAspect, "0");
+        set(blurface::kSoftEdge, "5");
+        set(blurface::kOpacity, std::to_string(c.opacity));
+        set(xyPadXKey(blurface::kCentrePad), "100");
+        set(xyPadYKey(blurface::kCentrePad), "576");
         const Picture& out = session->render(1);
 
         // Each layer, the region and then its copies, lets part of what lies under it
@@ -290,16 +298,16 @@ TEST_F(BlurFaceRender, HighSecurityAddsEightFaintCopiesAroundTheRegion)
 TEST_F(BlurFaceRender, NoOpacityOrASizeBelowOneLeavesTheInput)
 {
     struct Case {
-        const char* setting;
+        std::string setting;
         bool draws;
     };
-    const Case cases[] = {{"masterFade=0", false}, {"masterFade=0.09", false}, {"maskSize=0.5", false},
-                          {"masterFade=0.1", true}, {"maskSize=1", true}};
+    const Case cases[] = {{assign(blurface::kOpacity, "0"), false}, {assign(blurface::kOpacity, "0.09"), false}, {assign(blurface::kSize, "0.5"), false},
+                          {assign(blurface::kOpacity, "0.1"), true}, {assign(blurface::kSize, "1"), true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
         startBlur(64, 48, checks);
-        set("maskShape=1");
-        set("softEdge=5");
+        set(blurface::kShape, "1");
+        set(blurface::kSoftEdge, "5");
         set(c.setting);
         const Picture& out = session->render(1);
         EXPECT_EQ(session->canvas().codesAsked().empty(), !c.draws);
@@ -317,7 +325,7 @@ TEST_F(BlurFaceRender, NoOpacityOrASizeBelowOneLeavesTheInput)
 TEST_F(BlurFaceRender, WithoutPageValuesTheFrameIsBlurredAsWithTheDefaults)
 {
     startBlur(96, 80, noise, false);
-    EXPECT_FALSE(session->parameters().hasParameter(L"maskSize"));
+    EXPECT_FALSE(session->parameters().hasParameter(blurface::kSize));
     const Picture withoutPage = session->render(2);
     session.reset();
 
@@ -325,7 +333,7 @@ TEST_F(BlurFaceRender, WithoutPageValuesTheFrameIsBlurredAsWithTheDefaults)
     // The high-quality toggle stores its state only once clicked: off again, as it starts.
     highQuality();
     highQuality();
-    ASSERT_TRUE(session->parameters().hasParameter(L"Page1W_ToggleHQ"));
+    ASSERT_TRUE(session->parameters().hasParameter(blurface::kHighQuality));
     const Picture withPage = session->render(2);
     EXPECT_TRUE(samePicture(withoutPage, withPage));
     int changed = 0;
@@ -370,30 +378,30 @@ TEST_F(BlurFaceRender, RegionsAtAndBeyondTheLimits)
         return changed;
     };
     startBlur(64, 48, checks);
-    set("maskSize=2");
-    set("centre.x=-4");
-    set("centre.y=2");
+    set(blurface::kSize, "2");
+    set(xyPadXKey(blurface::kCentrePad), "-4");
+    set(xyPadYKey(blurface::kCentrePad), "2");
     EXPECT_GT(changedPixels(session->render(1)), 0);
-    set("centre.x=-60");
+    set(xyPadXKey(blurface::kCentrePad), "-60");
     EXPECT_EQ(changedPixels(session->render(1)), 0);
     session.reset();
 
     // Aspect -5 and size 3: half height trunc(3 x 3) = 9, so the shape is 18 - 12 = 6 high;
     // at size 1.9 it would be 2 x trunc(5.7) - 12 = -2 high: no shape, nothing drawn.
     startBlur(64, 48, checks);
-    set("maskAspect=-5");
-    set("maskSize=3");
-    set("centre.x=32");
-    set("centre.y=24");
+    set(blurface::kAspect, "-5");
+    set(blurface::kSize, "3");
+    set(xyPadXKey(blurface::kCentrePad), "32");
+    set(xyPadYKey(blurface::kCentrePad), "24");
     EXPECT_GT(changedPixels(session->render(1)), 0);
-    set("maskSize=1.9");
+    set(blurface::kSize, "1.9");
     EXPECT_EQ(changedPixels(session->render(1)), 0);
     session.reset();
 
     startBlur(64, 48, noise);
-    set("maskSize=30");
+    set(blurface::kSize, "30");
     const Picture atMaximum = session->render(1);
-    set("maskSize=1000000");
+    set(blurface::kSize, "1000000");
     EXPECT_TRUE(samePicture(session->render(1), atMaximum));
 }
 
@@ -406,10 +414,10 @@ TEST_F(BlurFaceRender, ARegionPastTheFrameEdgeBlursNoBlackIn)
     for (const auto& centre : centres) {
         SCOPED_TRACE(std::to_string(centre[0]) + "," + std::to_string(centre[1]));
         startBlur(64, 48, flat);
-        set("maskSize=3");
-        set("blur3=true");
-        set("centre.x=" + std::to_string(centre[0]));
-        set("centre.y=" + std::to_string(centre[1]));
+        set(blurface::kSize, "3");
+        set(blurface::kBlurKeys[3], "true");
+        set(xyPadXKey(blurface::kCentrePad), std::to_string(centre[0]));
+        set(xyPadYKey(blurface::kCentrePad), std::to_string(centre[1]));
         highQuality();
         const Picture& out = session->render(1);
         for (int y = 0; y < 48; ++y)

@@ -3,12 +3,24 @@
 #include <sstream>
 
 #include "ConstructorRefusal.h"
+#include "DeadPixelPointers.h"
 #include "RepairSession.h"
 #include "lxos/KeyState.h"
+#include "ui/XYControl.h"
 
 using namespace repairtest;
+using allplugins::DeadPixelPointer;
+using allplugins::kDeadPixelPointers;
+using allplugins::xyPadToggleKey;
+using allplugins::xyPadXKey;
+using allplugins::xyPadYKey;
 
 namespace {
+const DeadPixelPointer& kRed = kDeadPixelPointers[0];
+const DeadPixelPointer& kYellow = kDeadPixelPointers[1];
+const DeadPixelPointer& kBlue = kDeadPixelPointers[3];
+const DeadPixelPointer& kPink = kDeadPixelPointers[7];
+
 // Every pixel of the clip its own colour, so the magnifier's cells can be told apart.
 Bgra positions(int x, int y, int) { return Bgra{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 77, 255}; }
 
@@ -36,18 +48,18 @@ TEST_F(DeadPixelPage, EnableCaptionsFollowTheStatesAtEachFrame)
 {
     startPage();
     auto caption = [&](const wchar_t* key) { return session->parameters().caption(key).value_or(L"?"); };
-    for (const wchar_t* key : {L"onA", L"onB", L"onH"})
-        EXPECT_EQ(caption(key), kMiddleDot);
-    set("onB=true");
-    EXPECT_EQ(caption(L"onB"), kMiddleDot);
-    EXPECT_TRUE(session->parameters().getBool(L"onB", false));
+    for (const DeadPixelPointer* pointer : {&kRed, &kYellow, &kPink})
+        EXPECT_EQ(caption(pointer->enableKey), kMiddleDot);
+    set(kYellow.enableKey, "true");
+    EXPECT_EQ(caption(kYellow.enableKey), kMiddleDot);
+    EXPECT_TRUE(session->parameters().getBool(kYellow.enableKey, false));
     session->ui()->setCurrentFrame(2);
-    EXPECT_EQ(caption(L"onB"), L">");
-    EXPECT_EQ(caption(L"onA"), kMiddleDot);
-    set("onB=false");
-    EXPECT_EQ(caption(L"onB"), L">");
+    EXPECT_EQ(caption(kYellow.enableKey), L">");
+    EXPECT_EQ(caption(kRed.enableKey), kMiddleDot);
+    set(kYellow.enableKey, "false");
+    EXPECT_EQ(caption(kYellow.enableKey), L">");
     session->render(1);
-    EXPECT_EQ(caption(L"onB"), kMiddleDot);
+    EXPECT_EQ(caption(kYellow.enableKey), kMiddleDot);
 }
 
 // A pointer's marker is a large X in its colour around the marked pixel: outlined arms in
@@ -91,7 +103,7 @@ TEST_F(DeadPixelPage, PointerMarkers)
     ASSERT_EQ(square.size(), 1u);
     EXPECT_EQ(square[0].numbers, (std::vector<float>{x - 0.5f, y - 0.5f, x + 0.5f, y - 0.5f, x + 0.5f, y + 0.5f,
                                                      x - 0.5f, y + 0.5f}));
-    EXPECT_TRUE(session->parameters().getBool(L"Blue.toggle", false));
+    EXPECT_TRUE(session->parameters().getBool(xyPadToggleKey(kBlue.name), false));
 }
 
 // While F11 or Z is held, the pointer under the mouse shows a 10 x 10 square of the
@@ -100,8 +112,8 @@ TEST_F(DeadPixelPage, PointerMarkers)
 TEST_F(DeadPixelPage, TheMagnifierShowsWhileF11OrZIsHeld)
 {
     startPage();
-    set("Pink.x=150");
-    set("Pink.y=120");
+    set(xyPadXKey(kPink.name), "150");
+    set(xyPadYKey(kPink.name), "120");
     const Bgra pinkFrame{127, 25, 255, 255};
     for (const lxos::eKey key : {lxos::eKey::F11, lxos::eKey::Z}) {
         environment.keyboard().releaseAll();

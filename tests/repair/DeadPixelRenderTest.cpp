@@ -3,11 +3,43 @@
 #include <cmath>
 #include <limits>
 
+#include "DeadPixelKeys.h"
+#include "DeadPixelPointers.h"
 #include "RepairSession.h"
+#include "ui/XYControl.h"
 
 using namespace repairtest;
+using allplugins::DeadPixelPointer;
+using allplugins::GridSet;
+using allplugins::kDeadPixelPointers;
+using allplugins::xyPadXKey;
+using allplugins::xyPadYKey;
+using lxtest::assign;
 
 namespace {
+const DeadPixelPointer& kRed = kDeadPixelPointers[0];
+const DeadPixelPointer& kYellow = kDeadPixelPointers[1];
+const DeadPixelPointer& kGreen = kDeadPixelPointers[2];
+const DeadPixelPointer& kWhite = kDeadPixelPointers[4];
+const DeadPixelPointer& kPink = kDeadPixelPointers[7];
+
+// The settings that turn a pointer on (or off) and place it.
+std::vector<std::string> pointerAt(const DeadPixelPointer& pointer, const std::string& x, const std::string& y,
+                                   bool on = true)
+{
+    return {assign(pointer.enableKey, on ? "true" : "false"), assign(xyPadXKey(pointer.name), x),
+            assign(xyPadYKey(pointer.name), y)};
+}
+
+// The settings that choose grid positions of one half's toggles.
+std::vector<std::string> gridPositions(GridSet set, const std::vector<int>& positions)
+{
+    std::vector<std::string> settings;
+    for (int n : positions)
+        settings.push_back(assign(allplugins::gridToggleKey(set, n), "true"));
+    return settings;
+}
+
 constexpr int kWidth = 12;
 constexpr int kHeight = 10;
 
@@ -90,35 +122,38 @@ TEST_F(DeadPixelRender, MarkedPixelsAndChosenGridPositionsTakeTheNeighboursMean)
 {
     struct Case {
         const char* name;
-        std::vector<std::string> settings;
+        std::vector<std::vector<std::string>> settings;
         std::vector<Pointer> expected; // in repair order
     };
     const std::vector<int> wholeGrid = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15};
     const Case cases[] = {
-        {"top-left corner: three neighbours", {"onA=true", "Red.x=0", "Red.y=0"}, {{0, 0, {}}}},
+        {"top-left corner: three neighbours", {pointerAt(kRed, "0", "0")}, {{0, 0, {}}}},
         {"top-left corner with the whole left grid",
-         {"onA=true", "Red.x=0", "Red.y=0", "LP1=true", "LP2=true", "LP3=true", "LP4=true", "LP5=true", "LP6=true",
-          "LP7=true", "LP9=true", "LP10=true", "LP11=true", "LP12=true", "LP13=true", "LP14=true", "LP15=true"},
+         {pointerAt(kRed, "0", "0"), gridPositions(GridSet::Left, wholeGrid)},
          {{0, 0, wholeGrid}}},
-        {"bottom-right corner", {"onA=true", "Red.x=11", "Red.y=9"}, {{11, 9, {}}}},
+        {"bottom-right corner", {pointerAt(kRed, "11", "9")}, {{11, 9, {}}}},
         {"just left of the frame: the column inside is averaged and filled",
-         {"onA=true", "Red.x=-1", "Red.y=5", "LP9=true", "LP10=true"}, {{-1, 5, {9, 10}}}},
-        {"two pixels outside: nothing", {"onA=true", "Red.x=-2", "Red.y=5", "LP9=true", "LP10=true"}, {}},
-        {"positions truncate toward zero", {"onA=true", "Red.x=3.7", "Red.y=-0.5"}, {{3, 0, {}}}},
+         {pointerAt(kRed, "-1", "5"), gridPositions(GridSet::Left, {9, 10})},
+         {{-1, 5, {9, 10}}}},
+        {"two pixels outside: nothing", {pointerAt(kRed, "-2", "5"), gridPositions(GridSet::Left, {9, 10})}, {}},
+        {"positions truncate toward zero", {pointerAt(kRed, "3.7", "-0.5")}, {{3, 0, {}}}},
         {"left toggles serve A, not E",
-         {"onA=true", "Red.x=4", "Red.y=4", "onE=true", "White.x=8", "White.y=6", "LP9=true", "LP10=true"},
+         {pointerAt(kRed, "4", "4"), pointerAt(kWhite, "8", "6"), gridPositions(GridSet::Left, {9, 10})},
          {{4, 4, {9, 10}}, {8, 6, {}}}},
         {"right toggles serve E to H",
-         {"onH=true", "Pink.x=8", "Pink.y=6", "RP2=true", "RP14=true"}, {{8, 6, {2, 14}}}},
+         {pointerAt(kPink, "8", "6"), gridPositions(GridSet::Right, {2, 14})},
+         {{8, 6, {2, 14}}}},
         {"one pixel apart: the second mean includes the first repair",
-         {"onA=true", "Red.x=4", "Red.y=4", "onB=true", "Yellow.x=5", "Yellow.y=4"}, {{4, 4, {}}, {5, 4, {}}}},
-        {"disabled pointers do nothing", {"onA=false", "Red.x=4", "Red.y=4"}, {}},
+         {pointerAt(kRed, "4", "4"), pointerAt(kYellow, "5", "4")},
+         {{4, 4, {}}, {5, 4, {}}}},
+        {"disabled pointers do nothing", {pointerAt(kRed, "4", "4", false)}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startRepair();
-        for (const std::string& s : c.settings)
-            set(s);
+        for (const std::vector<std::string>& group : c.settings)
+            for (const std::string& setting : group)
+                set(setting);
         Frame expected = Frame::input();
         for (const Pointer& p : c.expected)
             repair(expected, p);
@@ -147,9 +182,9 @@ TEST_F(DeadPixelRender, PositionsBeyondThePadsRangeRepairNothing)
     for (float position : positions) {
         SCOPED_TRACE(position);
         startRepair();
-        set("onA=true");
-        set("Red.y=3");
-        session->parameters().setFloat(L"Red.x", position);
+        set(kRed.enableKey, "true");
+        set(xyPadYKey(kRed.name), "3");
+        session->parameters().setFloat(xyPadXKey(kRed.name), position);
         expectFrame(session->render(1), Frame::input());
         session.reset();
     }
@@ -163,10 +198,9 @@ TEST_F(DeadPixelRender, EveryFormatChoiceGivesTheSameFrame)
     for (int choice = 0; choice < 4; ++choice) {
         SCOPED_TRACE(choice);
         startRepair();
-        set("onC=true");
-        set("Green.x=6");
-        set("Green.y=3");
-        set("FormatSelector=" + std::to_string(choice));
+        for (const std::string& setting : pointerAt(kGreen, "6", "3"))
+            set(setting);
+        set(allplugins::deadpixel::kFormat, std::to_string(choice));
         expectFrame(session->render(1), expected);
         session.reset();
     }

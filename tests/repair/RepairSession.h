@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "KeyAssignment.h"
 #include "lxhost/EffectSession.h"
 #include "lxhost/FrameProvider.h"
 #include "lxhost/HostEnvironment.h"
@@ -157,6 +158,7 @@ protected:
     }
 
     void set(const std::string& text) { session->apply(ParameterAssignment::parse(text)); }
+    void set(const std::wstring& key, const std::string& value) { set(lxtest::assign(key, value)); }
 
     void TearDown() override
     {

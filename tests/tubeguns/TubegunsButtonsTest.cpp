@@ -11,9 +11,9 @@ using namespace tubegunstest;
 namespace {
 // Every value a button may write, away from its rest value.
 const std::map<std::wstring, float> kDisplaced = {
-    {L"red.x", -12}, {L"red.y", 7},       {L"green.x", 4},     {L"green.y", -22},   {L"blue.x", 31},
-    {L"blue.y", -3}, {L"zoomR", 1.004f}, {L"zoomB", 0.997f}, {L"RotateR", 0.25f}, {L"RotateG", -0.5f},
-    {L"RotateB", 0.75f},
+    {xyPadXKey(tubeguns::kRedPad), -12}, {xyPadYKey(tubeguns::kRedPad), 7},       {xyPadXKey(tubeguns::kGreenPad), 4},     {xyPadYKey(tubeguns::kGreenPad), -22},   {xyPadXKey(tubeguns::kBluePad), 31},
+    {xyPadYKey(tubeguns::kBluePad), -3}, {tubeguns::kScaleRed, 1.004f}, {tubeguns::kScaleBlue, 0.997f}, {tubeguns::kRotateRed, 0.25f}, {tubeguns::kRotateGreen, -0.5f},
+    {tubeguns::kRotateBlue, 0.75f},
 };
 
 struct Reset {
@@ -23,22 +23,22 @@ struct Reset {
 
 // The rest positions: red (-25, 0), green (0, -30), blue (25, 0); scales 1, rotations 0.
 const Reset kResets[] = {
-    {L"RReset", {{L"red.x", -25}, {L"red.y", 0}}},
-    {L"GReset", {{L"green.x", 0}, {L"green.y", -30}}},
-    {L"BReset", {{L"blue.x", 25}, {L"blue.y", 0}}},
-    {L"resetAll",
-     {{L"red.x", -25},
-      {L"red.y", 0},
-      {L"green.x", 0},
-      {L"green.y", -30},
-      {L"blue.x", 25},
-      {L"blue.y", 0},
-      {L"zoomR", 1},
-      {L"zoomB", 1}}},
-    {L"resetAllRot", {{L"RotateG", 0}, {L"RotateR", 0}, {L"RotateB", 0}}},
-    {L"RResetRot", {{L"RotateR", 0}}},
-    {L"GResetRot", {{L"RotateG", 0}}},
-    {L"BResetRot", {{L"RotateB", 0}}},
+    {tubeguns::kResetRed, {{xyPadXKey(tubeguns::kRedPad), -25}, {xyPadYKey(tubeguns::kRedPad), 0}}},
+    {tubeguns::kResetGreen, {{xyPadXKey(tubeguns::kGreenPad), 0}, {xyPadYKey(tubeguns::kGreenPad), -30}}},
+    {tubeguns::kResetBlue, {{xyPadXKey(tubeguns::kBluePad), 25}, {xyPadYKey(tubeguns::kBluePad), 0}}},
+    {tubeguns::kResetAll,
+     {{xyPadXKey(tubeguns::kRedPad), -25},
+      {xyPadYKey(tubeguns::kRedPad), 0},
+      {xyPadXKey(tubeguns::kGreenPad), 0},
+      {xyPadYKey(tubeguns::kGreenPad), -30},
+      {xyPadXKey(tubeguns::kBluePad), 25},
+      {xyPadYKey(tubeguns::kBluePad), 0},
+      {tubeguns::kScaleRed, 1},
+      {tubeguns::kScaleBlue, 1}}},
+    {tubeguns::kResetAllTurns, {{tubeguns::kRotateGreen, 0}, {tubeguns::kRotateRed, 0}, {tubeguns::kRotateBlue, 0}}},
+    {tubeguns::kResetRedTurn, {{tubeguns::kRotateRed, 0}}},
+    {tubeguns::kResetGreenTurn, {{tubeguns::kRotateGreen, 0}}},
+    {tubeguns::kResetBlueTurn, {{tubeguns::kRotateBlue, 0}}},
 };
 
 std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
@@ -99,13 +99,13 @@ TEST_F(TubegunsButtons, NudgesStepTheScalesWhateverKeysAreHeld)
         float from, to;
     };
     const Nudge nudges[] = {
-        {L"R+", L"zoomR", 1.0f, 1.0001f},
-        {L"R-", L"zoomR", 1.0f, 0.9999f},
-        {L"B+", L"zoomB", 1.0f, 1.0001f},
-        {L"B-", L"zoomB", 1.0f, 0.9999f},
+        {tubeguns::kRedScaleUp, tubeguns::kScaleRed, 1.0f, 1.0001f},
+        {tubeguns::kRedScaleDown, tubeguns::kScaleRed, 1.0f, 0.9999f},
+        {tubeguns::kBlueScaleUp, tubeguns::kScaleBlue, 1.0f, 1.0001f},
+        {tubeguns::kBlueScaleDown, tubeguns::kScaleBlue, 1.0f, 0.9999f},
         // No limit: a nudge may leave the slider's range of 0.99 to 1.01.
-        {L"R+", L"zoomR", 1.01f, 1.0101f},
-        {L"B-", L"zoomB", 0.99f, 0.9899f},
+        {tubeguns::kRedScaleUp, tubeguns::kScaleRed, 1.01f, 1.0101f},
+        {tubeguns::kBlueScaleDown, tubeguns::kScaleBlue, 0.99f, 0.9899f},
     };
     for (bool control : {false, true}) {
         if (control)
@@ -123,17 +123,18 @@ TEST_F(TubegunsButtons, NudgesStepTheScalesWhateverKeysAreHeld)
 
 TEST_F(TubegunsButtons, TenNudgesFromOneGiveOnePointZeroZeroOne)
 {
-    params->putFloat(L"zoomR", 1.0f);
+    params->putFloat(tubeguns::kScaleRed, 1.0f);
     for (int i = 0; i < 10; ++i)
-        ui->onParamChange(L"R+");
-    EXPECT_NEAR(params->getFloat(L"zoomR", -99), 1.001f, 2e-6);
-    EXPECT_EQ(params->getFloat(L"zoomB", -99), kDisplaced.at(L"zoomB"));
+        ui->onParamChange(tubeguns::kRedScaleUp);
+    EXPECT_NEAR(params->getFloat(tubeguns::kScaleRed, -99), 1.001f, 2e-6);
+    EXPECT_EQ(params->getFloat(tubeguns::kScaleBlue, -99), kDisplaced.at(tubeguns::kScaleBlue));
 }
 
 TEST_F(TubegunsButtons, ShiftAddsAMonitorRefreshToAnyChange)
 {
     // The page base refreshes the monitor on every change; Shift asks for one more.
-    for (const wchar_t* key : {L"R+", L"RReset", L"red.x", L"anything"}) {
+    for (const std::wstring& key : std::vector<std::wstring>{tubeguns::kRedScaleUp, tubeguns::kResetRed,
+                                                             xyPadXKey(tubeguns::kRedPad), L"anything"}) {
         SCOPED_TRACE(narrow(key));
         monitor->refreshes = 0;
         ui->onParamChange(key);

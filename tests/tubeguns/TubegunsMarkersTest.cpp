@@ -26,9 +26,9 @@ struct Channel {
     bool ticksWhenSelected;
 };
 
-const Channel kRed{L"red", {0.9f, 0, 0}, {1, 0, 0}, {20, 16, 12, 8}, true};
-const Channel kGreen{L"green", {0, 0.9f, 0}, {0, 1, 0}, {20, 16, 12, 8, 20}, true};
-const Channel kBlue{L"blue", {0, 0, 0.9f}, {0, 0, 1}, {20, 16, 12, 8}, false};
+const Channel kRed{tubeguns::kRedPad, {0.9f, 0, 0}, {1, 0, 0}, {20, 16, 12, 8}, true};
+const Channel kGreen{tubeguns::kGreenPad, {0, 0.9f, 0}, {0, 1, 0}, {20, 16, 12, 8, 20}, true};
+const Channel kBlue{tubeguns::kBluePad, {0, 0, 0.9f}, {0, 0, 1}, {20, 16, 12, 8}, false};
 
 cPoint pt(int x, int y) { return cPoint{static_cast<float>(x), static_cast<float>(y)}; }
 
@@ -63,12 +63,12 @@ protected:
     void SetUp() override
     {
         // A 640 x 360 input: centred pads sit at (320, 180) plus their position.
-        params->putFloat(L"red.x", -40);
-        params->putFloat(L"red.y", 10);
-        params->putFloat(L"blue.x", 30);
-        params->putFloat(L"blue.y", -5);
-        params->putFloat(L"green.x", 0);
-        params->putFloat(L"green.y", -30);
+        params->putFloat(xyPadXKey(tubeguns::kRedPad), -40);
+        params->putFloat(xyPadYKey(tubeguns::kRedPad), 10);
+        params->putFloat(xyPadXKey(tubeguns::kBluePad), 30);
+        params->putFloat(xyPadYKey(tubeguns::kBluePad), -5);
+        params->putFloat(xyPadXKey(tubeguns::kGreenPad), 0);
+        params->putFloat(xyPadYKey(tubeguns::kGreenPad), -30);
         attachAll();
     }
 
@@ -128,8 +128,8 @@ protected:
 
 TEST_F(TubegunsMarkers, UnselectedMarkersAreDarkRingsWithShortWhiteTicks)
 {
-    for (const wchar_t* toggle : {L"red.toggle", L"blue.toggle", L"green.toggle"})
-        params->putBool(toggle, false);
+    for (const wchar_t* pad : {tubeguns::kRedPad, tubeguns::kBluePad, tubeguns::kGreenPad})
+        params->putBool(xyPadToggleKey(pad), false);
     // Hovering away from every marker leaves no pad selected.
     ui->onMouseMove(5.0f, 5.0f);
     expectMarkers(markersOfRedraw(), expectedRedraw(L""));
@@ -137,9 +137,9 @@ TEST_F(TubegunsMarkers, UnselectedMarkersAreDarkRingsWithShortWhiteTicks)
 
 TEST_F(TubegunsMarkers, TheSelectedMarkerShowsDotsWithArrowheadsForRedAndGreenOnly)
 {
-    for (const wchar_t* pad : {L"red", L"blue", L"green"}) {
+    for (const wchar_t* pad : {tubeguns::kRedPad, tubeguns::kBluePad, tubeguns::kGreenPad}) {
         SCOPED_TRACE(std::string(pad, pad + wcslen(pad)));
-        ui->onParamChange(std::wstring(pad) + L".toggle");
+        ui->onParamChange(xyPadToggleKey(pad));
         expectMarkers(markersOfRedraw(), expectedRedraw(pad));
     }
 }
@@ -148,11 +148,11 @@ TEST_F(TubegunsMarkers, HoveringOverAMarkerSelectsItsPad)
 {
     // Within the hit radius of 10 pixels of the blue marker at (350, 175).
     ui->onMouseMove(356.0f, 181.0f);
-    EXPECT_TRUE(params->getBool(L"blue.toggle", false));
-    EXPECT_FALSE(params->getBool(L"red.toggle", true));
-    EXPECT_FALSE(params->getBool(L"green.toggle", true));
-    expectMarkers(markersOfRedraw(), expectedRedraw(L"blue"));
+    EXPECT_TRUE(params->getBool(xyPadToggleKey(tubeguns::kBluePad), false));
+    EXPECT_FALSE(params->getBool(xyPadToggleKey(tubeguns::kRedPad), true));
+    EXPECT_FALSE(params->getBool(xyPadToggleKey(tubeguns::kGreenPad), true));
+    expectMarkers(markersOfRedraw(), expectedRedraw(tubeguns::kBluePad));
     // Just outside it (7 * 7 + 8 * 8 = 113 > 100): no pad.
     ui->onMouseMove(357.0f, 183.0f);
-    EXPECT_FALSE(params->getBool(L"blue.toggle", true));
+    EXPECT_FALSE(params->getBool(xyPadToggleKey(tubeguns::kBluePad), true));
 }

@@ -7,11 +7,18 @@
 #include "FakeParameterSet.h"
 #include "FakeRenderHost.h"
 #include "FakeService.h"
+#include "GpuFamilyKeys.h"
+#include "TubegunsKeys.h"
 #include "TubegunsRender.h"
+#include "ui/XYControl.h"
 #include "tplugin/BufferFormat.h"
 
 using namespace lxtest;
 using torvane::cPtr;
+namespace gpufamily = allplugins::gpufamily;
+namespace tubeguns = allplugins::tubeguns;
+using allplugins::xyPadXKey;
+using allplugins::xyPadYKey;
 
 namespace {
 class TubegunsRenderChoices : public ::testing::Test {
@@ -55,8 +62,8 @@ TEST_F(TubegunsRenderChoices, WithoutHostValuesTheOutputIsClearedToTransparentBl
 
 TEST_F(TubegunsRenderChoices, HostValuesKeepTheInputAndSetTheClearAlpha)
 {
-    params->putBool(L"SourceON", true);
-    params->putFloat(L"BackAlpha", 200.9f);
+    params->putBool(gpufamily::kSourceOn, true);
+    params->putFloat(gpufamily::kBackAlpha, 200.9f);
     renderOnce();
     EXPECT_TRUE(render->getNoClear());
     EXPECT_FALSE(render->getFpsMeterOn());
@@ -65,11 +72,11 @@ TEST_F(TubegunsRenderChoices, HostValuesKeepTheInputAndSetTheClearAlpha)
 
 TEST_F(TubegunsRenderChoices, TheRenderObjectMakesAFreshRendererAndProgramEachCall)
 {
-    params->putFloat(L"zoomR", 1.0f);
-    params->putFloat(L"zoomB", 1.0f);
-    params->putFloat(L"red.x", -25.0f);
-    params->putFloat(L"green.y", -30.0f);
-    params->putFloat(L"blue.x", 25.0f);
+    params->putFloat(tubeguns::kScaleRed, 1.0f);
+    params->putFloat(tubeguns::kScaleBlue, 1.0f);
+    params->putFloat(xyPadXKey(tubeguns::kRedPad), -25.0f);
+    params->putFloat(xyPadYKey(tubeguns::kGreenPad), -30.0f);
+    params->putFloat(xyPadXKey(tubeguns::kBluePad), 25.0f);
     for (int call = 0; call < 2; ++call) {
         renderOnce();
         // The flat grey input at rest comes out unchanged, opaque.

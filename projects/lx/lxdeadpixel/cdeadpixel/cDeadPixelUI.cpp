@@ -1,5 +1,6 @@
 #include "cDeadPixelUI.h"
 
+#include "DeadPixelKeys.h"
 #include "DeadPixelMarker.h"
 #include "DeadPixelPointers.h"
 
@@ -74,7 +75,7 @@ void cDeadPixelUI::buildPage(LXPage& page)
     }
     page.box({.name = L"Page1W_kk", .rect = {15.5f, 2.5f, 1, 1}, .colour = cColour::kBlack});
     page.box({.name = L"Page1W_mm", .rect = {41.5f, 2.5f, 1, 1}, .colour = cColour::kBlack});
-    page.menu({.control = L"Page2W_FormatSelectorC", .key = L"FormatSelector", .rect = {1, 4, 27.5f, 1},
+    page.menu({.control = L"Page2W_FormatSelectorC", .key = deadpixel::kFormat, .rect = {1, 4, 27.5f, 1},
                .items = {L"YUV 8 bit", L"YUV 10 bit", L"RGB 8 bit", L"RGB 16 bit"}});
 }
 
