@@ -114,7 +114,11 @@ protected:
     uintptr_t m_GdiToken = 0;
 
 private:
-    // One render call at a time per object, whatever the host's threads do.
+    // The render lock: one render call at a time per object, whatever the host's threads
+    // do. renderFrame holds it from startFrame to finishFrame, so an effect's onRender, its
+    // renderer and its frame images are never used by two calls at once, and an effect
+    // takes no lock of its own for them; only state that another host call (preRender,
+    // setParameters) reaches while a frame renders would need one, with a word on why.
     std::mutex m_RenderCallMutex;
 };
 

@@ -10,7 +10,6 @@ namespace allplugins {
 
 void cBlurFaceRender::onRender(int frame, int lastFrame, int third)
 {
-    torvane::cLockScope lock(m_RenderLock);
     m_Renderer = std::make_unique<cBlurFaceRenderer>();
     m_Renderer->setOwner(this);
     if (!m_Parameters)

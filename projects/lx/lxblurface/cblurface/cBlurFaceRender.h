@@ -3,7 +3,6 @@
 // lets its renderer draw the blurred, masked region over the output in 8-bit RGB.
 #include "module/LXClassRegistration.h"
 #include "render/LXBasePluginRender.h"
-#include "torvane/cLock.h"
 
 namespace allplugins {
 
@@ -11,9 +10,6 @@ class cBlurFaceRender : public LXBasePluginRender {
     LX_RENDER_CLASS_IDENTITY(cBlurFaceRender)
 public:
     void onRender(int frame, int lastFrame, int third) override;
-
-private:
-    torvane::cLock m_RenderLock;
 };
 
 } // namespace allplugins

@@ -9,7 +9,6 @@ namespace allplugins {
 
 void cChecker4kRender::onRender(int frame, int, int)
 {
-    torvane::cLockScope lock(m_RenderLock);
     if (!m_Input || !m_RenderResult || !m_Parameters)
         return;
 

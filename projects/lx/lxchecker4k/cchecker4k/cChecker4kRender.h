@@ -4,7 +4,6 @@
 // the calling thread straight into the output in 8-bit BGRA; no drawing pass runs.
 #include "module/LXClassRegistration.h"
 #include "render/LXBasePluginRender.h"
-#include "torvane/cLock.h"
 
 namespace allplugins {
 
@@ -12,9 +11,6 @@ class cChecker4kRender : public LXBasePluginRender {
     LX_RENDER_CLASS_IDENTITY(cChecker4kRender)
 public:
     void onRender(int frame, int lastFrame, int third) override;
-
-private:
-    torvane::cLock m_RenderLock;
 };
 
 } // namespace allplugins

@@ -29,7 +29,6 @@ struct PointerState {
 
 void cDeadPixelRender::onRender(int frame, int, int)
 {
-    torvane::cLockScope lock(m_RenderLock);
     if (!m_Input || !m_RenderResult || !m_Parameters)
         return;
 

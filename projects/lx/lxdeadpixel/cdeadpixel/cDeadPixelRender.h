@@ -7,7 +7,6 @@
 #include "DeadPixelPointers.h"
 #include "module/LXClassRegistration.h"
 #include "render/LXBasePluginRender.h"
-#include "torvane/cLock.h"
 
 namespace allplugins {
 
@@ -20,9 +19,6 @@ public:
     // bytes apart, and the grid positions whose toggles of the set are on. Alpha is never
     // written; a pixel without an in-frame neighbour changes nothing.
     void repairDeadPixel(std::uint16_t* samples, int width, int height, int pitch, int x, int y, GridSet set);
-
-private:
-    torvane::cLock m_RenderLock;
 };
 
 } // namespace allplugins

@@ -2,7 +2,7 @@
 // The sharpen effect: one integer convolution of the frame (or of each field of it),
 // split into eight tiles that run as jobs on the host's workers. The convolution reads
 // a copy of the input frame and writes the output; blue, green, red and alpha are all
-// sharpened. No render lock: the tiles share only read-only state.
+// sharpened.
 #include "module/LXClassRegistration.h"
 #include "render/LXBasePluginRender.h"
 

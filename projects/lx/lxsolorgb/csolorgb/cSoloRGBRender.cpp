@@ -9,7 +9,6 @@ namespace allplugins {
 
 void cSoloRGBRender::onRender(int frame, int lastFrame, int third)
 {
-    torvane::cLockScope lock(m_RenderLock);
     if (!m_Parameters || !m_RenderResult)
         return;
     if (m_Parameters->getBool(solorgb::kBypass, false))

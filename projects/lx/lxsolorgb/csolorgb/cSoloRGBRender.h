@@ -5,7 +5,6 @@
 // of the same output), alpha untouched. Bypass renders nothing at all.
 #include "module/LXClassRegistration.h"
 #include "render/LXBasePluginRender.h"
-#include "torvane/cLock.h"
 
 namespace allplugins {
 
@@ -13,9 +12,6 @@ class cSoloRGBRender : public LXBasePluginRender {
     LX_RENDER_CLASS_IDENTITY(cSoloRGBRender)
 public:
     void onRender(int frame, int lastFrame, int third) override;
-
-private:
-    torvane::cLock m_RenderLock;
 };
 
 } // namespace allplugins

@@ -15,7 +15,6 @@ const char* LXGpuEffectRender::vertexShaderText() const { return kGpuFamilyVerte
 
 void LXGpuEffectRender::onRender(int frame, int lastFrame, int third)
 {
-    torvane::cLockScope lock(m_RenderLock);
     m_Renderer = std::make_unique<LXGpuRenderer>(*this, runsPass2D());
     m_Renderer->setOwner(this);
     addShader(L"my_vertex_shader", vertexShaderText(), false);

@@ -1,14 +1,12 @@
 #pragma once
-// The render class of every GPU shader plug-in. Each render call, under the object's own
-// render lock: the family renderer,
+// The render class of every GPU shader plug-in. Each render call: the family renderer,
 // the member's vertex shader "my_vertex_shader" and fragment shader "my_fragment_shader",
 // the call's choices, then the frame pipeline, which compiles the two shaders, uploads the
 // frame and lets the renderer draw; the renderer asks the member for its uniforms. Between
-// calls the object keeps only its lock.
+// calls the object keeps nothing of its own.
 #include <string>
 
 #include "render/LXBasePluginRender.h"
-#include "torvane/cLock.h"
 
 namespace allplugins {
 
@@ -42,8 +40,6 @@ protected:
     // Reads of the call's parameter set that answer the fallback without one.
     float parameterFloat(const std::wstring& key, float fallback) const;
     bool parameterBool(const std::wstring& key, bool fallback) const;
-
-    torvane::cLock m_RenderLock;
 
 private:
     friend class LXGpuRenderer;
