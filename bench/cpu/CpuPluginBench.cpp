@@ -20,6 +20,7 @@
 #include "BenchSession.h"
 #include "torvane/cRefCount.h"
 #include "tplugin/iImage.h"
+#include "tplugin/BufferFormat.h"
 
 using namespace lxhost;
 
@@ -63,9 +64,9 @@ public:
     }
     cPtr<tplugin::iImage> getImage(int format) override
     {
-        if (format == 256)
+        if (format == tplugin::kBufferRGBA8)
             return cPtr<tplugin::iImage>(new BareImage(m_Output.data(), kWidth * 4));
-        if (format == 0)
+        if (format == tplugin::kBufferRGB8)
             return cPtr<tplugin::iImage>(new BareImage(m_Rgb.data(), kWidth * 3));
         return cPtr<tplugin::iImage>();
     }

@@ -6,6 +6,7 @@
 #include "torvane/cRefCount.h"
 #include "tplugin/iImage.h"
 #include "SoloRGBKeys.h"
+#include "tplugin/BufferFormat.h"
 
 using namespace lxcputest;
 namespace solorgb = allplugins::solorgb;
@@ -61,9 +62,9 @@ public:
     }
     cPtr<tplugin::iImage> getImage(int format) override
     {
-        if (format == 256)
+        if (format == tplugin::kBufferRGBA8)
             return rgba;
-        if (format == 0)
+        if (format == tplugin::kBufferRGB8)
             return rgb;
         return cPtr<tplugin::iImage>();
     }

@@ -9,6 +9,7 @@
 
 #include "FakeFormatInfo.h"
 #include "torvane/cRefCount.h"
+#include "tplugin/BufferFormat.h"
 #include "tplugin/iImage.h"
 #include "tplugin/iSource.h"
 
@@ -63,7 +64,7 @@ private:
 // format, or of the default format, from the source.
 class FakeResult : public tplugin::iResult, public torvane::cRefCount {
 public:
-    FakeResult(int width, int height, int format = 256);
+    FakeResult(int width, int height, int format = tplugin::kBufferRGBA8);
     cPtr<tplugin::iImage> getImage(int format) override;
     cPtr<tplugin::iFormatInfo> getInfo() override { return m_Info; }
     void copyInputCurrFrameToOutputTile(cPtr<tplugin::iSource> input, int frame) override;

@@ -8,6 +8,7 @@
 #include "lxgl/OffscreenContext.h"
 #include "opengl/ShaderSource.h"
 #include "opengl/TextureSlot.h"
+#include "tplugin/BufferFormat.h"
 
 namespace lx2d {
 class Bitmap;
@@ -81,7 +82,7 @@ private:
     int m_Height = 0;
     float m_ClearColour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     bool m_Initialised = false;
-    int m_Format = 256;
+    int m_Format = tplugin::kBufferRGBA8;
 };
 
 } // namespace allplugins

@@ -1,6 +1,8 @@
 #pragma once
 // One texture of the off-screen OpenGL output: a GL texture name and the picture it is
 // loaded from (pixels not owned, with their size, pitch and buffer format code).
+#include "tplugin/BufferFormat.h"
+
 namespace allplugins {
 
 class TextureSlot {
@@ -39,7 +41,7 @@ private:
     int m_Width = 0;
     int m_Height = 0;
     int m_Pitch = 0;
-    int m_Format = 256;
+    int m_Format = tplugin::kBufferRGBA8;
 };
 
 } // namespace allplugins

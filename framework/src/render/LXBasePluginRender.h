@@ -24,6 +24,7 @@
 #include "render/OpenglRenderer.h"
 #include "shared/LXSharedData.h"
 #include "torvane/cRefCount.h"
+#include "tplugin/BufferFormat.h"
 #include "tplugin/iTpluginRender.h"
 
 namespace allplugins {
@@ -76,7 +77,7 @@ public:
     // The choice of effects with a "64BitColor" option: 272 when on, else 256. (Without this
     // form a flag handed to setBufferFormat would turn into the code 1.)
     void setBufferFormat(bool sixteenBit) { setColourDepth64(sixteenBit); }
-    void setColourDepth64(bool on) { m_BufferFormat = on ? 272 : 256; }
+    void setColourDepth64(bool on) { m_BufferFormat = on ? tplugin::kBufferRGBA16 : tplugin::kBufferRGBA8; }
 
     // The clear colour as 32-bit ARGB (the low byte of each component).
     uint32_t getPackedClearColour() const;
@@ -110,7 +111,7 @@ protected:
     int m_ClearColour[4] = {0, 0, 0, 0}; // alpha, red, green, blue
     int m_Frame = 0;
     int m_LastFrame = 0;
-    int m_BufferFormat = 256;
+    int m_BufferFormat = tplugin::kBufferRGBA8;
     uintptr_t m_GdiToken = 0;
 
 private:

@@ -5,6 +5,7 @@
 #include "lx2d/Graphics.h"
 #include "helpers/ImageView.h"
 #include "lxos/KeyState.h"
+#include "tplugin/BufferFormat.h"
 #include "ui/LXBasePluginUI.h"
 
 namespace allplugins {
@@ -184,7 +185,7 @@ void XYControl::drawMagnifier(lx2d::Graphics* graphics, const cPtr<tplugin::iSou
 {
     if (!graphics || !input)
         return;
-    const ImageView picture = viewImage(input->getImage(frame, 0));
+    const ImageView picture = viewImage(input->getImage(frame, tplugin::kBufferRGB8));
     if (!picture)
         return;
     const int width = picture.width, height = picture.height;
