@@ -43,7 +43,7 @@ void runConvolution(benchmark::State& state, const ConvKernel& kernel, int worke
     effect.setKernel(kernel);
     const TileGrid grid = makeTileGrid(&effect, workers, false);
     for (auto _ : state) {
-        runTiled(grid, source.data(), destination.data(), kWidth, kHeight, pitch, false, true, 4, 1);
+        runTiled(grid, TiledFrame{source.data(), destination.data(), kWidth, kHeight, pitch, tplugin::kBufferRGBA8});
         benchmark::DoNotOptimize(destination.data());
         benchmark::ClobberMemory();
     }
@@ -85,7 +85,7 @@ void BM_ConvEffect3x3InPlace_OneThread(benchmark::State& state)
     effect.setKernel(ConvKernel(kBox, 3, 9, 0));
     effect.setChannels(false, false, false, true);
     for (auto _ : state) {
-        EffectRegion region(frame.data(), frame.data(), kWidth, kHeight, pitch, false, true, 4, 1);
+        EffectRegion region(TiledFrame{frame.data(), frame.data(), kWidth, kHeight, pitch, tplugin::kBufferRGBA8});
         effect.apply(region);
         benchmark::ClobberMemory();
     }
@@ -101,7 +101,7 @@ void BM_DeinterlaceInterpolate_4Strips(benchmark::State& state)
     effect.setFieldFlag(true);
     const TileGrid grid = makeTileGrid(&effect, 4, true);
     for (auto _ : state) {
-        runTiled(grid, frame.data(), frame.data(), kWidth, kHeight, pitch, false, false, 3, 1);
+        runTiled(grid, TiledFrame{frame.data(), frame.data(), kWidth, kHeight, pitch, tplugin::kBufferRGB8});
         benchmark::ClobberMemory();
     }
 }

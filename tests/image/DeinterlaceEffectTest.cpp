@@ -71,8 +71,14 @@ struct FieldFrame {
     }
     EffectRegion region()
     {
-        return EffectRegion(frame.data(), frame.data(), frame.width, frame.height, frame.pitch, layout.is16Bit,
-                            layout.channels == 4, layout.channels, layout.bytesPerChannel);
+        // The layouts the formats give, and any other the fields are set to.
+        EffectRegion region(TiledFrame{.source = frame.data(), .destination = frame.data(), .width = frame.width,
+                                       .height = frame.height, .pitch = frame.pitch});
+        region.is16Bit = layout.is16Bit;
+        region.hasAlpha = layout.channels == 4;
+        region.channels = layout.channels;
+        region.bytesPerChannel = layout.bytesPerChannel;
+        return region;
     }
 
     Layout layout;

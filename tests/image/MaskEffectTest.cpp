@@ -26,7 +26,8 @@ void paintMask(lx2d::Bitmap& mask)
 
 EffectRegion regionOver(Frame& frame)
 {
-    return EffectRegion(frame.data(), frame.data(), frame.width, frame.height, frame.pitch, false, true, 4, 1);
+    return EffectRegion(TiledFrame{.source = frame.data(), .destination = frame.data(), .width = frame.width,
+                                   .height = frame.height, .pitch = frame.pitch, .format = tplugin::kBufferRGBA8});
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST(ImageTileGrid, EightWorkersOnHdFrameGiveEightJobsColumnByColumn)
     TileGrid grid = makeTileGrid(&effect, 8, false);
     grid.fieldMode = kFieldEven;
     unsigned char pixel = 0;
-    runTiled(grid, &pixel, &pixel, 1920, 1080, 1920 * 4, false, true, 4, 1);
+    runTiled(grid, TiledFrame{&pixel, &pixel, 1920, 1080, 1920 * 4, tplugin::kBufferRGBA8});
 
     EXPECT_EQ(service->jobsSubmitted(), 8);
     const auto seen = effect.sorted();
@@ -96,7 +96,7 @@ TEST(ImageTileGrid, LastColumnAndRowTakeTheRemainder)
     lxtest::ScopedFakeService service;
     RecordingEffect effect;
     unsigned char pixel = 0;
-    runTiled(makeTileGrid(&effect, 6, false), &pixel, &pixel, 1000, 1001, 3000, false, false, 3, 1);
+    runTiled(makeTileGrid(&effect, 6, false), TiledFrame{&pixel, &pixel, 1000, 1001, 3000, tplugin::kBufferRGB8});
     const auto seen = effect.sorted();
     ASSERT_EQ(seen.size(), 6u);
     const int xs[] = {0, 0, 333, 333, 666, 666};
@@ -117,12 +117,12 @@ TEST(ImageTileGrid, TwelveWorkersGiveNineJobsAndOneRowGivesStrips)
     unsigned char pixel = 0;
     {
         RecordingEffect effect;
-        runTiled(makeTileGrid(&effect, 12, false), &pixel, &pixel, 90, 60, 360, false, true, 4, 1);
+        runTiled(makeTileGrid(&effect, 12, false), TiledFrame{&pixel, &pixel, 90, 60, 360, tplugin::kBufferRGBA8});
         EXPECT_EQ(effect.seen.size(), 9u);
     }
     {
         RecordingEffect effect;
-        runTiled(makeTileGrid(&effect, 4, true), &pixel, &pixel, 10, 7, 40, false, true, 4, 1);
+        runTiled(makeTileGrid(&effect, 4, true), TiledFrame{&pixel, &pixel, 10, 7, 40, tplugin::kBufferRGBA8});
         const auto seen = effect.sorted();
         ASSERT_EQ(seen.size(), 4u);
         for (int i = 0; i < 4; ++i) {
@@ -143,7 +143,7 @@ TEST(ImageTileGrid, OneRegionRunsOnTheCallingThread)
         TileGrid grid = makeTileGrid(&effect, workers, false);
         grid.fieldMode = kFieldOdd;
         unsigned char pixel = 0;
-        runTiled(grid, &pixel, &pixel, 64, 48, 256, false, true, 4, 1);
+        runTiled(grid, TiledFrame{&pixel, &pixel, 64, 48, 256, tplugin::kBufferRGBA8});
         ASSERT_EQ(effect.seen.size(), 1u);
         const Seen& s = effect.seen[0];
         EXPECT_EQ(s.thread, std::this_thread::get_id());
@@ -163,7 +163,7 @@ TEST(ImageTileGrid, WithoutAHostServiceEveryRegionStillRuns)
     ASSERT_FALSE(hostPluginService());
     RecordingEffect effect;
     unsigned char pixel = 0;
-    runTiled(makeTileGrid(&effect, 8, false), &pixel, &pixel, 1920, 1080, 7680, false, true, 4, 1);
+    runTiled(makeTileGrid(&effect, 8, false), TiledFrame{&pixel, &pixel, 1920, 1080, 7680, tplugin::kBufferRGBA8});
     const auto seen = effect.sorted();
     ASSERT_EQ(seen.size(), 8u);
     for (int i = 0; i < 8; ++i) {
@@ -194,7 +194,7 @@ TEST(ImageTileGrid, OutputIsTheSameForEveryWorkerCount)
                 out.fill(0xA5);
                 TileGrid grid = makeTileGrid(effect, workers, false);
                 grid.fieldMode = fieldMode;
-                runTiled(grid, source.data(), out.data(), 37, 23, source.pitch, false, true, 4, 1);
+                runTiled(grid, TiledFrame{source.data(), out.data(), 37, 23, source.pitch, tplugin::kBufferRGBA8});
                 if (workers == 0)
                     reference = out.bytes;
                 else
@@ -212,8 +212,8 @@ TEST(ImageTileGrid, OutputIsTheSameForEveryWorkerCount)
     std::vector<unsigned char> reference;
     for (int strips = 1; strips <= 9; ++strips) {
         lxtest::Frame work = frame;
-        runTiled(makeTileGrid(&deinterlace, strips, true), work.data(), work.data(), 41, 16, work.pitch, false, false,
-                 3, 1);
+        runTiled(makeTileGrid(&deinterlace, strips, true),
+                 TiledFrame{work.data(), work.data(), 41, 16, work.pitch, tplugin::kBufferRGB8});
         if (strips == 1)
             reference = work.bytes;
         else

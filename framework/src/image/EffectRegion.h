@@ -1,5 +1,7 @@
 #pragma once
-// The part of a frame buffer that one run of an ImageEffect works on.
+// The frame a tiled job works on, and the part of it that one run of an ImageEffect works
+// on.
+#include "tplugin/BufferFormat.h"
 
 namespace allplugins {
 
@@ -9,13 +11,26 @@ enum eFieldMode : int {
     kFieldEven = 2,  // even rows only (0, 2, 4, ...)
 };
 
+// A frame's pixels as tiled work sees them: where it reads and where it writes (possibly
+// one buffer), the size, the pitch of both, and the pixel layout by its buffer format code,
+// from which the sample size and the number of channels follow.
+struct TiledFrame {
+    unsigned char* source = nullptr;
+    unsigned char* destination = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+    int format = tplugin::kBufferRGBA8;
+};
+
 struct EffectRegion {
-    // A region covering the whole frame, tile 0, whole-frame field mode.
-    EffectRegion(unsigned char* source_, unsigned char* destination_, int width_, int height_, int pitch_,
-                 bool is16Bit_, bool hasAlpha_, int channels_, int bytesPerChannel_)
-        : source(source_), destination(destination_), width(width_), height(height_), pitch(pitch_), x(0), y(0),
-          regionWidth(width_), regionHeight(height_), is16Bit(is16Bit_), hasAlpha(hasAlpha_), channels(channels_),
-          bytesPerChannel(bytesPerChannel_), index(0), fieldMode(kFieldWhole)
+    // A region covering the whole frame, tile 0, whole-frame field mode: 16-bit samples
+    // and alpha as the format says, four channels with alpha and three without.
+    explicit EffectRegion(const TiledFrame& frame)
+        : source(frame.source), destination(frame.destination), width(frame.width), height(frame.height),
+          pitch(frame.pitch), x(0), y(0), regionWidth(frame.width), regionHeight(frame.height),
+          is16Bit(tplugin::isSixteenBit(frame.format)), hasAlpha(tplugin::hasAlpha(frame.format)),
+          channels(hasAlpha ? 4 : 3), bytesPerChannel(is16Bit ? 2 : 1), index(0), fieldMode(kFieldWhole)
     {
     }
 

@@ -66,9 +66,10 @@ void FrameImage::applyTiled(ImageEffect& effect, int workerCount, bool newBuffer
     unsigned char* destination = newBuffer ? fresh.get() : m_Pixels.get();
     // A host that hands out four-sample pixels for the three-sample format still gets
     // whole pixels processed.
-    const int channels = m_HasAlpha ? 4 : 3;
-    runTiled(grid, m_Pixels.get(), destination, m_Width, m_Height, m_Pitch, m_Is16Bit, m_HasAlpha, channels,
-             m_Is16Bit ? 2 : 1);
+    const int format = m_Is16Bit ? (m_HasAlpha ? tplugin::kBufferRGBA16 : tplugin::kBufferRGB16)
+                                 : (m_HasAlpha ? tplugin::kBufferRGBA8 : tplugin::kBufferRGB8);
+    runTiled(grid, TiledFrame{.source = m_Pixels.get(), .destination = destination, .width = m_Width,
+                              .height = m_Height, .pitch = m_Pitch, .format = format});
     if (newBuffer)
         m_Pixels = std::move(fresh);
     m_Dirty = false;

@@ -72,7 +72,8 @@ void LXGraphics::applyEffect(ImageEffect& effect)
                            &locked) != lx2d::Ok)
         return;
     auto* pixels = static_cast<unsigned char*>(locked.Scan0);
-    EffectRegion region(pixels, pixels, m_ScaledWidth, m_ScaledHeight, locked.Stride, false, true, 4, 1);
+    EffectRegion region(TiledFrame{.source = pixels, .destination = pixels, .width = m_ScaledWidth,
+                                    .height = m_ScaledHeight, .pitch = locked.Stride});
     effect.apply(region);
     m_Bitmap->UnlockBits(&locked);
 }

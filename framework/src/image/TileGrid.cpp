@@ -67,13 +67,12 @@ TileGrid makeTileGrid(ImageEffect* effect, int workerCount, bool oneRow)
     }
 }
 
-void runTiled(const TileGrid& grid, unsigned char* source, unsigned char* destination, int width, int height,
-              int pitch, bool is16Bit, bool hasAlpha, int channels, int bytesPerChannel)
+void runTiled(const TileGrid& grid, const TiledFrame& frame)
 {
     if (!grid.effect)
         return;
-    const EffectRegion whole(source, destination, width, height, pitch, is16Bit, hasAlpha, channels,
-                             bytesPerChannel);
+    const EffectRegion whole(frame);
+    const int width = frame.width, height = frame.height;
     if (grid.columns <= 0 || grid.rows <= 0 || grid.columns * grid.rows <= 1) {
         EffectRegion region = whole;
         region.fieldMode = grid.fieldMode;

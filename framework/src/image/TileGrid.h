@@ -1,6 +1,7 @@
 #pragma once
 // Splits a frame into a grid of regions and runs one ImageEffect over each region as a
 // job on the host's worker service, waiting until every job has finished.
+#include "image/EffectRegion.h"
 #include "image/ImageEffect.h"
 
 namespace allplugins {
@@ -20,7 +21,6 @@ TileGrid makeTileGrid(ImageEffect* effect, int workerCount, bool oneRow);
 // wide and rows th = height / rows high; the last column and row take the remainder.
 // Regions are numbered column by column. A one-region grid, or a host without a worker
 // service, runs on the calling thread.
-void runTiled(const TileGrid& grid, unsigned char* source, unsigned char* destination, int width, int height,
-              int pitch, bool is16Bit, bool hasAlpha, int channels, int bytesPerChannel);
+void runTiled(const TileGrid& grid, const TiledFrame& frame);
 
 } // namespace allplugins
