@@ -54,7 +54,7 @@ float Font::GetHeight(const Graphics*) const
 {
     if (status_ != Ok)
         return 0.0f;
-    return float(detail::fontMetrics(detail::FontSpec{family_, pixelSize(), style_}).lineSpacing);
+    return float(detail::fontMetrics(detail::FontKey{family_, pixelSize(), style_}).lineSpacing);
 }
 
 } // namespace lx2d

@@ -12,9 +12,9 @@ namespace lx2d {
 
 namespace {
 
-detail::FontSpec specOf(const Font& font)
+detail::FontKey keyOf(const Font& font)
 {
-    return detail::FontSpec{font.familyName(), font.pixelSize(), font.GetStyle()};
+    return detail::FontKey{font.familyName(), font.pixelSize(), font.GetStyle()};
 }
 
 } // namespace
@@ -27,7 +27,7 @@ Status Graphics::DrawString(const wchar_t* string, int length, const Font* font,
         return setStatus(s);
     if (!string || !font || !brush || !font->IsAvailable() || !std::isfinite(origin.X) || !std::isfinite(origin.Y))
         return setStatus(InvalidParameter);
-    const detail::TextLayout layout(string, length, specOf(*font));
+    const detail::TextLayout layout(string, length, keyOf(*font));
     const detail::Affine toDevice = shapeToDevice();
     if (!toDevice.invertible())
         return Ok;
@@ -77,7 +77,7 @@ Status Graphics::MeasureString(const wchar_t* string, int length, const Font* fo
 {
     if (!string || !font || !boundingBox || !font->IsAvailable())
         return setStatus(InvalidParameter);
-    const detail::TextLayout layout(string, length, specOf(*font));
+    const detail::TextLayout layout(string, length, keyOf(*font));
     *boundingBox = layout.box(origin);
     return Ok;
 }

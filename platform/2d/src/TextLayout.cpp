@@ -50,7 +50,7 @@ PangoContext* threadContext()
     return context.get();
 }
 
-PangoFontDescription* describe(const FontSpec& font)
+PangoFontDescription* describe(const FontKey& font)
 {
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, toUtf8(font.family).c_str());
@@ -88,7 +88,7 @@ std::vector<std::wstring> splitLines(const wchar_t* text, int length)
 
 } // namespace
 
-FontMetricsPx fontMetrics(const FontSpec& font)
+FontMetricsPx fontMetrics(const FontKey& font)
 {
     FontMetricsPx result;
     PangoFontDescription* desc = describe(font);
@@ -107,7 +107,7 @@ FontMetricsPx fontMetrics(const FontSpec& font)
     return result;
 }
 
-TextLayout::TextLayout(const wchar_t* text, int length, const FontSpec& font)
+TextLayout::TextLayout(const wchar_t* text, int length, const FontKey& font)
     : metrics_(fontMetrics(font)), pad_(font.pixelSize / 6.0)
 {
     const std::vector<std::wstring> lines = splitLines(text, length);

@@ -14,7 +14,8 @@
 
 namespace lx2d::detail {
 
-struct FontSpec {
+// What picks a font for layout: its family name, its size in pixels and its style bits.
+struct FontKey {
     std::wstring family;
     double pixelSize = 0.0;
     int style = 0;
@@ -25,12 +26,12 @@ struct FontMetricsPx {
     double lineSpacing = 0.0;
 };
 
-FontMetricsPx fontMetrics(const FontSpec& font);
+FontMetricsPx fontMetrics(const FontKey& font);
 
 class TextLayout {
 public:
     // A negative length means the text runs to its terminator.
-    TextLayout(const wchar_t* text, int length, const FontSpec& font);
+    TextLayout(const wchar_t* text, int length, const FontKey& font);
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
