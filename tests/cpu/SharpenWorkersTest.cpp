@@ -19,8 +19,6 @@ LxhostFrames renderWithHost(const std::string& arguments)
 
 TEST(CpuSharpenWorkers, EveryWorkerCountGivesTheSameFrames)
 {
-    if (!LxhostRunner().available())
-        GTEST_SKIP() << "lxhost is not part of this build";
     // Bars are interlaced with motion between the fields; both source types and both
     // qualities are rendered.
     const std::string clip = "--input bars --size 61x37 --frames 1-2";

@@ -15,19 +15,10 @@ LxhostFrames renderWithHost(const std::string& arguments)
     return lxtest::LxhostRunner().renderFrames(LX_COPY_PLUGIN, arguments);
 }
 
-class HostRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!lxtest::LxhostRunner().available())
-            GTEST_SKIP() << "lxhost is not part of this build; the host road cannot be run";
-    }
-};
-
 constexpr size_t kFrameBytes = 32 * 18 * 4;
 } // namespace
 
-TEST_F(HostRoadTest, OpenGLFormCopiesTheInputLikeTheCPUForm)
+TEST(HostRoadTest, OpenGLFormCopiesTheInputLikeTheCPUForm)
 {
     const std::string clip = "--input bars --size 32x18 --frames 1-2";
     const LxhostFrames cpu = renderWithHost(clip);
@@ -45,7 +36,7 @@ TEST_F(HostRoadTest, OpenGLFormCopiesTheInputLikeTheCPUForm)
     EXPECT_EQ(gl16.frames, cpu.frames);
 }
 
-TEST_F(HostRoadTest, AFlatClipComesOutWithItsColourThroughOpenGL)
+TEST(HostRoadTest, AFlatClipComesOutWithItsColourThroughOpenGL)
 {
     const LxhostFrames gl = renderWithHost("--input solid:10,20,30 --size 32x18 --frames 1-1 --set useGL=true");
     ASSERT_EQ(gl.status, 0) << gl.log;

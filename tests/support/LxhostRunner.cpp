@@ -77,11 +77,7 @@ bool LxhostRun::oneErrorLine() const
     return errors == 1 && !lines.empty() && lines.back().rfind("error: ", 0) == 0;
 }
 
-#ifdef LX_BUILT_LXHOST
 LxhostRunner::LxhostRunner() : m_Binary(LX_BUILT_LXHOST) {}
-#else
-LxhostRunner::LxhostRunner() = default;
-#endif
 
 LxhostRunner::LxhostRunner(std::string binary) : m_Binary(std::move(binary)) {}
 

@@ -61,7 +61,7 @@ struct LxhostFrames {
 
 class LxhostRunner {
 public:
-    // The lxhost of this build (none where lxhost is not part of the build).
+    // The lxhost of this build.
     LxhostRunner();
     explicit LxhostRunner(std::string binary);
 

@@ -15,18 +15,9 @@ LxhostFrames renderWithHost(const std::string& arguments)
         .renderFrames(std::string(LX_PLUGIN_DIR) + "/Lumivex_LXgpuTubeguns.so",
                       "--input ramp --size 16x8 --frames 1-1 " + arguments);
 }
-
-class TubegunsHostKey : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!lxtest::LxhostRunner().available())
-            GTEST_SKIP() << "lxhost is not part of this build";
-    }
-};
 } // namespace
 
-TEST_F(TubegunsHostKey, ResetAllActsOnlyWithControlHeld)
+TEST(TubegunsHostKey, ResetAllActsOnlyWithControlHeld)
 {
     // Red and blue at rest: the ramp comes through unchanged.
     const std::string rest = "--set red.y=0 --set blue.y=0";
