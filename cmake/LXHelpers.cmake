@@ -1,7 +1,8 @@
 # Adds every immediate sub-directory of DIR that holds a CMakeLists.txt, in name order,
-# so that new areas join the build without editing a shared list.
+# so that new areas join the build without editing a shared list (the build configures
+# again when one is added).
 function(lx_add_subdirectories DIR)
-  file(GLOB children RELATIVE ${DIR} ${DIR}/*)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${DIR} ${DIR}/*)
   list(SORT children)
   foreach(child ${children})
     if(IS_DIRECTORY ${DIR}/${child} AND EXISTS ${DIR}/${child}/CMakeLists.txt)
