@@ -13,13 +13,16 @@ endfunction()
 
 # lx_add_plugin(<deliverable> SOURCES ... [LIBS ...])
 # Builds one effect plug-in as a shared library named after its deliverable, in the
-# build's plug-in folder, exporting only moduleInit and moduleCleanUp.
+# build's plug-in folder, exporting only moduleInit and moduleCleanUp, and installs it in
+# the installed plug-in folder, where it finds the shared libraries one folder up.
 function(lx_add_plugin NAME)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${NAME} MODULE ${ARG_SOURCES})
   set_target_properties(${NAME} PROPERTIES
     PREFIX ""
-    LIBRARY_OUTPUT_DIRECTORY ${LX_PLUGIN_DIR})
+    LIBRARY_OUTPUT_DIRECTORY ${LX_PLUGIN_DIR}
+    INSTALL_RPATH "$ORIGIN/..")
+  install(TARGETS ${NAME} LIBRARY DESTINATION ${LX_INSTALL_PLUGIN_DIR})
   target_link_libraries(${NAME} PRIVATE lxframework ${ARG_LIBS})
   target_link_options(${NAME} PRIVATE
     -Wl,--version-script=${LX_SOURCE_ROOT}/cmake/plugin_exports.map -Wl,--no-undefined)

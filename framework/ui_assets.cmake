@@ -17,3 +17,4 @@ add_custom_command(OUTPUT ${LX_UI_ASSETS}
   COMMENT "Making the settings-page toggle pictures"
   VERBATIM)
 add_custom_target(lx_ui_assets ALL DEPENDS ${LX_UI_ASSETS})
+install(FILES ${LX_UI_ASSETS} DESTINATION ${LX_INSTALL_PLUGIN_DIR}/UI)

@@ -12,11 +12,8 @@
 #include "PageCommand.h"
 #include "RenderCommand.h"
 #include "lxhost/HostError.h"
+#include "lxhost/HostFolders.h"
 #include "lxhost/TemporaryFiles.h"
-
-#ifndef LX_SOURCE_ROOT
-#define LX_SOURCE_ROOT "."
-#endif
 
 // The kit's assertion hands its failure here. One line names it; declining it lets the
 // kit end the process with exit code 1.
@@ -60,8 +57,11 @@ int main(int argc, char** argv)
     // A file-size limit reached while writing a frame is a write error with its reason,
     // like a full disk, not the end of the process.
     std::signal(SIGXFSZ, SIG_IGN);
-    // The 2-D layer's fonts come from the project's own fontconfig file.
-    ::setenv("FONTCONFIG_FILE", LX_SOURCE_ROOT "/platform/fonts/fonts.conf", 0);
+    // The 2-D layer's fonts come from the project's own fontconfig file, unless the
+    // environment names another.
+    const std::string fontConfig = lxhost::fontConfigBesideExecutable();
+    if (!fontConfig.empty())
+        ::setenv("FONTCONFIG_FILE", fontConfig.c_str(), 0);
 
     lxhost::cli::CommandOptions options;
     CLI::App app{"lxhost: the stand-in host of the Lumivex plug-ins"};

@@ -26,8 +26,10 @@ std::vector<std::string> splitWords(const std::string& text)
     return words;
 }
 
-// The parent's environment with the overrides in place of any entries of the same name.
-std::vector<std::string> childEnvironment(const std::vector<std::pair<std::string, std::string>>& overrides)
+// The parent's environment with the overrides in place of any entries of the same name;
+// an override without a value removes the entry.
+std::vector<std::string> childEnvironment(
+    const std::vector<std::pair<std::string, std::optional<std::string>>>& overrides)
 {
     std::vector<std::string> entries;
     for (char** e = environ; e && *e; ++e) {
@@ -39,7 +41,8 @@ std::vector<std::string> childEnvironment(const std::vector<std::pair<std::strin
             entries.push_back(entry);
     }
     for (const auto& [name, value] : overrides)
-        entries.push_back(name + "=" + value);
+        if (value)
+            entries.push_back(name + "=" + *value);
     return entries;
 }
 
@@ -86,6 +89,12 @@ bool LxhostRunner::available() const { return !m_Binary.empty() && std::filesyst
 LxhostRunner& LxhostRunner::withEnvironment(const std::string& name, const std::string& value)
 {
     m_Environment.emplace_back(name, value);
+    return *this;
+}
+
+LxhostRunner& LxhostRunner::withoutEnvironment(const std::string& name)
+{
+    m_Environment.emplace_back(name, std::nullopt);
     return *this;
 }
 

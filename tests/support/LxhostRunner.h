@@ -2,6 +2,7 @@
 // Runs the lxhost binary as a child process for tests of its command line: no shell comes
 // between, so every argument reaches it as given; standard input is fed from a string,
 // standard output and standard error come back whole, with the exit status.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,8 +68,9 @@ public:
 
     // Whether the binary is there to be run.
     bool available() const;
-    // A variable set for the child only.
+    // A variable set for the child only, or one the child does not get.
     LxhostRunner& withEnvironment(const std::string& name, const std::string& value);
+    LxhostRunner& withoutEnvironment(const std::string& name);
 
     const std::string& binary() const { return m_Binary; }
 
@@ -89,7 +91,7 @@ private:
     Child spawn(const std::vector<std::string>& arguments) const;
 
     std::string m_Binary;
-    std::vector<std::pair<std::string, std::string>> m_Environment;
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_Environment;
 };
 
 } // namespace lxtest

@@ -8,13 +8,10 @@
 #include <map>
 
 #include "lxhost/HostError.h"
+#include "lxhost/HostFolders.h"
 #include "lxhost/HostLog.h"
 #include "lxhost/PluginLibrary.h"
 #include "lxhost/WideText.h"
-
-#ifndef LXHOST_PLUGIN_DIR
-#define LXHOST_PLUGIN_DIR ""
-#endif
 
 namespace lxhost {
 
@@ -82,7 +79,7 @@ PluginCatalog::PluginCatalog(std::string buildPluginFolder, const std::string& p
 PluginCatalog PluginCatalog::fromEnvironment()
 {
     const char* path = std::getenv("LX_PLUGIN_PATH");
-    return PluginCatalog(LXHOST_PLUGIN_DIR, path ? path : "");
+    return PluginCatalog(pluginFolderBesideExecutable(), path ? path : "");
 }
 
 std::vector<std::string> PluginCatalog::libraries() const

@@ -1,6 +1,6 @@
 #pragma once
-// Where plug-ins are found: the build's plug-in folder, then the folders of
-// LX_PLUGIN_PATH (separated by ":"). A plug-in is named on the command line by its
+// Where plug-ins are found: the plug-in folder of the build or installation lxhost belongs
+// to, then the folders of LX_PLUGIN_PATH (separated by ":"). A plug-in is named on the command line by its
 // deliverable name, its effect name, or a path.
 #include <functional>
 #include <string>
@@ -14,7 +14,7 @@ class PluginCatalog {
 public:
     // pluginPath is the LX_PLUGIN_PATH value (may be empty).
     PluginCatalog(std::string buildPluginFolder, const std::string& pluginPath);
-    // The folders of the build and of the environment.
+    // The folder beside the executable and those of the environment.
     static PluginCatalog fromEnvironment();
 
     const std::vector<std::string>& folders() const { return m_Folders; }
