@@ -19,14 +19,13 @@ done
 command -v ffmpeg >/dev/null || { echo "$SCRIPT: ffmpeg is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
 
 # use_lxhost BUILD_DIR: times the lxhost of that build (HOST), with its plug-in folder
-# (PLUGINS) and the tree's fonts.
+# (PLUGINS).
 use_lxhost() {
     BUILD=$1
     HOST="$BUILD/bin/lxhost"
     # shellcheck disable=SC2034 # the plug-in folder of the scripts that source this file
     PLUGINS="$BUILD/plugins"
     [ -x "$HOST" ] || { echo "$SCRIPT: no lxhost in $BUILD/bin (build first)" >&2; exit 1; }
-    export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$ROOT/platform/fonts/fonts.conf}"
 }
 
 # Best of RUNS runs of a command, in whole milliseconds; the command's output is dropped.
@@ -75,4 +74,17 @@ all_timed() {
     for t in "$@"; do
         [ "$t" != failed ] || return 1
     done
+}
+
+# note_times TIME...: remembers a failed run, so that finish ends the script with status 1
+# once every row is printed.
+FAILED=0
+note_times() {
+    all_timed "$@" || FAILED=1
+}
+finish() {
+    if [ "$FAILED" -ne 0 ]; then
+        echo "$SCRIPT: a run failed (see above)" >&2
+        exit 1
+    fi
 }

@@ -13,15 +13,25 @@ BUILD="$ROOT/build"
 if [ ! -x "$BUILD/bin/lxhost" ]; then
     "$ROOT/scripts/build.sh"
 fi
-export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$ROOT/platform/fonts/fonts.conf}"
 HOST="$BUILD/bin/lxhost"
 OUT="$ROOT/out/demo"
 mkdir -p "$OUT"
 
+# One line per plug-in; its first field is the deliverable name. A list that fails, or
+# finds no plug-in, is the end of the demo.
+if ! LIST=$("$HOST" list 2>"$OUT/list.log"); then
+    echo "demo.sh: lxhost list failed: see $OUT/list.log" >&2
+    exit 1
+fi
+rm -f "$OUT/list.log"
+PLUGINS=$(printf '%s\n' "$LIST" | cut -f 1)
+if [ -z "$PLUGINS" ]; then
+    echo "demo.sh: lxhost found no plug-in in $BUILD" >&2
+    exit 1
+fi
+
 FAILED=0
 COUNT=0
-# One line per plug-in; its first field is the deliverable name.
-PLUGINS=$("$HOST" list 2>/dev/null | cut -f 1)
 for PLUGIN in $PLUGINS; do
     # The pattern takes the frame number; it is renamed to the plug-in's name afterwards.
     rm -f "$OUT/$PLUGIN".*.png

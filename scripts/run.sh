@@ -7,7 +7,6 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 "$ROOT/scripts/setup.sh"
 "$ROOT/scripts/build.sh"
 BUILD="$ROOT/build"
-export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$ROOT/platform/fonts/fonts.conf}"
 HOST="$BUILD/bin/lxhost"
 PLUGIN="$BUILD/plugins/Lumivex_LXgpuScanlines.so"
 if [ ! -x "$HOST" ] || [ ! -f "$PLUGIN" ]; then

@@ -10,6 +10,7 @@
 # Usage: [RUNS=n] compare_ffmpeg_cpu.sh [frames]
 set -eu
 FRAMES=${1:-200}
+# shellcheck source=bench/ffmpeg_common.sh
 . "$(dirname "$0")/../ffmpeg_common.sh"
 
 K="0 -2 0 -2 13 -2 0 -2 0"

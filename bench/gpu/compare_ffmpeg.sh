@@ -8,6 +8,7 @@
 set -eu
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 FRAMES=${FRAMES:-100}
+# shellcheck source=bench/ffmpeg_common.sh
 . "$ROOT/bench/ffmpeg_common.sh"
 use_lxhost "${1:-$ROOT/build}"
 
@@ -31,6 +32,7 @@ row() {
     fi
     lx=$(host_ms "$PLUGINS/$plugin.so")
     ff=$(ffmpeg_ms "$filter")
+    note_times "$lx" "$ff"
     printf "%-26s %10s   %-34s %10s\n" "$plugin" "$(per_frame "$lx")" "$label" "$(per_frame "$ff")"
 }
 row Lumivex_LXgpuScanlines "geq (sine row gain)" "$SCANLINES_FF"
@@ -43,11 +45,14 @@ row Lumivex_LXInterlace3D "geq (alpha of odd rows 0)" "$INTERLACE_FF"
 # form and OpenGL form), FFmpeg with the null filter.
 COPY="$BUILD/tests/render/Lumivex_TestCopyThrough.so"
 null_ff=$(ffmpeg_ms null)
+note_times "$null_ff"
 if [ -f "$COPY" ]; then
     copy_cpu=$(host_ms "$COPY")
     copy_gl=$(host_ms "$COPY" --set useGL=true)
+    note_times "$copy_cpu" "$copy_gl"
     printf "%-26s %10s   %-34s %10s\n" "copy-through (CPU)" "$(per_frame "$copy_cpu")" "null" "$(per_frame "$null_ff")"
     printf "%-26s %10s\n" "copy-through (OpenGL)" "$(per_frame "$copy_gl")"
 else
     printf "%-26s %10s   %-34s %10s\n" "" "" "null" "$(per_frame "$null_ff")"
 fi
+finish

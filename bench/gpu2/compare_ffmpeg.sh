@@ -13,6 +13,7 @@
 set -eu
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 FRAMES=${FRAMES:-100}
+# shellcheck source=bench/ffmpeg_common.sh
 . "$ROOT/bench/ffmpeg_common.sh"
 use_lxhost "${1:-$ROOT/build}"
 
@@ -39,8 +40,10 @@ row() {
         return
     fi
     lx=$(host_ms "$PLUGINS/$plugin.so" "$@")
+    note_times "$lx"
     if [ -n "$filter" ]; then
         ff=$(ffmpeg_ms "$filter")
+        note_times "$ff"
         printf "%-32s %10s   %-30s %10s\n" "$label" "$(per_frame "$lx")" "$ff_label" "$(per_frame "$ff")"
     else
         printf "%-32s %10s   %-30s %10s\n" "$label" "$(per_frame "$lx")" "-" "-"
@@ -58,9 +61,12 @@ row Lumivex_LXgpuDilate "Lumivex_LXgpuDilate" "dilation (3x3 maximum)" "$DILATE_
 # through lxhost, the null filter through FFmpeg.
 COPY="$BUILD/tests/render/Lumivex_TestCopyThrough.so"
 null_ff=$(ffmpeg_ms null)
+note_times "$null_ff"
 if [ -f "$COPY" ]; then
     copy_gl=$(host_ms "$COPY" --set useGL=true)
+    note_times "$copy_gl"
     printf "%-32s %10s   %-30s %10s\n" "copy-through (OpenGL)" "$(per_frame "$copy_gl")" "null" "$(per_frame "$null_ff")"
 else
     printf "%-32s %10s   %-30s %10s\n" "" "" "null" "$(per_frame "$null_ff")"
 fi
+finish

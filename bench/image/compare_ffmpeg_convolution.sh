@@ -6,6 +6,7 @@
 # Usage: [FRAMES=n] [RUNS=n] compare_ffmpeg_convolution.sh
 set -eu
 FRAMES=${FRAMES:-200}
+# shellcheck source=bench/ffmpeg_common.sh
 . "$(dirname "$0")/../ffmpeg_common.sh"
 
 KERNEL="1 1 1 1 1 1 1 1 1"
