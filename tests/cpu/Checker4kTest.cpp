@@ -211,7 +211,6 @@ TEST_F(CpuChecker4k, TheLabelTellsTheTileCountOfTheChosenSize)
     }
 }
 
-
 TEST_F(CpuChecker4k, ThePagesFirstStateRendersMediumTiles)
 {
     start(randomPicture(60, 40, 9));

@@ -183,7 +183,6 @@ TEST_F(CpuSoloRGB, BytesPastTheLastPixelOfARowAreNeverWritten)
     }
 }
 
-
 TEST_F(CpuSoloRGB, ThePagesFirstStateRendersBlue)
 {
     start(randomPicture(4, 4, 1));

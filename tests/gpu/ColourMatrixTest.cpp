@@ -72,7 +72,8 @@ TEST_P(ColourMatrixMixTest, EveryPixelIsMixedAndOpaque)
     const Picture input = testPicture();
     EffectSession& s = start(kPlugin, input);
     s.buildPage();
-    std::vector<std::string> sets = {assign(matrixrgb::kPreGamma, number(c.pre)), assign(matrixrgb::kPostGamma, number(c.post))};
+    std::vector<std::string> sets = {assign(matrixrgb::kPreGamma, number(c.pre)),
+                                     assign(matrixrgb::kPostGamma, number(c.post))};
     for (int i = 0; i < 9; ++i)
         sets.push_back("cf_" + std::to_string(i + 1) + "=" + number(c.m[i]));
     set(sets);
@@ -112,7 +113,8 @@ TEST_F(ColourMatrixTest, WithoutGammasHeldTheGammasAreOne)
     // No page: the host holds only the coefficients, the gammas fall back to 1.
     const Picture input = testPicture();
     start(kPlugin, input);
-    set({assign(matrixrgb::kCoefficients[0], "1"), assign(matrixrgb::kCoefficients[4], "1"), assign(matrixrgb::kCoefficients[8], "1")});
+    set({assign(matrixrgb::kCoefficients[0], "1"), assign(matrixrgb::kCoefficients[4], "1"),
+         assign(matrixrgb::kCoefficients[8], "1")});
     const Picture out = render();
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x) {

@@ -51,10 +51,17 @@ TEST_P(Interlace3DRowTest, KeptRowsEqualTheInputAndTheOthersAreTransparentBlack)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, Interlace3DRowTest,
-    ::testing::Values(RowCase{"pageDefaultOdd", true, {}, true}, RowCase{"evenOnThePage", true, {assign(interlace3d::kEven, "true")}, false},
-                      RowCase{"bothHeldGiveEven", false, {assign(interlace3d::kOdd, "true"), assign(interlace3d::kEven, "true")}, false},
+    ::testing::Values(RowCase{"pageDefaultOdd", true, {}, true},
+                      RowCase{"evenOnThePage", true, {assign(interlace3d::kEven, "true")}, false},
+                      RowCase{"bothHeldGiveEven",
+                              false,
+                              {assign(interlace3d::kOdd, "true"), assign(interlace3d::kEven, "true")},
+                              false},
                       RowCase{"neitherHeldGivesOdd", false, {}, true},
-                      RowCase{"bothHeldFalseGiveOdd", false, {assign(interlace3d::kOdd, "false"), assign(interlace3d::kEven, "false")}, true}),
+                      RowCase{"bothHeldFalseGiveOdd",
+                              false,
+                              {assign(interlace3d::kOdd, "false"), assign(interlace3d::kEven, "false")},
+                              true}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Interlace3DTest, TheHostsClearingChoicesAreNotRead)

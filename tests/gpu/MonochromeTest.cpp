@@ -110,10 +110,13 @@ TEST_P(MonochromeHeldKeysTest, TheLastTrueKeyInOrderWins)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MonochromeHeldKeysTest,
-    ::testing::Values(HeldKeysCase{"noneHeld", {}, 0}, HeldKeysCase{"linearAndRed", {assign(monochrome::kLinear, "true"), assign(monochrome::kRedOnly, "true")}, 6},
-                      HeldKeysCase{"ituAndCcir", {assign(monochrome::kItu, "true"), assign(monochrome::kCcir, "true")}, 2},
-                      HeldKeysCase{"blueAndGreen", {assign(monochrome::kBlueOnly, "true"), assign(monochrome::kGreenOnly, "true")}, 4},
-                      HeldKeysCase{"bypassAlone", {assign(monochrome::kBypass, "true")}, 0}),
+    ::testing::Values(
+        HeldKeysCase{"noneHeld", {}, 0},
+        HeldKeysCase{"linearAndRed", {assign(monochrome::kLinear, "true"), assign(monochrome::kRedOnly, "true")}, 6},
+        HeldKeysCase{"ituAndCcir", {assign(monochrome::kItu, "true"), assign(monochrome::kCcir, "true")}, 2},
+        HeldKeysCase{
+            "blueAndGreen", {assign(monochrome::kBlueOnly, "true"), assign(monochrome::kGreenOnly, "true")}, 4},
+        HeldKeysCase{"bypassAlone", {assign(monochrome::kBypass, "true")}, 0}),
     [](const ::testing::TestParamInfo<HeldKeysCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -58,17 +58,30 @@ TEST_P(SoloRGBChoiceTest, TheChosenChannelGoesIntoEveryChannel)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, SoloRGBChoiceTest,
-    ::testing::Values(SoloCase{"pageDefaultBlue", true, {}, 3}, SoloCase{"green", true, {assign(gpusolorgb::kGreenOnly, "true")}, 4},
-                      SoloCase{"red", true, {assign(gpusolorgb::kRedOnly, "true")}, 5}, SoloCase{"bypass", true, {assign(gpusolorgb::kBypass, "true")}, 0},
+    ::testing::Values(SoloCase{"pageDefaultBlue", true, {}, 3},
+                      SoloCase{"green", true, {assign(gpusolorgb::kGreenOnly, "true")}, 4},
+                      SoloCase{"red", true, {assign(gpusolorgb::kRedOnly, "true")}, 5},
+                      SoloCase{"bypass", true, {assign(gpusolorgb::kBypass, "true")}, 0},
                       SoloCase{"noneHeld", false, {}, 0},
-                      SoloCase{"greenAndRedGiveRed", false, {assign(gpusolorgb::kGreenOnly, "true"), assign(gpusolorgb::kRedOnly, "true")}, 5},
-                      SoloCase{"blueAndGreenGiveGreen", false, {assign(gpusolorgb::kBlueOnly, "true"), assign(gpusolorgb::kGreenOnly, "true")}, 4},
-                      SoloCase{"allThreeGiveRed", false, {assign(gpusolorgb::kBlueOnly, "true"), assign(gpusolorgb::kGreenOnly, "true"), assign(gpusolorgb::kRedOnly, "true")}, 5}),
+                      SoloCase{"greenAndRedGiveRed",
+                               false,
+                               {assign(gpusolorgb::kGreenOnly, "true"), assign(gpusolorgb::kRedOnly, "true")},
+                               5},
+                      SoloCase{"blueAndGreenGiveGreen",
+                               false,
+                               {assign(gpusolorgb::kBlueOnly, "true"), assign(gpusolorgb::kGreenOnly, "true")},
+                               4},
+                      SoloCase{"allThreeGiveRed",
+                               false,
+                               {assign(gpusolorgb::kBlueOnly, "true"), assign(gpusolorgb::kGreenOnly, "true"),
+                                assign(gpusolorgb::kRedOnly, "true")},
+                               5}),
     [](const ::testing::TestParamInfo<SoloCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SoloRGBTest, AGreyPictureComesOutUnchangedForEveryChoice)
 {
-    for (const wchar_t* key : {gpusolorgb::kBlueOnly, gpusolorgb::kGreenOnly, gpusolorgb::kRedOnly, gpusolorgb::kBypass}) {
+    for (const wchar_t* key :
+         {gpusolorgb::kBlueOnly, gpusolorgb::kGreenOnly, gpusolorgb::kRedOnly, gpusolorgb::kBypass}) {
         SCOPED_TRACE(assign(key, "true"));
         EffectSession& s = start(kPlugin, flatPicture(3, 2, {97, 97, 97, 128}));
         s.buildPage();

@@ -94,7 +94,8 @@ TEST_P(BloomFlatTest, AFlatPictureFollowsTheFormula)
 {
     const FlatCase& c = GetParam();
     startWithPage(kBloom, flatPicture(8, 4, c.colour),
-                  {assign(bloom::kIterations, std::to_string(c.passes)), assign(bloom::kStrength, std::to_string(c.strength)),
+                  {assign(bloom::kIterations, std::to_string(c.passes)),
+                   assign(bloom::kStrength, std::to_string(c.strength)),
                    assign(bloom::kSaturation, std::to_string(c.sat)), assign(bloom::kMix, std::to_string(c.mix))});
     const Picture out = render();
     const Rgba want = flatBloomReference(unit(c.colour), c.passes, c.strength, c.sat, c.mix);
@@ -117,7 +118,9 @@ TEST_F(BloomTest, PassesAreKeptWithinThePagesRange)
 {
     const Picture input = scatteredPicture(16, 8);
     auto renderWith = [&](const std::string& passes) {
-        startWithPage(kBloom, input, {assign(bloom::kIterations, passes), assign(bloom::kSpread, "100"), assign(bloom::kStrength, "10")});
+        startWithPage(
+            kBloom, input,
+            {assign(bloom::kIterations, passes), assign(bloom::kSpread, "100"), assign(bloom::kStrength, "10")});
         Picture out = render();
         session.reset();
         library.reset();

@@ -94,7 +94,8 @@ TEST_F(FilmgrainTest, AtTheStrongestGrainEachChannelMovesAtMostAQuarter)
 
 TEST_F(FilmgrainTest, MonochromeGrainMovesRedGreenAndBlueAlike)
 {
-    const GrainStatistics st = measure(grainOnGrey({assign(filmgrain::kStrength, "50"), assign(filmgrain::kMono, "true")}));
+    const GrainStatistics st = measure(
+        grainOnGrey({assign(filmgrain::kStrength, "50"), assign(filmgrain::kMono, "true")}));
     EXPECT_EQ(st.pixelsWithUnequalChanges, 0);
     EXPECT_GT(st.deviation[0], 15.0); // there is grain
     EXPECT_GE(st.lowest, -65);
@@ -104,7 +105,8 @@ TEST_F(FilmgrainTest, MonochromeGrainMovesRedGreenAndBlueAlike)
 
 TEST_F(FilmgrainTest, EachRenderDrawsANewPattern)
 {
-    startWithPage(kFilmgrain, flatPicture(kWidth, kHeight, {kGrey, kGrey, kGrey, 255}), {assign(filmgrain::kStrength, "30")});
+    startWithPage(kFilmgrain, flatPicture(kWidth, kHeight, {kGrey, kGrey, kGrey, 255}),
+                  {assign(filmgrain::kStrength, "30")});
     const Picture a = render(1);
     const Picture b = render(1);
     const Picture c = render(1);

@@ -28,10 +28,14 @@ struct MosaicSettings {
 
     std::vector<std::string> assignments() const
     {
-        return {assign(mosaic::kSize, std::to_string(size)),   assign(mosaic::kLightX, std::to_string(lightX)),
-                assign(mosaic::kLightY, std::to_string(lightY)), assign(mosaic::kTrim, std::to_string(trim)),
-                assign(mosaic::kLamp, std::to_string(lamp)),   assign(mosaic::kSoft, std::to_string(soft)),
-                assign(mosaic::kSourceMix, std::to_string(sourceMix)), std::string(assign(mosaic::kPreAlpha, "")) + (preAlpha ? "true" : "false")};
+        return {assign(mosaic::kSize, std::to_string(size)),
+                assign(mosaic::kLightX, std::to_string(lightX)),
+                assign(mosaic::kLightY, std::to_string(lightY)),
+                assign(mosaic::kTrim, std::to_string(trim)),
+                assign(mosaic::kLamp, std::to_string(lamp)),
+                assign(mosaic::kSoft, std::to_string(soft)),
+                assign(mosaic::kSourceMix, std::to_string(sourceMix)),
+                std::string(assign(mosaic::kPreAlpha, "")) + (preAlpha ? "true" : "false")};
     }
 };
 

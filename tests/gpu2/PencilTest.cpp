@@ -26,8 +26,9 @@ Picture edgePicture(Rgba dark, Rgba light)
 }
 
 // "test" 100 puts the samples 0.01 of the frame apart: one pixel across a frame 100 wide.
-const std::vector<std::string> kOnePixelLines = {assign(pencil::kLineThickness, "100"), assign(pencil::kContrast, "100"), assign(pencil::kColourWash, "false"),
-                                                  assign(pencil::kColouredPencil, "false")};
+const std::vector<std::string> kOnePixelLines = {assign(pencil::kLineThickness, "100"),
+                                                 assign(pencil::kContrast, "100"), assign(pencil::kColourWash, "false"),
+                                                 assign(pencil::kColouredPencil, "false")};
 
 class PencilTest : public Gpu2PluginTest {};
 
@@ -98,13 +99,14 @@ TEST_P(ColoredPencilTest, ThePencilColourIsAddedBelowNinetyPercentOnly)
 INSTANTIATE_TEST_SUITE_P(DarkSide, ColoredPencilTest,
                          ::testing::Values(PencilCase{"MidGreyPageBlue", 128, nullptr, 0, 0, 1},
                                            PencilCase{"MidGreyMixedColour", 128, "0.2,0.4,1", 0.2, 0.4, 1},
-                                           PencilCase{"LightGreyNoColour", 242, "0.2,0.4,1", 0.2, 0.4,
-                                                      1}),
+                                           PencilCase{"LightGreyNoColour", 242, "0.2,0.4,1", 0.2, 0.4, 1}),
                          [](const ::testing::TestParamInfo<PencilCase>& info) { return info.param.name; });
 
 TEST_F(PencilTest, ContrastPullsPaperTowardsGrey)
 {
-    startWithPage(kPencil, flatPicture(16, 8, {40, 80, 120, 255}), {assign(pencil::kLineThickness, "0"), assign(pencil::kContrast, "50"), assign(pencil::kColourWash, "false")});
+    startWithPage(
+        kPencil, flatPicture(16, 8, {40, 80, 120, 255}),
+        {assign(pencil::kLineThickness, "0"), assign(pencil::kContrast, "50"), assign(pencil::kColourWash, "false")});
     const Picture out = render();
     const int paper = level(0.62 * 0.5 + 0.5); // 0.81
     EXPECT_PIXEL_NEAR(out, 3, 2, (Rgba{paper, paper, paper, 255}));
@@ -116,7 +118,8 @@ TEST_F(PencilTest, TheColourWashTintsPaperWithTheBlurredColours)
     // Pure red: the blur is red, its chroma (1 - 0.299, -0.299, -0.299, 1) is added to
     // white paper: (1.701, 0.701, 0.701, 2), stored as (1, 0.701, 0.701, 1).
     startWithPage(kPencil, flatPicture(16, 8, {255, 0, 0, 255}),
-                  {assign(pencil::kLineThickness, "0"), assign(pencil::kContrast, "100"), assign(pencil::kColourWash, "true"), assign(pencil::kColourStrength, "100")});
+                  {assign(pencil::kLineThickness, "0"), assign(pencil::kContrast, "100"),
+                   assign(pencil::kColourWash, "true"), assign(pencil::kColourStrength, "100")});
     const Picture out = render();
     const int tint = level(1.0 - 0.299);
     for (int y = 0; y < 8; y += 3)

@@ -18,8 +18,12 @@ const int kBox[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 EffectRegion wholeFrame(Frame& source, Frame& destination)
 {
-    return EffectRegion(TiledFrame{.source = source.data(), .destination = destination.data(), .width = source.width,
-                                   .height = source.height, .pitch = source.pitch, .format = tplugin::kBufferRGBA8});
+    return EffectRegion(TiledFrame{.source = source.data(),
+                                   .destination = destination.data(),
+                                   .width = source.width,
+                                   .height = source.height,
+                                   .pitch = source.pitch,
+                                   .format = tplugin::kBufferRGBA8});
 }
 
 // One character per pixel of one byte: '.' not written, 'c' a copy of the source,

@@ -72,8 +72,11 @@ struct FieldFrame {
     EffectRegion region()
     {
         // The layouts the formats give, and any other the fields are set to.
-        EffectRegion region(TiledFrame{.source = frame.data(), .destination = frame.data(), .width = frame.width,
-                                       .height = frame.height, .pitch = frame.pitch});
+        EffectRegion region(TiledFrame{.source = frame.data(),
+                                       .destination = frame.data(),
+                                       .width = frame.width,
+                                       .height = frame.height,
+                                       .pitch = frame.pitch});
         region.is16Bit = layout.is16Bit;
         region.hasAlpha = layout.channels == 4;
         region.channels = layout.channels;

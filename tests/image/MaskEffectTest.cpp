@@ -26,8 +26,12 @@ void paintMask(lx2d::Bitmap& mask)
 
 EffectRegion regionOver(Frame& frame)
 {
-    return EffectRegion(TiledFrame{.source = frame.data(), .destination = frame.data(), .width = frame.width,
-                                   .height = frame.height, .pitch = frame.pitch, .format = tplugin::kBufferRGBA8});
+    return EffectRegion(TiledFrame{.source = frame.data(),
+                                   .destination = frame.data(),
+                                   .width = frame.width,
+                                   .height = frame.height,
+                                   .pitch = frame.pitch,
+                                   .format = tplugin::kBufferRGBA8});
 }
 
 } // namespace

@@ -34,8 +34,7 @@ std::string label(const json& value)
 
 // One line for every place where the page differs from the golden one, named by its path
 // ("controls[6] (Page1W_lines).rect[2]: golden 6, page 7").
-void collectDifferences(const json& golden, const json& page, const std::string& path,
-                        std::vector<std::string>& out)
+void collectDifferences(const json& golden, const json& page, const std::string& path, std::vector<std::string>& out)
 {
     if (golden.is_number() && page.is_number()) {
         if (!sameNumber(golden, page))

@@ -102,8 +102,8 @@ TEST_P(PageProperties, EveryControlOfAPageLiesWithinItsBox)
                 EXPECT_FALSE(inside) << control << " is listed as standing out of " << page << " but lies within it";
                 continue;
             }
-            EXPECT_TRUE(inside) << control << " at " << c["rect"].dump() << " stands out of " << page << " ("
-                                << width << " x " << height << ")";
+            EXPECT_TRUE(inside) << control << " at " << c["rect"].dump() << " stands out of " << page << " (" << width
+                                << " x " << height << ")";
         }
     }
     EXPECT_GT(checked, 0) << "no control lies on a page";

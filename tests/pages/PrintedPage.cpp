@@ -11,7 +11,10 @@ namespace pagetest {
 namespace fs = std::filesystem;
 
 namespace {
-std::string pluginPath(const std::string& deliverable) { return std::string(LX_PLUGIN_DIR) + "/" + deliverable + ".so"; }
+std::string pluginPath(const std::string& deliverable)
+{
+    return std::string(LX_PLUGIN_DIR) + "/" + deliverable + ".so";
+}
 } // namespace
 
 PrintedPage printPage(const std::string& deliverable)

@@ -10,9 +10,9 @@ namespace pagetest {
 
 struct PrintedPage {
     int status = -1;
-    nlohmann::json page;            // null when lxhost printed no JSON
-    std::vector<std::string> log;   // standard error, one entry a line
-    std::string error;              // what went wrong, for a failure message
+    nlohmann::json page;          // null when lxhost printed no JSON
+    std::vector<std::string> log; // standard error, one entry a line
+    std::string error;            // what went wrong, for a failure message
 };
 
 PrintedPage printPage(const std::string& deliverable);

@@ -49,7 +49,6 @@ TEST_F(BlurFacePage, ParameterisedConstructionIsRefusedNamingTheClass)
     expectNoParameterisedConstructor(id.renderClassId, "No parameterised \"cBlurFaceRender\" ctor", declaredIn, 86);
 }
 
-
 // The high-quality switch shows its "off" picture, and a click turns it on, stores it,
 // shows the "on" picture and beeps.
 TEST_F(BlurFacePage, TheHighQualitySwitch)

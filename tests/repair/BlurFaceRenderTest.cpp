@@ -73,8 +73,8 @@ TEST_F(BlurFaceRender, PixelsOutsideTheRegionAreUnchanged)
     const Case cases[] = {
         {assign(blurface::kShape, "0"), 2.0f, 2.0f, 40, 30, false},
         {assign(blurface::kShape, "1"), 3.0f, -3.0f, 33, 25, false},
-        {assign(blurface::kBlurKeys[3], "true"), 2.5f, 0.0f, 20, 15, true},   // partly outside the frame
-        {assign(blurface::kBlurKeys[1], "true"), 1.5f, 5.0f, 70, 50, false},  // at the bottom right corner
+        {assign(blurface::kBlurKeys[3], "true"), 2.5f, 0.0f, 20, 15, true},  // partly outside the frame
+        {assign(blurface::kBlurKeys[1], "true"), 1.5f, 5.0f, 70, 50, false}, // at the bottom right corner
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
@@ -111,7 +111,10 @@ TEST_F(BlurFaceRender, EachPassRunsBothKernelsInPlaceOverTheRegion)
         std::string strength;
         int passes; // with high quality
     };
-    const Case cases[] = {{assign(blurface::kBlurKeys[0], "true"), 0}, {assign(blurface::kBlurKeys[1], "true"), 2}, {assign(blurface::kBlurKeys[2], "true"), 3}, {assign(blurface::kBlurKeys[3], "true"), 5}};
+    const Case cases[] = {{assign(blurface::kBlurKeys[0], "true"), 0},
+                          {assign(blurface::kBlurKeys[1], "true"), 2},
+                          {assign(blurface::kBlurKeys[2], "true"), 3},
+                          {assign(blurface::kBlurKeys[3], "true"), 5}};
     const Region region = regionOf(2.0f, 0.0f, 40, 34);
     const Picture frame = [&] {
         m_Painter = noise;
@@ -225,7 +228,9 @@ TEST_F(BlurFaceRender, HighSecurityAddsEightFaintCopiesAroundTheRegion)
         float opacity;
         int r; // for 1152 lines
     };
-    const Case cases[] = {{assign(blurface::kNormalSecurity, "true"), 100, 0}, {assign(blurface::kHighSecurity, "true"), 100, 8}, {assign(blurface::kMaxSecurity, "true"), 100, 12},
+    const Case cases[] = {{assign(blurface::kNormalSecurity, "true"), 100, 0},
+                          {assign(blurface::kHighSecurity, "true"), 100, 8},
+                          {assign(blurface::kMaxSecurity, "true"), 100, 12},
                           {assign(blurface::kMaxSecurity, "true"), 50, 12}};
     const int width = 200, height = 1152;
     const float size = 8.125f; // a region of 130 x 130: a whole number of pixels at every scale
@@ -301,8 +306,11 @@ TEST_F(BlurFaceRender, NoOpacityOrASizeBelowOneLeavesTheInput)
         std::string setting;
         bool draws;
     };
-    const Case cases[] = {{assign(blurface::kOpacity, "0"), false}, {assign(blurface::kOpacity, "0.09"), false}, {assign(blurface::kSize, "0.5"), false},
-                          {assign(blurface::kOpacity, "0.1"), true}, {assign(blurface::kSize, "1"), true}};
+    const Case cases[] = {{assign(blurface::kOpacity, "0"), false},
+                          {assign(blurface::kOpacity, "0.09"), false},
+                          {assign(blurface::kSize, "0.5"), false},
+                          {assign(blurface::kOpacity, "0.1"), true},
+                          {assign(blurface::kSize, "1"), true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
         startBlur(64, 48, checks);

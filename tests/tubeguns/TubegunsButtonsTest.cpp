@@ -11,9 +11,10 @@ using namespace tubegunstest;
 namespace {
 // Every value a button may write, away from its rest value.
 const std::map<std::wstring, float> kDisplaced = {
-    {xyPadXKey(tubeguns::kRedPad), -12}, {xyPadYKey(tubeguns::kRedPad), 7},       {xyPadXKey(tubeguns::kGreenPad), 4},     {xyPadYKey(tubeguns::kGreenPad), -22},   {xyPadXKey(tubeguns::kBluePad), 31},
-    {xyPadYKey(tubeguns::kBluePad), -3}, {tubeguns::kScaleRed, 1.004f}, {tubeguns::kScaleBlue, 0.997f}, {tubeguns::kRotateRed, 0.25f}, {tubeguns::kRotateGreen, -0.5f},
-    {tubeguns::kRotateBlue, 0.75f},
+    {xyPadXKey(tubeguns::kRedPad), -12},   {xyPadYKey(tubeguns::kRedPad), 7},   {xyPadXKey(tubeguns::kGreenPad), 4},
+    {xyPadYKey(tubeguns::kGreenPad), -22}, {xyPadXKey(tubeguns::kBluePad), 31}, {xyPadYKey(tubeguns::kBluePad), -3},
+    {tubeguns::kScaleRed, 1.004f},         {tubeguns::kScaleBlue, 0.997f},      {tubeguns::kRotateRed, 0.25f},
+    {tubeguns::kRotateGreen, -0.5f},       {tubeguns::kRotateBlue, 0.75f},
 };
 
 struct Reset {

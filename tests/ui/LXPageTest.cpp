@@ -20,11 +20,27 @@ TEST_F(UiFixture, EachControlStructHandsEveryFieldToItsArgument)
         LXPage page = ui.settingsPage();
         page.box({.name = L"b", .rect = {1, 2, 3, 4}, .colour = cColour(0.1f, 0.2f, 0.3f)});
         page.label({.control = L"l", .key = L"lk", .rect = {5, 6, 7, 8}, .text = L"text"});
-        page.toggle({.control = L"t", .key = L"tk", .initial = true, .group = L"g", .page = L"p", .rect = {9, 10, 11, 12},
-                     .caption = L"tc", .flag = 3});
-        page.slider({.control = L"s", .key = L"sk", .rect = {13, 14, 15, 16}, .tag = L"tag", .caption = L"sc",
-                     .unit = L"u", .initial = 17, .minimum = -18, .maximum = 19, .digits = 20, .decimals = 21,
-                     .smallStep = 0.25f, .largeStep = 0.5f});
+        page.toggle({.control = L"t",
+                     .key = L"tk",
+                     .initial = true,
+                     .group = L"g",
+                     .page = L"p",
+                     .rect = {9, 10, 11, 12},
+                     .caption = L"tc",
+                     .flag = 3});
+        page.slider({.control = L"s",
+                     .key = L"sk",
+                     .rect = {13, 14, 15, 16},
+                     .tag = L"tag",
+                     .caption = L"sc",
+                     .unit = L"u",
+                     .initial = 17,
+                     .minimum = -18,
+                     .maximum = 19,
+                     .digits = 20,
+                     .decimals = 21,
+                     .smallStep = 0.25f,
+                     .largeStep = 0.5f});
         page.menu({.control = L"m", .key = L"mk", .rect = {22, 23, 24, 25}, .items = {L"a", L"b"}, .selected = 1});
         page.colour({.control = L"c", .key = L"ck", .rect = {26, 27, 28, 29}, .initial = cColour(0.4f, 0.5f, 0.6f)});
         page.clipSelector({.control = L"cs", .key = L"csk", .rect = {30, 31, 32, 33}, .caption = L"csc"});
@@ -97,10 +113,24 @@ TEST_F(UiFixture, AnXYPadStructGivesThePadOfThePositionalOperation)
     info->setSize(400, 200);
     ui->build = [](TestUI& ui) {
         LXPage page = ui.settingsPage();
-        page.xyPad({.name = L"a", .page = L"Page1W", .column = 3, .row = 2, .toggleWidth = 3, .fieldWidth = 4,
-                    .digits = 4, .decimals = 1, .tag = L"anim", .defaultX = 50, .defaultY = 25,
-                    .defaultsInPercent = true, .centred = true, .selected = true, .radius = 12, .magnifier = true,
-                    .magnifierSize = 10, .zoom = 30});
+        page.xyPad({.name = L"a",
+                    .page = L"Page1W",
+                    .column = 3,
+                    .row = 2,
+                    .toggleWidth = 3,
+                    .fieldWidth = 4,
+                    .digits = 4,
+                    .decimals = 1,
+                    .tag = L"anim",
+                    .defaultX = 50,
+                    .defaultY = 25,
+                    .defaultsInPercent = true,
+                    .centred = true,
+                    .selected = true,
+                    .radius = 12,
+                    .magnifier = true,
+                    .magnifierSize = 10,
+                    .zoom = 30});
         XYControl* b = ui.addXYControl(L"b", 3, 4, 12, 4, 1, false, true, nullptr);
         b->m_Page = L"Page1W";
         b->m_ToggleWidth = 3;
@@ -141,8 +171,8 @@ TEST_F(UiFixture, APictureToggleAndAClipAreMadeKeptAndAttached)
     params->setBool(L"hq", true);
     ui->build = [](TestUI& ui) {
         LXPage page = ui.settingsPage();
-        page.pictureToggle({.name = L"hq", .rect = {2, 3, 2, 2}, .onPicture = L"UI\\on.bmp",
-                            .offPicture = L"UI\\off.bmp"});
+        page.pictureToggle(
+            {.name = L"hq", .rect = {2, 3, 2, 2}, .onPicture = L"UI\\on.bmp", .offPicture = L"UI\\off.bmp"});
         page.clip({.name = L"Clip1", .page = L"Page1W", .column = 1, .row = 2, .width = 12, .height = 1});
     };
     attachAll();

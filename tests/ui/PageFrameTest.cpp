@@ -14,15 +14,25 @@ TEST_F(UiFixture, APageFrameOfFourTabsMakesOneRadioGroupAndTheirPages)
 {
     ui->build = [](TestUI& ui) {
         LXPage page = ui.settingsPage();
-        ui.addPageFrame(page, {.tabs = {{.button = L"master", .key = L"master", .caption = L"main", .page = L"Page1W",
-                                         .rect = {1, 1.5f, 7, 1}, .flag = 1, .pageRect = {9, 0, 30.5f, 5}},
-                                        {.button = L"Page3B", .key = L"info", .caption = L"info", .page = L"Page3W",
-                                         .rect = {1, 4.5f, 7, 1}},
-                                        {.button = L"Page4B", .key = L"xtra", .caption = L"zoom", .page = L"Page4W",
-                                         .rect = {1, 2.5f, 7, 1}},
-                                        {.button = L"Page2B", .key = L"more", .caption = L"more", .page = L"Page2W",
-                                         .rect = {1, 3.5f, 7, 1}, .flag = 1}},
-                               .backdrop = {0, 0, 40, 6}});
+        ui.addPageFrame(
+            page,
+            {.tabs =
+                 {{.button = L"master",
+                   .key = L"master",
+                   .caption = L"main",
+                   .page = L"Page1W",
+                   .rect = {1, 1.5f, 7, 1},
+                   .flag = 1,
+                   .pageRect = {9, 0, 30.5f, 5}},
+                  {.button = L"Page3B", .key = L"info", .caption = L"info", .page = L"Page3W", .rect = {1, 4.5f, 7, 1}},
+                  {.button = L"Page4B", .key = L"xtra", .caption = L"zoom", .page = L"Page4W", .rect = {1, 2.5f, 7, 1}},
+                  {.button = L"Page2B",
+                   .key = L"more",
+                   .caption = L"more",
+                   .page = L"Page2W",
+                   .rect = {1, 3.5f, 7, 1},
+                   .flag = 1}},
+             .backdrop = {0, 0, 40, 6}});
     };
     attachAll();
     const std::vector<BuilderCall>& calls = builder().calls;
@@ -65,18 +75,23 @@ TEST_F(UiFixture, AFrameWithoutBackdropAndWithAGroupTextOfItsOwn)
 {
     ui->build = [](TestUI& ui) {
         LXPage page = ui.settingsPage();
-        ui.addPageFrame(page, {.tabs = {{.button = L"master", .key = L"Effect", .caption = L"Effect",
-                                         .page = L"Page1W", .rect = {1, 1.5f, 7, 1}, .flag = 1},
-                                        {.button = L"Page2B", .key = L"+", .caption = L"info", .page = L"Page2W",
-                                         .rect = {1, 4.5f, 7, 1}}},
-                               .group = L"settings",
-                               .backdrop = {},
-                               .pageColour = cColour::kDarkGrey});
+        ui.addPageFrame(
+            page,
+            {.tabs =
+                 {{.button = L"master",
+                   .key = L"Effect",
+                   .caption = L"Effect",
+                   .page = L"Page1W",
+                   .rect = {1, 1.5f, 7, 1},
+                   .flag = 1},
+                  {.button = L"Page2B", .key = L"+", .caption = L"info", .page = L"Page2W", .rect = {1, 4.5f, 7, 1}}},
+             .group = L"settings",
+             .backdrop = {},
+             .pageColour = cColour::kDarkGrey});
     };
     attachAll();
     const std::vector<BuilderCall>& calls = builder().calls;
-    EXPECT_EQ(controlsOf(calls),
-              (std::vector<std::wstring>{L"MeasureMe", L"master", L"Page2B", L"Page1W", L"Page2W"}));
+    EXPECT_EQ(controlsOf(calls), (std::vector<std::wstring>{L"MeasureMe", L"master", L"Page2B", L"Page1W", L"Page2W"}));
     ASSERT_EQ(calls.size(), 5u);
     EXPECT_EQ(calls[1].group, L"settings");
     EXPECT_EQ(calls[2].group, L"master");

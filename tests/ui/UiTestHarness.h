@@ -40,6 +40,9 @@ public:
         graphicsHook.push_back({graphics != nullptr ? 1 : 0, width, height});
     }
 
+    using LXBasePluginUI::addInfoLabels;
+    using LXBasePluginUI::addInfoLogo;
+    using LXBasePluginUI::addPageFrame;
     using LXBasePluginUI::m_ClipControls;
     using LXBasePluginUI::m_GenericControls;
     using LXBasePluginUI::m_ImageControls;
@@ -49,9 +52,6 @@ public:
     using LXBasePluginUI::m_Params;
     using LXBasePluginUI::m_Pictures;
     using LXBasePluginUI::m_XYControls;
-    using LXBasePluginUI::addInfoLabels;
-    using LXBasePluginUI::addInfoLogo;
-    using LXBasePluginUI::addPageFrame;
     using LXBasePluginUI::pageBuilder;
     using LXBasePluginUI::setInfoTexts;
     using LXBasePluginUI::settingsPage;

@@ -68,8 +68,12 @@ void FrameImage::applyTiled(ImageEffect& effect, int workerCount, bool newBuffer
     // whole pixels processed.
     const int format = m_Is16Bit ? (m_HasAlpha ? tplugin::kBufferRGBA16 : tplugin::kBufferRGB16)
                                  : (m_HasAlpha ? tplugin::kBufferRGBA8 : tplugin::kBufferRGB8);
-    runTiled(grid, TiledFrame{.source = m_Pixels.get(), .destination = destination, .width = m_Width,
-                              .height = m_Height, .pitch = m_Pitch, .format = format});
+    runTiled(grid, TiledFrame{.source = m_Pixels.get(),
+                              .destination = destination,
+                              .width = m_Width,
+                              .height = m_Height,
+                              .pitch = m_Pitch,
+                              .format = format});
     if (newBuffer)
         m_Pixels = std::move(fresh);
     m_Dirty = false;

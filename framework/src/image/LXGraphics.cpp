@@ -72,8 +72,11 @@ void LXGraphics::applyEffect(ImageEffect& effect)
                            &locked) != lx2d::Ok)
         return;
     auto* pixels = static_cast<unsigned char*>(locked.Scan0);
-    EffectRegion region(TiledFrame{.source = pixels, .destination = pixels, .width = m_ScaledWidth,
-                                    .height = m_ScaledHeight, .pitch = locked.Stride});
+    EffectRegion region(TiledFrame{.source = pixels,
+                                   .destination = pixels,
+                                   .width = m_ScaledWidth,
+                                   .height = m_ScaledHeight,
+                                   .pitch = locked.Stride});
     effect.apply(region);
     m_Bitmap->UnlockBits(&locked);
 }

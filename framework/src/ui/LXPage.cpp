@@ -34,8 +34,8 @@ void LXPage::button(const Button& b) { m_Builder->addButton(b.control, b.key, b.
 
 XYControl* LXPage::xyPad(const XYPad& p)
 {
-    XYControl* pad =
-        m_Ui.addXYControl(p.name, p.column, p.row, p.radius, p.digits, p.decimals, p.selected, p.centred, p.marker);
+    XYControl* pad = m_Ui.addXYControl(p.name, p.column, p.row, p.radius, p.digits, p.decimals, p.selected, p.centred,
+                                       p.marker);
     pad->m_Page = p.page;
     pad->m_ToggleWidth = p.toggleWidth;
     pad->m_SliderWidth = p.fieldWidth;
@@ -72,10 +72,10 @@ ClipControl* LXPage::clip(const Clip& c)
 
 ImageControl* LXPage::picture(const Picture& p)
 {
-    ImageControl* control =
-        p.intoExistingBox
-            ? m_Ui.addImageToBox(p.picture, p.name, p.rect.x, p.rect.y, p.rect.w, p.rect.h, p.background, p.stretch)
-            : m_Ui.addImageControl(p.picture, p.name, p.rect.x, p.rect.y, p.rect.w, p.rect.h, p.background, p.stretch);
+    ImageControl* control = p.intoExistingBox ? m_Ui.addImageToBox(p.picture, p.name, p.rect.x, p.rect.y, p.rect.w,
+                                                                   p.rect.h, p.background, p.stretch)
+                                              : m_Ui.addImageControl(p.picture, p.name, p.rect.x, p.rect.y, p.rect.w,
+                                                                     p.rect.h, p.background, p.stretch);
     m_Ui.attachImageControl(control);
     return control;
 }

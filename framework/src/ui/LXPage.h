@@ -125,14 +125,14 @@ public:
     // 8000) in one row from (column, row); on the monitor its marker.
     struct XYPad {
         std::wstring name{};
-        std::wstring page{};    // the widgets are named page + "_" + key; none: the bare keys
-        float column = 0.0f;  // truncated to a whole column
+        std::wstring page{}; // the widgets are named page + "_" + key; none: the bare keys
+        float column = 0.0f; // truncated to a whole column
         float row = 0.0f;
-        int toggleWidth = 5;  // grid columns; 0 takes no room
+        int toggleWidth = 5; // grid columns; 0 takes no room
         int fieldWidth = 5;
-        int digits = 0;       // of the X and Y fields
+        int digits = 0; // of the X and Y fields
         int decimals = 0;
-        std::wstring tag{};     // animation tag of the X and Y fields
+        std::wstring tag{};    // animation tag of the X and Y fields
         float defaultX = 0.0f; // picture pixels, or percent of the picture with defaultsInPercent
         float defaultY = 0.0f;
         bool defaultsInPercent = false;

@@ -10,8 +10,8 @@ namespace {
 // Measures the grid on the "MeasureMe" box (40 by 40 units) that the page frame has added.
 void addMeasure(LXPage& page, const cColour& colour)
 {
-    page.picture({.name = L"MeasureMe", .rect = {0.0f, 0.0f, 40.0f, 40.0f}, .background = colour,
-                  .intoExistingBox = true});
+    page.picture(
+        {.name = L"MeasureMe", .rect = {0.0f, 0.0f, 40.0f, 40.0f}, .background = colour, .intoExistingBox = true});
 }
 } // namespace
 
@@ -29,12 +29,13 @@ void LXBasePluginUI::addMeasureAndBorders()
     // Left and right edges run the full height; the title piece and the thin top edge
     // form the top, the bottom edge the last half row.
     const Piece pieces[] = {
-        {L"Border1", border1Bitmap, {1.0f, 0.0f, 7.0f, 1.5f}},   {L"Border2", border2Bitmap, {0.0f, 0.0f, 1.0f, 6.0f}},
-        {L"Border3", border3Bitmap, {1.0f, 5.5f, 38.5f, 0.5f}},  {L"Border4", border4Bitmap, {39.5f, 0.0f, 0.5f, 6.0f}},
+        {L"Border1", border1Bitmap, {1.0f, 0.0f, 7.0f, 1.5f}},  {L"Border2", border2Bitmap, {0.0f, 0.0f, 1.0f, 6.0f}},
+        {L"Border3", border3Bitmap, {1.0f, 5.5f, 38.5f, 0.5f}}, {L"Border4", border4Bitmap, {39.5f, 0.0f, 0.5f, 6.0f}},
         {L"Border5", border5Bitmap, {8.0f, 0.0f, 31.5f, 0.5f}},
     };
     for (const Piece& piece : pieces)
-        page.picture({.picture = piece.picture(), .name = piece.name, .rect = piece.rect, .background = cColour::kBlue});
+        page.picture(
+            {.picture = piece.picture(), .name = piece.name, .rect = piece.rect, .background = cColour::kBlue});
 }
 
 void LXBasePluginUI::addMeasureAndLogo()
@@ -43,7 +44,9 @@ void LXBasePluginUI::addMeasureAndLogo()
     if (!page)
         return;
     addMeasure(page, cColour::kBlack);
-    page.picture({.picture = pageLogoBitmap(), .name = L"logo", .rect = {65.0f, 6.0f, 7.0f, 2.0f},
+    page.picture({.picture = pageLogoBitmap(),
+                  .name = L"logo",
+                  .rect = {65.0f, 6.0f, 7.0f, 2.0f},
                   .background = cColour::kMidGrey});
 }
 

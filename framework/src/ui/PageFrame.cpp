@@ -36,14 +36,16 @@ void LXBasePluginUI::addInfoLabels(LXPage& page, const InfoLabels& labels)
 {
     float row = 1.0f;
     for (const wchar_t* key : {kSpare1Key, kSpare2Key, kVersionKey}) {
-        page.label({.control = labels.page + L"_" + key, .key = key, .rect = cRect{labels.column, row, labels.width, 1.0f}});
+        page.label(
+            {.control = labels.page + L"_" + key, .key = key, .rect = cRect{labels.column, row, labels.width, 1.0f}});
         row += 1.0f;
     }
 }
 
 void LXBasePluginUI::addInfoLogo(LXPage& page, const std::wstring& infoPage)
 {
-    page.picture({.picture = logoBitmap(), .name = infoPage, .rect = {0.0f, 0.0f, 3.0f, 1.0f}, .intoExistingBox = true});
+    page.picture(
+        {.picture = logoBitmap(), .name = infoPage, .rect = {0.0f, 0.0f, 3.0f, 1.0f}, .intoExistingBox = true});
 }
 
 void LXBasePluginUI::setInfoTexts(const InfoTexts& texts)

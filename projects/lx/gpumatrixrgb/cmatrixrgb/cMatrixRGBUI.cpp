@@ -8,18 +8,34 @@ void cMatrixRGBUI::addEffectControls(LXPage& page)
 {
     page.box({.name = L"Page1W_white", .rect = {5.7f, 0.7f, 15.6f, 3.6f}, .colour = cColour::kWhite});
 
-    page.label({.control = L"Page1W_TextLabel1", .key = L"TextLabel1", .rect = {0, 1.3f, 5, 0.7f},
-                .text = L"Pre-Gamma"});
-    page.label({.control = L"Page1W_TextLabel2", .key = L"TextLabel2", .rect = {11, 0, 5, 0.7f},
-                .text = L"3x3 Matrix"});
-    page.label({.control = L"Page1W_TextLabel3", .key = L"TextLabel3", .rect = {22, 1.3f, 5, 0.7f},
-                .text = L"Post-Gamma"});
+    page.label(
+        {.control = L"Page1W_TextLabel1", .key = L"TextLabel1", .rect = {0, 1.3f, 5, 0.7f}, .text = L"Pre-Gamma"});
+    page.label(
+        {.control = L"Page1W_TextLabel2", .key = L"TextLabel2", .rect = {11, 0, 5, 0.7f}, .text = L"3x3 Matrix"});
+    page.label(
+        {.control = L"Page1W_TextLabel3", .key = L"TextLabel3", .rect = {22, 1.3f, 5, 0.7f}, .text = L"Post-Gamma"});
 
-    page.slider({.control = L"Page1W_preGamma", .key = matrixrgb::kPreGamma, .rect = {0, 2, 5, 1}, .caption = L"pre->",
-                 .initial = 1, .minimum = 0.01f, .maximum = 10, .digits = 1, .decimals = 3, .smallStep = 0.0001f,
+    page.slider({.control = L"Page1W_preGamma",
+                 .key = matrixrgb::kPreGamma,
+                 .rect = {0, 2, 5, 1},
+                 .caption = L"pre->",
+                 .initial = 1,
+                 .minimum = 0.01f,
+                 .maximum = 10,
+                 .digits = 1,
+                 .decimals = 3,
+                 .smallStep = 0.0001f,
                  .largeStep = 0.0001f});
-    page.slider({.control = L"Page1W_postGamma", .key = matrixrgb::kPostGamma, .rect = {22, 2, 5, 1}, .caption = L"post->",
-                 .initial = 1, .minimum = 0.01f, .maximum = 10, .digits = 1, .decimals = 3, .smallStep = 0.0001f,
+    page.slider({.control = L"Page1W_postGamma",
+                 .key = matrixrgb::kPostGamma,
+                 .rect = {22, 2, 5, 1},
+                 .caption = L"post->",
+                 .initial = 1,
+                 .minimum = 0.01f,
+                 .maximum = 10,
+                 .digits = 1,
+                 .decimals = 3,
+                 .smallStep = 0.0001f,
                  .largeStep = 0.0001f});
 
     // Row by row: output red, green, blue; column by column: input red, green, blue. The
@@ -29,10 +45,16 @@ void cMatrixRGBUI::addEffectControls(LXPage& page)
         const int row = index / 3;
         const int column = index % 3;
         const std::wstring number = std::to_wstring(index + 1);
-        page.slider({.control = L"Page1W_cf" + number + L"c", .key = matrixrgb::kCoefficients[index],
+        page.slider({.control = L"Page1W_cf" + number + L"c",
+                     .key = matrixrgb::kCoefficients[index],
                      .rect = {columns[column], static_cast<float>(row + 1), 5, 1},
-                     .initial = row == column ? 1.0f : 0.0f, .minimum = -99, .maximum = 99, .digits = 2, .decimals = 8,
-                     .smallStep = 0.001f, .largeStep = 0.001f});
+                     .initial = row == column ? 1.0f : 0.0f,
+                     .minimum = -99,
+                     .maximum = 99,
+                     .digits = 2,
+                     .decimals = 8,
+                     .smallStep = 0.001f,
+                     .largeStep = 0.001f});
     }
 
     // Channel bars: red for the first row and column, green for the second, blue for the third.

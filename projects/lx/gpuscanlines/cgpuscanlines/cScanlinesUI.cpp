@@ -6,10 +6,26 @@ namespace allplugins {
 
 void cScanlinesUI::addEffectControls(LXPage& page)
 {
-    page.slider({.control = L"Page1W_lines", .key = scanlines::kLines, .rect = {0, 1, 6, 1}, .tag = L"anim", .caption = L"lines",
-                 .initial = 100, .minimum = 10, .maximum = 400, .digits = 3, .decimals = 0});
-    page.slider({.control = L"Page1W_strength", .key = scanlines::kStrength, .rect = {0, 2, 6, 1}, .tag = L"anim",
-                 .caption = L"strength", .initial = 1, .minimum = 0, .maximum = 9, .digits = 2, .decimals = 1});
+    page.slider({.control = L"Page1W_lines",
+                 .key = scanlines::kLines,
+                 .rect = {0, 1, 6, 1},
+                 .tag = L"anim",
+                 .caption = L"lines",
+                 .initial = 100,
+                 .minimum = 10,
+                 .maximum = 400,
+                 .digits = 3,
+                 .decimals = 0});
+    page.slider({.control = L"Page1W_strength",
+                 .key = scanlines::kStrength,
+                 .rect = {0, 2, 6, 1},
+                 .tag = L"anim",
+                 .caption = L"strength",
+                 .initial = 1,
+                 .minimum = 0,
+                 .maximum = 9,
+                 .digits = 2,
+                 .decimals = 1});
 }
 
 } // namespace allplugins

@@ -36,9 +36,16 @@ XYControlRenderer* makeMarker()
 std::vector<PageTab> cTubegunsUI::pageTabs() const
 {
     return {
-        {.button = L"master", .key = L"Tubeguns", .caption = L"position", .page = L"Page1W",
-         .rect = {1, 1.5f, 7, 1}, .flag = 1},
-        {.button = L"Page2B", .key = L"advanced", .caption = L"rotate & scale", .page = L"Page2W",
+        {.button = L"master",
+         .key = L"Tubeguns",
+         .caption = L"position",
+         .page = L"Page1W",
+         .rect = {1, 1.5f, 7, 1},
+         .flag = 1},
+        {.button = L"Page2B",
+         .key = L"advanced",
+         .caption = L"rotate & scale",
+         .page = L"Page2W",
          .rect = {1, 2.5f, 7, 1}},
         {.button = L"Page3B", .key = L"+", .caption = L"info", .page = L"Page3W", .rect = {1, 4.5f, 7, 1}},
     };
@@ -57,13 +64,29 @@ void cTubegunsUI::addEffectControls(LXPage& page)
         {L"Page2W_aRotateB", tubeguns::kRotateBlue, 3.0f},
     };
     for (const Rotation& r : rotations)
-        page.slider({.control = r.control, .key = r.key, .rect = {7, r.row, 6, 1}, .caption = r.key, .initial = 0,
-                     .minimum = -1, .maximum = 1, .digits = 1, .decimals = 4, .smallStep = 0.0001f,
+        page.slider({.control = r.control,
+                     .key = r.key,
+                     .rect = {7, r.row, 6, 1},
+                     .caption = r.key,
+                     .initial = 0,
+                     .minimum = -1,
+                     .maximum = 1,
+                     .digits = 1,
+                     .decimals = 4,
+                     .smallStep = 0.0001f,
                      .largeStep = 0.0001f});
 
     auto addScale = [&](const wchar_t* control, const wchar_t* key, float row, const wchar_t* caption) {
-        page.slider({.control = control, .key = key, .rect = {20, row, 6, 1}, .caption = caption, .initial = 1,
-                     .minimum = 0.99f, .maximum = 1.01f, .digits = 1, .decimals = 5, .smallStep = 0.000001f,
+        page.slider({.control = control,
+                     .key = key,
+                     .rect = {20, row, 6, 1},
+                     .caption = caption,
+                     .initial = 1,
+                     .minimum = 0.99f,
+                     .maximum = 1.01f,
+                     .digits = 1,
+                     .decimals = 5,
+                     .smallStep = 0.000001f,
                      .largeStep = 0.000001f});
     };
     addScale(L"Page2W_azoomR", tubeguns::kScaleRed, 1.0f, L"scale R");
@@ -108,9 +131,19 @@ void cTubegunsUI::addChannelPads(LXPage& page)
         {tubeguns::kGreenPad, 2.0f, &makeMarker<cTubegunsGreenMarker>, 0.0f, -30.0f, L"GreenXY"},
     };
     for (const ChannelPad& p : pads)
-        page.xyPad({.name = p.name, .page = L"Page1W", .column = 7, .row = p.row, .toggleWidth = 3, .fieldWidth = 4,
-                    .digits = 4, .tag = p.animationTag, .defaultX = p.defaultX, .defaultY = p.defaultY,
-                    .centred = true, .radius = 10, .marker = p.makeMarker()});
+        page.xyPad({.name = p.name,
+                    .page = L"Page1W",
+                    .column = 7,
+                    .row = p.row,
+                    .toggleWidth = 3,
+                    .fieldWidth = 4,
+                    .digits = 4,
+                    .tag = p.animationTag,
+                    .defaultX = p.defaultX,
+                    .defaultY = p.defaultY,
+                    .centred = true,
+                    .radius = 10,
+                    .marker = p.makeMarker()});
 }
 
 void cTubegunsUI::addHelpLabels(LXPage& page)
@@ -169,7 +202,13 @@ bool cTubegunsUI::applyReset(const std::wstring& key)
         {kResetGreen, {std::begin(greenRest), std::end(greenRest)}},
         {kResetBlue, {std::begin(blueRest), std::end(blueRest)}},
         {kResetAll,
-         {redRest[0], redRest[1], greenRest[0], greenRest[1], blueRest[0], blueRest[1], {kScaleRed, 1.0f},
+         {redRest[0],
+          redRest[1],
+          greenRest[0],
+          greenRest[1],
+          blueRest[0],
+          blueRest[1],
+          {kScaleRed, 1.0f},
           {kScaleBlue, 1.0f}}},
         {kResetAllTurns, {{kRotateGreen, 0.0f}, {kRotateRed, 0.0f}, {kRotateBlue, 0.0f}}},
         {kResetRedTurn, {{kRotateRed, 0.0f}}},

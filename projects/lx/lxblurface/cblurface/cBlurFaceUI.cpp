@@ -22,57 +22,134 @@ void cBlurFaceUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
 void cBlurFaceUI::buildPage(LXPage& page)
 {
     using D = BlurFaceDefaults;
-    addPageFrame(page, {.tabs = {{.button = L"master", .key = L"master", .caption = L"BlurFace", .page = L"Page1W",
-                                  .rect = {1, 1.5f, 7, 1}, .flag = 1, .pageRect = {9, 0, 25, 5.5f}}}});
+    addPageFrame(page, {.tabs = {{.button = L"master",
+                                  .key = L"master",
+                                  .caption = L"BlurFace",
+                                  .page = L"Page1W",
+                                  .rect = {1, 1.5f, 7, 1},
+                                  .flag = 1,
+                                  .pageRect = {9, 0, 25, 5.5f}}}});
     page.box({.name = L"PageAW", .rect = {32.5f, 0, 7, 6}, .colour = cColour::kRed});
     page.picture({.picture = logoBitmap(), .name = L"PageAW", .rect = {30, 0, 6, 6}, .intoExistingBox = true});
 
     page.label({.control = L"Page1W_labelshape", .key = L"lShape", .rect = {0, 1, 3, 0.8f}, .text = L"shape ->"});
-    page.menu({.control = L"Page1W_maskShapeC", .key = blurface::kShape, .rect = {3, 1, 5, 0.8f},
+    page.menu({.control = L"Page1W_maskShapeC",
+               .key = blurface::kShape,
+               .rect = {3, 1, 5, 0.8f},
                .items = {L"round", L"square"}});
 
     const LXPage::Slider shapeSliders[] = {
-        {.control = L"Page1W_maskSizeC", .key = blurface::kSize, .rect = {0, 2, 8, 1}, .tag = L"animate",
-         .caption = L"size", .initial = D::kSize, .minimum = D::kSizeMin, .maximum = D::kSizeMax, .digits = 2,
-         .decimals = 2, .smallStep = 0.01f, .largeStep = 0.01f},
-        {.control = L"Page1W_maskAspectC", .key = blurface::kAspect, .rect = {0, 3, 8, 1}, .tag = L"animate",
-         .caption = L"<--Wider ", .unit = L"     Taller-->", .initial = D::kAspect, .minimum = D::kAspectMin,
-         .maximum = D::kAspectMax, .digits = 1, .decimals = 1, .smallStep = 0.01f, .largeStep = 0.01f},
-        {.control = L"Page1W_softEdgeC", .key = blurface::kSoftEdge, .rect = {0, 4, 8, 1}, .tag = L"animate",
-         .caption = L"softness", .unit = L"%", .initial = D::kSoftEdge, .minimum = D::kSoftEdgeMin,
-         .maximum = D::kSoftEdgeMax, .digits = 2, .decimals = 0},
+        {.control = L"Page1W_maskSizeC",
+         .key = blurface::kSize,
+         .rect = {0, 2, 8, 1},
+         .tag = L"animate",
+         .caption = L"size",
+         .initial = D::kSize,
+         .minimum = D::kSizeMin,
+         .maximum = D::kSizeMax,
+         .digits = 2,
+         .decimals = 2,
+         .smallStep = 0.01f,
+         .largeStep = 0.01f},
+        {.control = L"Page1W_maskAspectC",
+         .key = blurface::kAspect,
+         .rect = {0, 3, 8, 1},
+         .tag = L"animate",
+         .caption = L"<--Wider ",
+         .unit = L"     Taller-->",
+         .initial = D::kAspect,
+         .minimum = D::kAspectMin,
+         .maximum = D::kAspectMax,
+         .digits = 1,
+         .decimals = 1,
+         .smallStep = 0.01f,
+         .largeStep = 0.01f},
+        {.control = L"Page1W_softEdgeC",
+         .key = blurface::kSoftEdge,
+         .rect = {0, 4, 8, 1},
+         .tag = L"animate",
+         .caption = L"softness",
+         .unit = L"%",
+         .initial = D::kSoftEdge,
+         .minimum = D::kSoftEdgeMin,
+         .maximum = D::kSoftEdgeMax,
+         .digits = 2,
+         .decimals = 0},
     };
     for (const LXPage::Slider& slider : shapeSliders)
         page.slider(slider);
 
     page.label({.control = L"Page1W_labelBlur", .key = L"labelBlur", .rect = {8.5f, 1, 6, 0.8f}, .text = L"BLUR"});
-    page.toggle({.control = L"Page1W_blur2C", .key = blurface::kBlurKeys[2], .initial = true, .rect = {10.5f, 2, 2, 1},
-                 .caption = L"med", .flag = 1});
-    page.toggle({.control = L"Page1W_blur1C", .key = blurface::kBlurKeys[1], .group = L"Page1W_blur2C", .rect = {8.5f, 2, 2, 1},
+    page.toggle({.control = L"Page1W_blur2C",
+                 .key = blurface::kBlurKeys[2],
+                 .initial = true,
+                 .rect = {10.5f, 2, 2, 1},
+                 .caption = L"med",
+                 .flag = 1});
+    page.toggle({.control = L"Page1W_blur1C",
+                 .key = blurface::kBlurKeys[1],
+                 .group = L"Page1W_blur2C",
+                 .rect = {8.5f, 2, 2, 1},
                  .caption = L"low"});
-    page.toggle({.control = L"Page1W_blur3C", .key = blurface::kBlurKeys[3], .group = L"Page1W_blur2C", .rect = {12.5f, 2, 2, 1},
+    page.toggle({.control = L"Page1W_blur3C",
+                 .key = blurface::kBlurKeys[3],
+                 .group = L"Page1W_blur2C",
+                 .rect = {12.5f, 2, 2, 1},
                  .caption = L"high"});
-    page.toggle({.control = L"Page1W_blur0C", .key = blurface::kBlurKeys[0], .group = L"Page1W_blur2C",
+    page.toggle({.control = L"Page1W_blur0C",
+                 .key = blurface::kBlurKeys[0],
+                 .group = L"Page1W_blur2C",
                  .rect = {15, 2, 0.8f, 0.8f}});
-    page.slider({.control = L"Page1W_masterFadeC", .key = blurface::kOpacity, .rect = {8.5f, 3, 6, 2}, .tag = L"animate",
-                 .caption = L"opacity", .unit = L"%", .initial = D::kFade, .minimum = D::kFadeMin,
-                 .maximum = D::kFadeMax, .digits = 2, .decimals = 0, .smallStep = 0.5f, .largeStep = 0.5f});
+    page.slider({.control = L"Page1W_masterFadeC",
+                 .key = blurface::kOpacity,
+                 .rect = {8.5f, 3, 6, 2},
+                 .tag = L"animate",
+                 .caption = L"opacity",
+                 .unit = L"%",
+                 .initial = D::kFade,
+                 .minimum = D::kFadeMin,
+                 .maximum = D::kFadeMax,
+                 .digits = 2,
+                 .decimals = 0,
+                 .smallStep = 0.5f,
+                 .largeStep = 0.5f});
 
     page.label({.control = L"Page1W_labelSec", .key = L"labelSec", .rect = {15, 1, 9, 0.8f}, .text = L"SECURITY"});
-    page.toggle({.control = L"Page1W_noSecC", .key = blurface::kNormalSecurity, .initial = true, .rect = {15, 2, 3, 1},
+    page.toggle({.control = L"Page1W_noSecC",
+                 .key = blurface::kNormalSecurity,
+                 .initial = true,
+                 .rect = {15, 2, 3, 1},
                  .caption = L"normal"});
-    page.toggle({.control = L"Page1W_highSecC", .key = blurface::kHighSecurity, .group = L"Page1W_noSecC", .rect = {18, 2, 3, 1},
-                 .caption = L"high", .flag = 1});
-    page.toggle({.control = L"Page1W_maxSecC", .key = blurface::kMaxSecurity, .group = L"Page1W_noSecC", .rect = {21, 2, 3, 1},
+    page.toggle({.control = L"Page1W_highSecC",
+                 .key = blurface::kHighSecurity,
+                 .group = L"Page1W_noSecC",
+                 .rect = {18, 2, 3, 1},
+                 .caption = L"high",
+                 .flag = 1});
+    page.toggle({.control = L"Page1W_maxSecC",
+                 .key = blurface::kMaxSecurity,
+                 .group = L"Page1W_noSecC",
+                 .rect = {21, 2, 3, 1},
                  .caption = L"max."});
 
     // The centre is placed on the monitor only: its widgets take no room on the page.
-    page.xyPad({.name = blurface::kCentrePad, .page = L"Page1W", .column = 3, .row = 1, .toggleWidth = 0, .fieldWidth = 0,
-                .digits = 4, .tag = L"animate", .defaultX = static_cast<float>(m_PageWidth / 2),
-                .defaultY = static_cast<float>(m_PageHeight / 2), .selected = true, .radius = 75,
+    page.xyPad({.name = blurface::kCentrePad,
+                .page = L"Page1W",
+                .column = 3,
+                .row = 1,
+                .toggleWidth = 0,
+                .fieldWidth = 0,
+                .digits = 4,
+                .tag = L"animate",
+                .defaultX = static_cast<float>(m_PageWidth / 2),
+                .defaultY = static_cast<float>(m_PageHeight / 2),
+                .selected = true,
+                .radius = 75,
                 .marker = new cBlurFaceMarker()});
 
-    page.pictureToggle({.name = blurface::kHighQuality, .rect = {18.5f, 3.2f, 2, 2}, .onPicture = kHqOnPicture,
+    page.pictureToggle({.name = blurface::kHighQuality,
+                        .rect = {18.5f, 3.2f, 2, 2},
+                        .onPicture = kHqOnPicture,
                         .offPicture = kHqOffPicture});
 }
 

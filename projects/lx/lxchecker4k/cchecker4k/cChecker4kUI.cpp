@@ -12,22 +12,42 @@ void cChecker4kUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     if (!m_Params)
         return;
     if (LXPage page = settingsPage()) {
-        addPageFrame(page, {.tabs = {{.button = L"master", .key = L"master", .caption = L"Checker4k",
-                                      .page = L"Page1W", .rect = {1, 1.5f, 7, 1}, .flag = 1,
+        addPageFrame(page, {.tabs = {{.button = L"master",
+                                      .key = L"master",
+                                      .caption = L"Checker4k",
+                                      .page = L"Page1W",
+                                      .rect = {1, 1.5f, 7, 1},
+                                      .flag = 1,
                                       .pageRect = {9, 0, 30.5f, 5}},
-                                     {.button = L"Page3B", .key = L"info", .caption = L"info", .page = L"Page3W",
-                                      .rect = {1, 4.5f, 7, 1}, .pageRect = {9, 0.5f, 30.5f, 5}}},
+                                     {.button = L"Page3B",
+                                      .key = L"info",
+                                      .caption = L"info",
+                                      .page = L"Page3W",
+                                      .rect = {1, 4.5f, 7, 1},
+                                      .pageRect = {9, 0.5f, 30.5f, 5}}},
                             .backdrop = {0, 0, 40, 6}});
         // One radio group led by "medium", which starts selected; left to right the
         // radios read tiny, small, medium, large.
         const std::wstring group = L"Page1W_MedC";
-        page.toggle({.control = group, .key = checker4k::kMedium, .initial = true, .rect = {14.2f, 1.5f, 7, 1.5f},
+        page.toggle({.control = group,
+                     .key = checker4k::kMedium,
+                     .initial = true,
+                     .rect = {14.2f, 1.5f, 7, 1.5f},
                      .caption = L"medium"});
-        page.toggle({.control = L"Page1W_largeSmallC", .key = checker4k::kSmall, .group = group,
-                     .rect = {7.2f, 1.5f, 7, 1.5f}, .caption = L"small"});
-        page.toggle({.control = L"Page1W_LargeC", .key = checker4k::kLarge, .group = group, .rect = {21.2f, 1.5f, 7, 1.5f},
+        page.toggle({.control = L"Page1W_largeSmallC",
+                     .key = checker4k::kSmall,
+                     .group = group,
+                     .rect = {7.2f, 1.5f, 7, 1.5f},
+                     .caption = L"small"});
+        page.toggle({.control = L"Page1W_LargeC",
+                     .key = checker4k::kLarge,
+                     .group = group,
+                     .rect = {21.2f, 1.5f, 7, 1.5f},
                      .caption = L"large"});
-        page.toggle({.control = L"Page1W_VSmallC", .key = checker4k::kTiny, .group = group, .rect = {0.2f, 1.5f, 7, 1.5f},
+        page.toggle({.control = L"Page1W_VSmallC",
+                     .key = checker4k::kTiny,
+                     .group = group,
+                     .rect = {0.2f, 1.5f, 7, 1.5f},
                      .caption = L"tiny"});
         page.label({.control = L"Page1W_Warning1", .key = checker4k::kTileCountText, .rect = {0.2f, 3.5f, 28, 1}});
         addInfoLabels(page, {.page = L"Page3W", .column = 1, .width = 28.5f});

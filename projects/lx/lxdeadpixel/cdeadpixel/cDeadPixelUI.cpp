@@ -27,40 +27,70 @@ void cDeadPixelUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
 
 void cDeadPixelUI::writeInfoTexts()
 {
-    setInfoTexts({.spare1 = L"Dead-pixel repair: up to eight marked pixels", .spare2 = L"Lumivex",
-                  .version = L"version 1.0"});
+    setInfoTexts(
+        {.spare1 = L"Dead-pixel repair: up to eight marked pixels", .spare2 = L"Lumivex", .version = L"version 1.0"});
 }
 
 void cDeadPixelUI::buildPage(LXPage& page)
 {
     const tplugin::cRect pageRect{9, 0, 80, 8};
-    addPageFrame(page, {.tabs = {{.button = L"Page1B", .key = L"Text", .caption = L"Identify dead pixels",
-                                  .page = L"Page1W", .rect = {1, 1, 7, 1}, .flag = 1, .pageRect = pageRect},
-                                 {.button = L"Page2B", .key = L"info", .caption = L"info", .page = L"Page2W",
-                                  .rect = {1, 3, 7, 1}, .pageRect = pageRect},
-                                 {.button = L"Page3B", .key = L"help", .caption = L"help", .page = L"Page3W",
-                                  .rect = {1, 2, 7, 1}, .pageRect = pageRect}},
+    addPageFrame(page, {.tabs = {{.button = L"Page1B",
+                                  .key = L"Text",
+                                  .caption = L"Identify dead pixels",
+                                  .page = L"Page1W",
+                                  .rect = {1, 1, 7, 1},
+                                  .flag = 1,
+                                  .pageRect = pageRect},
+                                 {.button = L"Page2B",
+                                  .key = L"info",
+                                  .caption = L"info",
+                                  .page = L"Page2W",
+                                  .rect = {1, 3, 7, 1},
+                                  .pageRect = pageRect},
+                                 {.button = L"Page3B",
+                                  .key = L"help",
+                                  .caption = L"help",
+                                  .page = L"Page3W",
+                                  .rect = {1, 2, 7, 1},
+                                  .pageRect = pageRect}},
                         .backdrop = {},
                         .pageColour = cColour::kDarkGrey});
-    page.label({.control = L"Page3W_help1", .key = L"help1", .rect = {1, 1, 27.5f, 1},
+    page.label({.control = L"Page3W_help1",
+                .key = L"help1",
+                .rect = {1, 1, 27.5f, 1},
                 .text = L"Each X pointer can be individually enabled or disabled."});
-    page.label({.control = L"Page3W_help2", .key = L"help2", .rect = {1, 2, 27.5f, 1},
+    page.label({.control = L"Page3W_help2",
+                .key = L"help2",
+                .rect = {1, 2, 27.5f, 1},
                 .text = L"toggle controls allow population of surrounding pixels. "});
     addInfoLabels(page, {.page = L"Page2W", .column = 1, .width = 27.5f});
     writeInfoTexts();
 
     for (const DeadPixelPointer& pointer : kDeadPixelPointers)
-        page.xyPad({.name = pointer.name, .page = L"Page1W", .column = pointer.column, .row = pointer.row,
-                    .fieldWidth = 4, .digits = 4, .defaultX = pointer.defaultX, .defaultY = pointer.defaultY,
-                    .radius = 20, .marker = new cDeadPixelMarker(pointer.colour, pointer.edgeColour),
-                    .magnifier = true, .magnifierSize = 10, .zoom = 30});
+        page.xyPad({.name = pointer.name,
+                    .page = L"Page1W",
+                    .column = pointer.column,
+                    .row = pointer.row,
+                    .fieldWidth = 4,
+                    .digits = 4,
+                    .defaultX = pointer.defaultX,
+                    .defaultY = pointer.defaultY,
+                    .radius = 20,
+                    .marker = new cDeadPixelMarker(pointer.colour, pointer.edgeColour),
+                    .magnifier = true,
+                    .magnifierSize = 10,
+                    .zoom = 30});
     for (const DeadPixelPointer& pointer : kDeadPixelPointers)
-        page.box({.name = pointer.swatchBox, .rect = {pointer.column, pointer.row, 1, 1}, .colour = pointer.swatchColour});
+        page.box(
+            {.name = pointer.swatchBox, .rect = {pointer.column, pointer.row, 1, 1}, .colour = pointer.swatchColour});
     for (const DeadPixelPointer& pointer : kDeadPixelPointers) {
         const std::wstring key = pointer.enableKey;
         const float column = pointer.gridSet == GridSet::Left ? 0.4f : 26.4f;
-        page.toggle({.control = L"Page1W_" + key + L"C", .key = key, .rect = {column, pointer.row, 0.8f, 1},
-                     .caption = kDisabledCaption, .flag = 1});
+        page.toggle({.control = L"Page1W_" + key + L"C",
+                     .key = key,
+                     .rect = {column, pointer.row, 0.8f, 1},
+                     .caption = kDisabledCaption,
+                     .flag = 1});
     }
     for (GridSet set : {GridSet::Left, GridSet::Right}) {
         const float firstColumn = set == GridSet::Left ? 13.5f : 39.5f;
@@ -75,7 +105,9 @@ void cDeadPixelUI::buildPage(LXPage& page)
     }
     page.box({.name = L"Page1W_kk", .rect = {15.5f, 2.5f, 1, 1}, .colour = cColour::kBlack});
     page.box({.name = L"Page1W_mm", .rect = {41.5f, 2.5f, 1, 1}, .colour = cColour::kBlack});
-    page.menu({.control = L"Page2W_FormatSelectorC", .key = deadpixel::kFormat, .rect = {1, 4, 27.5f, 1},
+    page.menu({.control = L"Page2W_FormatSelectorC",
+               .key = deadpixel::kFormat,
+               .rect = {1, 4, 27.5f, 1},
                .items = {L"YUV 8 bit", L"YUV 10 bit", L"RGB 8 bit", L"RGB 16 bit"}});
 }
 

@@ -56,8 +56,12 @@ void cSharpenRender::onRender(int frame, int, int)
     const auto runPass = [&](int fieldMode) {
         TileGrid grid = makeTileGrid(&effect, kTiles, false);
         grid.fieldMode = fieldMode;
-        runTiled(grid, TiledFrame{.source = copy.get(), .destination = pixels, .width = width, .height = height,
-                                  .pitch = pitch, .format = tplugin::kBufferRGBA8});
+        runTiled(grid, TiledFrame{.source = copy.get(),
+                                  .destination = pixels,
+                                  .width = width,
+                                  .height = height,
+                                  .pitch = pitch,
+                                  .format = tplugin::kBufferRGBA8});
     };
     if (progressive) {
         runPass(kFieldWhole);

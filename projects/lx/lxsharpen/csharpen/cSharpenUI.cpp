@@ -11,21 +11,35 @@ void cSharpenUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     LXPage page = settingsPage();
     if (!page)
         return;
-    addPageFrame(page, {.tabs = {{.button = L"master", .key = L"settings", .caption = L"sharpen", .page = L"Page1W",
-                                  .rect = {1, 1.5f, 7, 1}, .flag = 1},
-                                 {.button = L"Page2B", .key = L"+", .caption = L"info", .page = L"Page2W",
-                                  .rect = {1, 2.5f, 7, 1}}},
-                        .group = L"settings"});
+    addPageFrame(
+        page,
+        {.tabs = {{.button = L"master",
+                   .key = L"settings",
+                   .caption = L"sharpen",
+                   .page = L"Page1W",
+                   .rect = {1, 1.5f, 7, 1},
+                   .flag = 1},
+                  {.button = L"Page2B", .key = L"+", .caption = L"info", .page = L"Page2W", .rect = {1, 2.5f, 7, 1}}},
+         .group = L"settings"});
 
     page.label({.control = L"Page1W_srcTypeC", .key = L"srcType", .rect = {2, 1, 10, 0.8f}, .text = L"source type"});
-    page.toggle({.control = L"Page1W_ProcessFC", .key = sharpen::kInterlaced, .initial = true, .rect = {7, 2, 5, 1},
+    page.toggle({.control = L"Page1W_ProcessFC",
+                 .key = sharpen::kInterlaced,
+                 .initial = true,
+                 .rect = {7, 2, 5, 1},
                  .caption = L"interlaced"});
-    page.toggle({.control = L"Page1W_ProcessAllC", .key = sharpen::kProgressive, .group = L"Page1W_ProcessFC",
-                 .rect = {2, 2, 5, 1}, .caption = L"progressive"});
+    page.toggle({.control = L"Page1W_ProcessAllC",
+                 .key = sharpen::kProgressive,
+                 .group = L"Page1W_ProcessFC",
+                 .rect = {2, 2, 5, 1},
+                 .caption = L"progressive"});
 
     // The strength radios: "4" leads the group and starts selected.
     page.label({.control = L"Page1W_strengthC", .key = L"strength", .rect = {14, 1, 7, 0.8f}, .text = L"strength"});
-    page.toggle({.control = L"Page1W_StrengthDC", .key = sharpen::kStrengthKeys[3], .initial = true, .rect = {17, 2, 1, 1},
+    page.toggle({.control = L"Page1W_StrengthDC",
+                 .key = sharpen::kStrengthKeys[3],
+                 .initial = true,
+                 .rect = {17, 2, 1, 1},
                  .caption = L"4"});
     const struct {
         const wchar_t* control;
@@ -41,18 +55,31 @@ void cSharpenUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
         {L"Page1W_StrengthGC", sharpen::kStrengthKeys[6], 20.0f, L"7"},
     };
     for (const auto& radio : others)
-        page.toggle({.control = radio.control, .key = radio.key, .group = L"Page1W_StrengthDC",
-                     .rect = {radio.x, 2, 1, 1}, .caption = radio.caption});
+        page.toggle({.control = radio.control,
+                     .key = radio.key,
+                     .group = L"Page1W_StrengthDC",
+                     .rect = {radio.x, 2, 1, 1},
+                     .caption = radio.caption});
 
     page.label({.control = L"Page1W_trimBC", .key = L"trimB", .rect = {24, 1, 5, 0.8f}, .text = L"trim brightness"});
-    page.slider({.control = L"Page1W_trimBrightC", .key = sharpen::kTrimBrightness, .rect = {24, 2, 5, 1}, .caption = L"<-",
-                 .unit = L"     ->", .initial = 0, .minimum = -20, .maximum = 0, .digits = 2, .decimals = 0});
+    page.slider({.control = L"Page1W_trimBrightC",
+                 .key = sharpen::kTrimBrightness,
+                 .rect = {24, 2, 5, 1},
+                 .caption = L"<-",
+                 .unit = L"     ->",
+                 .initial = 0,
+                 .minimum = -20,
+                 .maximum = 0,
+                 .digits = 2,
+                 .decimals = 0});
 
     addInfoLabels(page, {.page = L"Page2W"});
 
     // The render reads the toggle's key with the default true, so a new effect renders
     // with 5 x 5 kernels while the toggle, made off, shows its off picture until pressed.
-    page.pictureToggle({.name = sharpen::kHighQuality, .rect = {21.5f, 1, 2, 2}, .onPicture = kHqOnPicture,
+    page.pictureToggle({.name = sharpen::kHighQuality,
+                        .rect = {21.5f, 1, 2, 2},
+                        .onPicture = kHqOnPicture,
                         .offPicture = kHqOffPicture});
 
     addMeasureAndBorders();

@@ -10,22 +10,40 @@ void cSoloRGBUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     LXPage page = settingsPage();
     if (!page)
         return;
-    addPageFrame(page, {.tabs = {{.button = L"master", .key = L"SoloRGB", .caption = L"SoloRGB", .page = L"Page1W",
-                                  .rect = {1, 1.5f, 7, 1}, .flag = 1},
-                                 {.button = L"Page2B", .key = L"+", .caption = L"info", .page = L"Page2W",
-                                  .rect = {1, 4.5f, 7, 1}}},
-                        .group = L"settings"});
+    addPageFrame(
+        page,
+        {.tabs = {{.button = L"master",
+                   .key = L"SoloRGB",
+                   .caption = L"SoloRGB",
+                   .page = L"Page1W",
+                   .rect = {1, 1.5f, 7, 1},
+                   .flag = 1},
+                  {.button = L"Page2B", .key = L"+", .caption = L"info", .page = L"Page2W", .rect = {1, 4.5f, 7, 1}}},
+         .group = L"settings"});
     page.box({.name = L"Page1W_bg", .rect = {0, 1, 9.4f, 3.8f}, .colour = cColour::kWhite});
 
     // One radio group, led by "BLUE", which starts selected.
     const std::wstring group = L"Page1W_mode3C";
-    page.toggle({.control = group, .key = solorgb::kBlueOnly, .initial = true, .group = group, .rect = {6.2f, 2, 3, 2},
+    page.toggle({.control = group,
+                 .key = solorgb::kBlueOnly,
+                 .initial = true,
+                 .group = group,
+                 .rect = {6.2f, 2, 3, 2},
                  .caption = L"BLUE"});
-    page.toggle({.control = L"Page1W_mode4C", .key = solorgb::kGreenOnly, .group = group, .rect = {3.2f, 2, 3, 2},
+    page.toggle({.control = L"Page1W_mode4C",
+                 .key = solorgb::kGreenOnly,
+                 .group = group,
+                 .rect = {3.2f, 2, 3, 2},
                  .caption = L"GREEN"});
-    page.toggle({.control = L"Page1W_mode5C", .key = solorgb::kRedOnly, .group = group, .rect = {0.2f, 2, 3, 2},
+    page.toggle({.control = L"Page1W_mode5C",
+                 .key = solorgb::kRedOnly,
+                 .group = group,
+                 .rect = {0.2f, 2, 3, 2},
                  .caption = L"RED"});
-    page.toggle({.control = L"Page1W_mode6C", .key = solorgb::kBypass, .group = group, .rect = {0.2f, 1.2f, 9, 0.8f},
+    page.toggle({.control = L"Page1W_mode6C",
+                 .key = solorgb::kBypass,
+                 .group = group,
+                 .rect = {0.2f, 1.2f, 9, 0.8f},
                  .caption = L"BYPASS"});
 
     addInfoLabels(page, {.page = L"Page2W"});
