@@ -3,27 +3,17 @@
 // searches no folder of the build tree, also after the installation has been moved.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 
+#include "BuiltPlugins.h"
 #include "LxhostRunner.h"
 #include "TemporaryFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-std::vector<std::string> builtPlugins()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(LX_PLUGIN_DIR))
-        if (entry.path().extension() == ".so")
-            names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class Installation : public ::testing::Test {
 protected:
@@ -65,7 +55,7 @@ TEST_F(Installation, LxhostListsEveryPlugInOfTheBuild)
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);)
         listed.push_back(line.substr(0, line.find('\t')));
-    EXPECT_EQ(listed, builtPlugins());
+    EXPECT_EQ(listed, lxtest::builtPlugins());
 }
 
 TEST_F(Installation, AnUnknownPlugInIsLookedForInTheInstalledFolderOnly)

@@ -101,12 +101,12 @@ TEST_P(GoldenPage, ThePageAndTheStartLinesAreTheGoldenOnes)
     EXPECT_EQ(printed.log, readLines(goldenLogPath(deliverable)));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPlugin, GoldenPage, ::testing::ValuesIn(builtPlugins()),
+INSTANTIATE_TEST_SUITE_P(EveryPlugin, GoldenPage, ::testing::ValuesIn(lxtest::builtPlugins()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return testNameOf(info.param); });
 
 TEST(GoldenPages, EveryGoldenPageBelongsToABuiltPlugin)
 {
-    const std::vector<std::string> plugins = builtPlugins();
+    const std::vector<std::string> plugins = lxtest::builtPlugins();
     const std::set<std::string> built(plugins.begin(), plugins.end());
     for (const auto& entry : std::filesystem::directory_iterator(LX_PAGE_GOLDEN_DIR)) {
         const std::string name = entry.path().stem().string();

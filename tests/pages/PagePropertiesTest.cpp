@@ -109,7 +109,7 @@ TEST_P(PageProperties, EveryControlOfAPageLiesWithinItsBox)
     EXPECT_GT(checked, 0) << "no control lies on a page";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPlugin, PageProperties, ::testing::ValuesIn(builtPlugins()),
+INSTANTIATE_TEST_SUITE_P(EveryPlugin, PageProperties, ::testing::ValuesIn(lxtest::builtPlugins()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return testNameOf(info.param); });
 
 } // namespace

@@ -1,14 +1,10 @@
 #include "PrintedPage.h"
 
-#include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 #include "LxhostRunner.h"
 
 namespace pagetest {
-
-namespace fs = std::filesystem;
 
 namespace {
 std::string pluginPath(const std::string& deliverable)
@@ -33,16 +29,6 @@ PrintedPage printPage(const std::string& deliverable)
         printed.error = std::string("lxhost printed no JSON: ") + e.what();
     }
     return printed;
-}
-
-std::vector<std::string> builtPlugins()
-{
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(LX_PLUGIN_DIR))
-        if (entry.is_regular_file() && entry.path().extension() == ".so")
-            names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 std::string goldenPagePath(const std::string& deliverable)

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BuiltPlugins.h"
+
 namespace pagetest {
 
 struct PrintedPage {
@@ -16,9 +18,6 @@ struct PrintedPage {
 };
 
 PrintedPage printPage(const std::string& deliverable);
-
-// The deliverable names of every plug-in the build made.
-std::vector<std::string> builtPlugins();
 
 // The golden files of a plug-in: its page and its start lines.
 std::string goldenPagePath(const std::string& deliverable);
