@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "PictureClip.h"
 #include "lxhost/EffectSession.h"
 #include "lxhost/FrameProvider.h"
 #include "lxhost/HostEnvironment.h"
@@ -18,26 +19,7 @@
 
 namespace lxcputest {
 using namespace lxhost;
-
-// A clip whose every frame is the same picture.
-class PictureClip : public FrameProvider {
-public:
-    PictureClip(Picture picture, int length = 3, bool progressive = true)
-        : m_Picture(std::move(picture)), m_Length(length), m_Progressive(progressive)
-    {
-    }
-    int width() const override { return m_Picture.width(); }
-    int height() const override { return m_Picture.height(); }
-    int length() const override { return m_Length; }
-    std::wstring name() const override { return L"test picture"; }
-    bool progressive() const override { return m_Progressive; }
-    Picture frame(int) override { return m_Picture; }
-
-private:
-    Picture m_Picture;
-    int m_Length;
-    bool m_Progressive;
-};
+using lxtest::PictureClip;
 
 // An 8-bit BGRA picture of seeded random samples (alpha too).
 inline Picture randomPicture(int width, int height, unsigned seed)

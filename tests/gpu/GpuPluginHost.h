@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "PictureClip.h"
 #include "lxhost/EffectSession.h"
 #include "lxhost/FrameProvider.h"
 #include "lxhost/HostEnvironment.h"
@@ -21,26 +22,11 @@
 
 namespace gputest {
 using namespace lxhost;
+using lxtest::PictureClip;
 
 // One 8-bit pixel in straight alpha.
 struct Rgba {
     int r = 0, g = 0, b = 0, a = 255;
-};
-
-// A clip that shows the same picture in every frame.
-class PictureClip : public FrameProvider {
-public:
-    explicit PictureClip(Picture picture, int length = 3) : m_Picture(std::move(picture)), m_Length(length) {}
-    int width() const override { return m_Picture.width(); }
-    int height() const override { return m_Picture.height(); }
-    int length() const override { return m_Length; }
-    std::wstring name() const override { return L"test picture"; }
-    bool progressive() const override { return true; }
-    Picture frame(int) override { return m_Picture; }
-
-private:
-    Picture m_Picture;
-    int m_Length;
 };
 
 // An 8-bit picture of one colour.
