@@ -32,6 +32,15 @@ function(lx_add_plugin NAME)
   target_include_directories(${NAME}_headers INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
+# lx_plugins_of_build(<target>): compiles the target with LX_BUILT_PLUGINS, the deliverable
+# names of every plug-in of the build separated by commas (tests/support/BuiltPlugins.h).
+function(lx_plugins_of_build TARGET)
+  get_property(plugins GLOBAL PROPERTY LX_ALL_PLUGINS)
+  string(REPLACE ";" "," names "${plugins}")
+  target_compile_definitions(${TARGET} PRIVATE LX_BUILT_PLUGINS="${names}")
+  add_dependencies(${TARGET} ${plugins})
+endfunction()
+
 # In the sanitizer build every test carries the leak suppressions of .ci/lsan.supp, so they
 # hold however the test is started (scripts/test.sh, ctest, or the binary itself).
 if(LX_SANITIZE)

@@ -1,8 +1,9 @@
 #pragma once
-// The deliverable names of every plug-in the build made, from its plug-in folder
-// (LX_PLUGIN_DIR, which every test is compiled with), sorted.
+// The deliverable names of every plug-in the build defines, sorted. A test that includes
+// this is compiled with LX_BUILT_PLUGINS, the names separated by commas (lx_plugins_of_build
+// in CMake), so that a library left in the plug-in folder by an earlier build is not one.
 #include <algorithm>
-#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,10 @@ namespace lxtest {
 inline std::vector<std::string> builtPlugins()
 {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(LX_PLUGIN_DIR))
-        if (entry.is_regular_file() && entry.path().extension() == ".so")
-            names.push_back(entry.path().stem().string());
+    std::istringstream list(LX_BUILT_PLUGINS);
+    for (std::string name; std::getline(list, name, ',');)
+        if (!name.empty())
+            names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
 }
