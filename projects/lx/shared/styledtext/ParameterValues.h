@@ -1,23 +1,16 @@
 #pragma once
-// Parameter values as the styled-text drawing uses them: numbers truncated to integers and alpha bytes without
-// undefined conversions or wrap-around, colour bytes, and the font family chosen on the page.
+// Parameter values as the styled-text drawing uses them: colour bytes, the font family chosen on the page, the
+// text layout and the smoothing passes (numbers and alphas go through the framework's saturating conversions).
 #include <cstdint>
 #include <string>
 
+#include "helpers/NumberConversions.h"
 #include "torvane/cColour.h"
 #include "tplugin/iParameterSet.h"
 
 namespace allplugins {
 
 class StyledText;
-
-// Truncated toward zero and held within the type's range; not a number gives 0.
-int truncToInt(double value);
-std::int64_t truncToInt64(double value);
-
-// An alpha or a blend of 0..255 as one byte: truncated toward zero and clamped, so that 255 percent of an
-// opacity does not wrap round to a faint value; not a number gives 0.
-std::uint8_t alphaByte(double value);
 
 struct ColourBytes {
     std::uint8_t r = 0;
