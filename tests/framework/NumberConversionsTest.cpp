@@ -55,5 +55,20 @@ TEST(NumberConversions, AlphaBytesClampToTheByteInsteadOfWrapping)
     }
 }
 
+TEST(NumberConversions, HeldWithinKeepsInRangeValuesAndHoldsTheRest)
+{
+    constexpr float kFloatInf = std::numeric_limits<float>::infinity();
+    const struct {
+        float value;
+        float held;
+    } cases[] = {{0.0f, 0.0f},    {9.0f, 9.0f},      {4.5f, 4.5f},   {9.0001f, 9.0f}, {-0.5f, 0.0f},
+                 {1e30f, 9.0f},   {-1e30f, 0.0f},    {kFloatInf, 9.0f}, {-kFloatInf, 0.0f},
+                 {std::numeric_limits<float>::quiet_NaN(), 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(heldWithin(c.value, 0.0f, 9.0f, 1.0f), c.held);
+    }
+}
+
 } // namespace
 } // namespace allplugins

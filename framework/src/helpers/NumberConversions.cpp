@@ -33,4 +33,11 @@ std::uint8_t alphaByte(double value)
     return value >= 255.0 ? 255 : static_cast<std::uint8_t>(value);
 }
 
+float heldWithin(float value, float minimum, float maximum, float fallback)
+{
+    if (std::isnan(value))
+        return fallback;
+    return value < minimum ? minimum : (value > maximum ? maximum : value);
+}
+
 } // namespace allplugins

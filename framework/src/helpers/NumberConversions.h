@@ -15,4 +15,9 @@ std::int64_t truncToInt64(double value);
 // 255 percent of an opacity does not wrap round to a faint value; not a number gives 0.
 std::uint8_t alphaByte(double value);
 
+// A stored value held within the range its page's slider gives (a hand-edited project or a
+// host's typed value can lie far outside it, where an effect's formula runs to a black or
+// white frame); not a number gives the fallback.
+float heldWithin(float value, float minimum, float maximum, float fallback);
+
 } // namespace allplugins

@@ -8,4 +8,10 @@ inline constexpr const wchar_t* kIterations = L"iterations";
 inline constexpr const wchar_t* kSpread = L"spread";
 inline constexpr const wchar_t* kSaturation = L"sat";
 
+// The strength, mix, spread and saturation sliders all run 0..100 (percent); the renderer
+// holds stored values within that too: far outside it the mix runs every pixel to black
+// or white.
+inline constexpr float kPercentMinimum = 0.0f;
+inline constexpr float kPercentMaximum = 100.0f;
+
 } // namespace allplugins::bloom

@@ -54,11 +54,12 @@ const char* cgpuBloomRender::fragmentShaderText() const { return kBloomFragmentS
 
 void cgpuBloomRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
-    const float iterations = renderer.parameterFloat(bloom::kIterations, 0.0f);
-    const float strength = renderer.parameterFloat(bloom::kStrength, 0.0f);
-    const float spread = renderer.parameterFloat(bloom::kSpread, 0.0f);
-    const float mix = renderer.parameterFloat(bloom::kMix, 0.0f);
-    const float sat = renderer.parameterFloat(bloom::kSaturation, 0.0f);
+    using namespace bloom;
+    const float iterations = renderer.parameterFloat(kIterations, 0.0f);
+    const float strength = renderer.parameterWithin(kStrength, kPercentMinimum, kPercentMaximum, 0.0f);
+    const float spread = renderer.parameterWithin(kSpread, kPercentMinimum, kPercentMaximum, 0.0f);
+    const float mix = renderer.parameterWithin(kMix, kPercentMinimum, kPercentMaximum, 0.0f);
+    const float sat = renderer.parameterWithin(kSaturation, kPercentMinimum, kPercentMaximum, 0.0f);
 
     // Passes truncate toward zero and stay within the page's range; a negative or
     // non-numeric value takes no samples, as a negative count would in the shader.

@@ -14,8 +14,8 @@ void cgpuBloomUI::addEffectControls(LXPage& page)
                  .caption = L"strength",
                  .unit = L"%",
                  .initial = 50,
-                 .minimum = 0,
-                 .maximum = 100,
+                 .minimum = bloom::kPercentMinimum,
+                 .maximum = bloom::kPercentMaximum,
                  .digits = 3,
                  .decimals = 2});
     page.slider({.control = L"Page1W_mix",
@@ -25,8 +25,8 @@ void cgpuBloomUI::addEffectControls(LXPage& page)
                  .caption = L"mix original<->Bloom",
                  .unit = L"%",
                  .initial = 50,
-                 .minimum = 0,
-                 .maximum = 100,
+                 .minimum = bloom::kPercentMinimum,
+                 .maximum = bloom::kPercentMaximum,
                  .digits = 3,
                  .decimals = 3});
     page.slider({.control = L"Page1W_iter",
@@ -45,8 +45,8 @@ void cgpuBloomUI::addEffectControls(LXPage& page)
                  .caption = L"Bloom blur",
                  .unit = L"%",
                  .initial = 50,
-                 .minimum = 0,
-                 .maximum = 100,
+                 .minimum = bloom::kPercentMinimum,
+                 .maximum = bloom::kPercentMaximum,
                  .digits = 3,
                  .decimals = 1});
     page.slider({.control = L"Page1W_sat",
@@ -56,8 +56,8 @@ void cgpuBloomUI::addEffectControls(LXPage& page)
                  .caption = L"Chroma level of Bloom",
                  .unit = L"%",
                  .initial = 75,
-                 .minimum = 0,
-                 .maximum = 100,
+                 .minimum = bloom::kPercentMinimum,
+                 .maximum = bloom::kPercentMaximum,
                  .digits = 3,
                  .decimals = 0});
 }

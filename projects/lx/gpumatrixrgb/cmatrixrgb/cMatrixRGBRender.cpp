@@ -62,12 +62,14 @@ void cMatrixRGBRender::chooseCallSettings()
 void cMatrixRGBRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
     static const char* const kUniforms[9] = {"cf_1", "cf_2", "cf_3", "cf_4", "cf_5", "cf_6", "cf_7", "cf_8", "cf_9"};
+    using namespace matrixrgb;
     float coefficients[9];
     for (int index = 0; index < 9; ++index)
-        coefficients[index] = renderer.parameterFloat(matrixrgb::kCoefficients[index], 0.0f);
+        coefficients[index] =
+            renderer.parameterWithin(kCoefficients[index], kCoefficientMinimum, kCoefficientMaximum, 0.0f);
     // Gammas fall back to 1 (no change): a fallback of 0 would make an infinite exponent.
-    const float preGamma = renderer.parameterFloat(matrixrgb::kPreGamma, 1.0f);
-    const float postGamma = renderer.parameterFloat(matrixrgb::kPostGamma, 1.0f);
+    const float preGamma = renderer.parameterWithin(kPreGamma, kGammaMinimum, kGammaMaximum, 1.0f);
+    const float postGamma = renderer.parameterWithin(kPostGamma, kGammaMinimum, kGammaMaximum, 1.0f);
     for (int index = 0; index < 9; ++index)
         renderer.setUniformFloat(kUniforms[index], coefficients[index]);
     renderer.setUniformFloat("_preGamma", preGamma);

@@ -85,9 +85,11 @@ void cTestBedRender::setEffectUniforms(LXGpuRenderer& renderer) const
     // Without stored values the wash is on (at strength 0) and the pencil colour magenta.
     const bool colorWash = renderer.parameterBool(pencil::kColourWash, true);
     const bool enableColor = renderer.parameterBool(pencil::kColouredPencil, false);
-    const float colorStrength = renderer.parameterFloat(pencil::kColourStrength, 0.0f);
-    const float contrast = renderer.parameterFloat(pencil::kContrast, 0.0f);
-    const float test = renderer.parameterFloat(pencil::kLineThickness, 0.0f);
+    using namespace pencil;
+    const float colorStrength =
+        renderer.parameterWithin(kColourStrength, kColourStrengthMinimum, kColourStrengthMaximum, 0.0f);
+    const float contrast = renderer.parameterWithin(kContrast, kContrastMinimum, kContrastMaximum, 0.0f);
+    const float test = renderer.parameterWithin(kLineThickness, kLineThicknessMinimum, kLineThicknessMaximum, 0.0f);
     const cColour fallbackPencil(255.0f, 0.0f, 255.0f);
     const cColour pencil = renderer.parameterColour(pencil::kPencilColour, fallbackPencil);
     unsigned char red = 0, green = 0, blue = 0;

@@ -30,9 +30,11 @@ const char* cScanlinesRender::fragmentShaderText() const { return kScanlinesFrag
 void cScanlinesRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
     // The page's "lines" counts about a sixth of a period per unit; "strength" 0..9 maps to
-    // a divisor 11..2, so a larger strength gives deeper lines.
-    const float lines = renderer.parameterFloat(scanlines::kLines, 0.0f) * 6.0f;
-    const float strength = 11.0f - renderer.parameterFloat(scanlines::kStrength, 0.0f);
+    // a divisor 11..2, so a larger strength gives deeper lines. Held to the page's range, the
+    // divisor never reaches 0 (at 11, every line would be black or white).
+    using namespace scanlines;
+    const float lines = renderer.parameterWithin(kLines, kLinesMinimum, kLinesMaximum, 0.0f) * 6.0f;
+    const float strength = 11.0f - renderer.parameterWithin(kStrength, kStrengthMinimum, kStrengthMaximum, 0.0f);
     renderer.setFrameSizeUniforms();
     renderer.setUniformFloat("lines", lines);
     renderer.setUniformFloat("strength", strength);

@@ -12,8 +12,8 @@ void cScanlinesUI::addEffectControls(LXPage& page)
                  .tag = L"anim",
                  .caption = L"lines",
                  .initial = 100,
-                 .minimum = 10,
-                 .maximum = 400,
+                 .minimum = scanlines::kLinesMinimum,
+                 .maximum = scanlines::kLinesMaximum,
                  .digits = 3,
                  .decimals = 0});
     page.slider({.control = L"Page1W_strength",
@@ -22,8 +22,8 @@ void cScanlinesUI::addEffectControls(LXPage& page)
                  .tag = L"anim",
                  .caption = L"strength",
                  .initial = 1,
-                 .minimum = 0,
-                 .maximum = 9,
+                 .minimum = scanlines::kStrengthMinimum,
+                 .maximum = scanlines::kStrengthMaximum,
                  .digits = 2,
                  .decimals = 1});
 }

@@ -2,6 +2,7 @@
 
 #include "GpuFamilyKeys.h"
 #include "TubegunsShaders.h"
+#include "helpers/NumberConversions.h"
 
 namespace allplugins {
 
@@ -13,7 +14,7 @@ void cTubegunsRender::chooseCallSettings()
 {
     // The meter stays off. Unlike the rest of the family, a host without "SourceON" gets a
     // cleared output: the shader writes alpha 1 everywhere, so its picture covers it all.
-    setClearColour(0, 0, 0, static_cast<int>(parameterFloat(gpufamily::kBackAlpha, 0.0f)));
+    setClearColour(0, 0, 0, truncToInt(parameterFloat(gpufamily::kBackAlpha, 0.0f)));
     setNoClear(parameterBool(gpufamily::kSourceOn, false));
 }
 

@@ -24,7 +24,7 @@ BlurFaceSettings BlurFaceSettings::read(tplugin::iParameterSet& parameters, floa
     using namespace blurface;
     BlurFaceSettings s;
     s.masterFade = readFloat(parameters, kOpacity, D::kFade);
-    s.size = std::min(readFloat(parameters, kSize, D::kSize), D::kSizeMax);
+    s.size = std::clamp(readFloat(parameters, kSize, D::kSize), D::kSizeMin, D::kSizeMax);
     s.aspect = std::clamp(readFloat(parameters, kAspect, D::kAspect), D::kAspectMin, D::kAspectMax);
     s.softEdge = readFloat(parameters, kSoftEdge, D::kSoftEdge);
     s.shape = parameters.getInt(kShape);

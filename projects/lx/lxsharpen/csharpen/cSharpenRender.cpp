@@ -8,6 +8,7 @@
 #include "image/ConvEffect.h"
 #include "image/TileGrid.h"
 #include "helpers/ImageView.h"
+#include "helpers/NumberConversions.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {
@@ -32,8 +33,9 @@ void cSharpenRender::onRender(int frame, int, int)
     const int pitch = output.pitch, width = output.width, height = output.height;
 
     const bool highQuality = m_Parameters->getBool(sharpen::kHighQuality, true);
-    // Truncated toward zero: a trim of -0.5 does nothing.
-    const int trim = static_cast<int>(m_Parameters->getFloat(sharpen::kTrimBrightness, 0.0f));
+    // Truncated toward zero: a trim of -0.5 does nothing; one beyond an int's range is held
+    // at its end (every pixel black or white, as a large trim gives).
+    const int trim = truncToInt(m_Parameters->getFloat(sharpen::kTrimBrightness, 0.0f));
 
     // The convolution reads this copy of the input frame and writes the output.
     const size_t frameBytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);

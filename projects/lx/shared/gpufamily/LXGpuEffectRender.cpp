@@ -5,6 +5,7 @@
 #include "GpuFamilyKeys.h"
 #include "GpuFamilyShaders.h"
 #include "LXGpuRenderer.h"
+#include "helpers/NumberConversions.h"
 
 namespace allplugins {
 
@@ -31,7 +32,7 @@ void LXGpuEffectRender::chooseCallSettings()
 
 void LXGpuEffectRender::applyHostClearing()
 {
-    setClearColour(0, 0, 0, static_cast<int>(parameterFloat(gpufamily::kBackAlpha, 0.0f)));
+    setClearColour(0, 0, 0, truncToInt(parameterFloat(gpufamily::kBackAlpha, 0.0f)));
     setNoClear(parameterBool(gpufamily::kSourceOn, true));
 }
 

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include "LXGpuEffectRender.h"
+#include "helpers/NumberConversions.h"
 #include "opengl/LXRect.h"
 
 namespace allplugins {
@@ -56,6 +57,13 @@ void LXGpuRenderer::setFrameSizeUniforms()
 float LXGpuRenderer::parameterFloat(const std::wstring& key, float fallback) const
 {
     return m_Parameters ? m_Parameters->getFloat(key, fallback) : fallback;
+}
+
+float LXGpuRenderer::parameterWithin(const std::wstring& key, float minimum, float maximum, float fallback) const
+{
+    if (!m_Parameters || !m_Parameters->hasParameter(key))
+        return fallback;
+    return heldWithin(m_Parameters->getFloat(key, fallback), minimum, maximum, fallback);
 }
 
 bool LXGpuRenderer::parameterBool(const std::wstring& key, bool fallback) const

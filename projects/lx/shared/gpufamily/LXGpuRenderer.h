@@ -24,6 +24,9 @@ public:
     // For the member's uniforms: reads of the frame's parameter set that answer the
     // fallback without one, and "_width" and "_height" as the frame size in pixels.
     float parameterFloat(const std::wstring& key, float fallback) const;
+    // A stored value held within its slider's range (see heldWithin); the fallback when
+    // the frame has no such parameter or it is not a number.
+    float parameterWithin(const std::wstring& key, float minimum, float maximum, float fallback) const;
     bool parameterBool(const std::wstring& key, bool fallback) const;
     torvane::cColour parameterColour(const std::wstring& key, const torvane::cColour& fallback) const;
     void setFrameSizeUniforms();
