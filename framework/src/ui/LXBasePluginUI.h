@@ -111,9 +111,9 @@ public:
     void redrawOverlay();
 
     // Page decorations, called by an effect's onSetSettings after it has added its boxes:
-    // the grid measure on the box "MeasureMe" (40 by 40 units) and the five framing pieces
-    // around the 40 by 6 unit page area ...
-    void addMeasureAndBorders();
+    // the grid measure on the box "MeasureMe" (40 by 40 units), in the effect's measuring
+    // colour, and the five framing pieces around the 40 by 6 unit page area ...
+    void addMeasureAndBorders(const cColour& measuring = cColour::kDarkGrey);
     // ... or the grid measure and the page logo.
     void addMeasureAndLogo();
 

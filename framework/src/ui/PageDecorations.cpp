@@ -15,12 +15,12 @@ void addMeasure(LXPage& page, const cColour& colour)
 }
 } // namespace
 
-void LXBasePluginUI::addMeasureAndBorders()
+void LXBasePluginUI::addMeasureAndBorders(const cColour& measuring)
 {
     LXPage page = settingsPage();
     if (!page)
         return;
-    addMeasure(page, cColour::kDarkGrey);
+    addMeasure(page, measuring);
     struct Piece {
         const wchar_t* name;
         lx2d::Bitmap* (*picture)();
