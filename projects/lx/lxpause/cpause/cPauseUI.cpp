@@ -1,0 +1,190 @@
+#include "cPauseUI.h"
+
+#include "PauseKeys.h"
+#include "helpers/NumberConversions.h"
+#include "helpers/TextFormat.h"
+#include "tplugin/cTpluginTimeLineEvent.h"
+#include "ui/HostOptions.h"
+
+namespace allplugins {
+
+void cPauseUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
+{
+    LXBasePluginUI::onSetSettings(std::move(parameters));
+    LXPage page = settingsPage();
+    if (!page)
+        return;
+    // Every render object holds its own copy of the paused frame, so renders may run in
+    // several processes.
+    m_Params->setBool(kForceSingleRenderProcess, false);
+    m_Params->setBool(kResultHasKey, true);
+
+    addPageFrame(
+        page,
+        {.tabs =
+             {{.button = L"master",
+               .key = L"master",
+               .caption = L"settings",
+               .page = L"Page1W",
+               .rect = {1, 1.5f, 7, 1},
+               .flag = 1},
+              {.button = L"Page3B",
+               .key = L"advanced",
+               .caption = L"advanced",
+               .page = L"Page3W",
+               .rect = {1, 2.5f, 7, 1}},
+              {.button = L"Page2B", .key = L"info", .caption = L"info", .page = L"Page2W", .rect = {1, 3.5f, 7, 1}}},
+         .backdrop = {1, 0, 9, 6}});
+    addSettingsControls(page);
+    addAdvancedControls(page);
+    addInfoLabels(page, {.page = L"Page2W", .column = 1, .width = 28.5f});
+    setInfoTexts({.spare1 = L"Pause: holds the in frame up to the out frame, then plays on"});
+    m_Params->setString(pause::kDuration, L"dur XXX frames");
+    m_Params->setString(pause::kMatchFrameText, L"Matchframe TC XX:XX:XX:XX");
+    addMeasureAndBorders();
+}
+
+void cPauseUI::addSettingsControls(LXPage& page)
+{
+    page.toggle({.control = L"Page1W_bypassC", .key = pause::kBypass, .rect = {26, 1, 4, 2}, .caption = L"bypass"});
+    page.button({.control = L"Page1W_setInC", .key = pause::kSetIn, .rect = {0, 3, 8, 1}, .caption = L"set  In"});
+    page.button({.control = L"Page1W_setOutC", .key = pause::kSetOut, .rect = {17, 3, 8, 1}, .caption = L"set Out"});
+    addRangeSlider(page, {.control = L"Page1W_startTimeC",
+                          .key = pause::kStartTime,
+                          .rect = {0, 1, 8, 2},
+                          .caption = L"pause at frame",
+                          .initial = 1});
+    addRangeSlider(page, {.control = L"Page1W_endTimeC",
+                          .key = pause::kEndTime,
+                          .rect = {17, 1, 8, 2},
+                          .caption = L"resume at frame",
+                          .initial = 2});
+    page.label({.control = L"Page1W_durationC", .key = pause::kDuration, .rect = {8, 2, 9, 1}});
+    page.label({.control = L"Page1W_newEndTCC", .key = pause::kMatchFrameText, .rect = {8, 3, 9, 1}});
+    page.label({.control = L"Page1W_pausedC", .key = pause::kPausedText, .rect = {26, 3, 4, 1}});
+    page.button({.control = L"Page1W_refreshC", .key = pause::kRefresh, .rect = {11, 4, 3, 1}, .caption = L"refresh"});
+}
+
+void cPauseUI::addAdvancedControls(LXPage& page)
+{
+    page.label({.control = L"Page3W_interlacedSourceC",
+                .key = pause::kInterlacedSource,
+                .rect = {1, 1, 7, 0.8f},
+                .text = L"interlaced source"});
+    page.label({.control = L"Page3W_progressiveSourceC",
+                .key = pause::kProgressiveSource,
+                .rect = {9, 1, 7.2f, 0.8f},
+                .text = L"progressive source"});
+    // Two radio groups: how the held frame is deinterlaced, and which field it keeps.
+    const std::wstring mode = L"Page3W_sharpC";
+    page.toggle({.control = mode,
+                 .key = pause::kSharp,
+                 .initial = true,
+                 .group = L"Page1W",
+                 .rect = {2, 2, 5, 0.75f},
+                 .caption = L"sharp",
+                 .flag = 1});
+    page.toggle({.control = L"Page3W_smoothC",
+                 .key = pause::kSmooth,
+                 .group = mode,
+                 .rect = {1, 3, 7, 0.75f},
+                 .caption = L"smooth",
+                 .flag = 1});
+    page.toggle({.control = L"Page3W_noDeiC",
+                 .key = pause::kNoDeinterlace,
+                 .group = mode,
+                 .rect = {9, 2, 7, 1.75f},
+                 .caption = L"deinterlace OFF",
+                 .flag = 1});
+    const std::wstring field = L"Page3W_freezeF1C";
+    page.toggle({.control = field,
+                 .key = pause::kFreezeField1,
+                 .initial = true,
+                 .group = field,
+                 .rect = {1, 2, 1, 0.75f},
+                 .caption = L"F1",
+                 .flag = 1});
+    page.toggle({.control = L"Page3W_freezeF2C",
+                 .key = pause::kFreezeField2,
+                 .group = field,
+                 .rect = {7, 2, 1, 0.75f},
+                 .caption = L"F2",
+                 .flag = 1});
+}
+
+void cPauseUI::setCurrentFrame(int frame)
+{
+    LXBasePluginUI::setCurrentFrame(frame);
+    if (!m_Params)
+        return;
+    const bool held = frameValue(pause::kStartTime, frame) <= frame && frame <= frameValue(pause::kEndTime, frame);
+    m_Params->setString(pause::kPausedText, held ? L"*-PAUSED-*" : L"play");
+}
+
+void cPauseUI::updateRange()
+{
+    const int length = correctRangeAndWriteDuration();
+    int clipFrames = 0;
+    cTimeCode matchFrame = sourceStart();
+    matchFrame += sourceLength(clipFrames);
+    matchFrame -= length;
+    wchar_t text[64];
+    formatToBuffer(text, L"Matchframe TC %ls", matchFrame.toString().c_str());
+    m_Params->setString(pause::kMatchFrameText, text);
+}
+
+void cPauseUI::onParamChange(const std::wstring& key)
+{
+    LXBasePluginUI::onParamChange(key);
+    if (!m_Params)
+        return;
+    int clipFrames = 0;
+    sourceLength(clipFrames);
+    updateRange();
+    countChange();
+
+    if (key == pause::kSetIn) {
+        writeFrame(pause::kStartTime, m_CurrentFrame);
+        updateRange();
+        keepOutAfterIn();
+    } else if (key == pause::kRefresh) {
+        updateRange();
+    } else if (key == pause::kSetOut) {
+        writeFrame(pause::kEndTime, m_CurrentFrame);
+        updateRange();
+        keepInBeforeOut();
+    } else if (key == pause::kEndTime) {
+        // A frame beyond the clip falls back to where the user stands.
+        if (m_Params->getFloat(pause::kEndTime, 0.0f) >= static_cast<float>(clipFrames))
+            writeFrame(pause::kEndTime, m_CurrentFrame);
+    } else if (key == pause::kStartTime) {
+        if (m_Params->getFloat(pause::kStartTime, 0.0f) >= static_cast<float>(clipFrames))
+            writeFrame(pause::kStartTime, m_CurrentFrame);
+    }
+    if (m_Monitor)
+        m_Monitor->refresh();
+}
+
+void cPauseUI::publishTimelineEvents(tplugin::tTimeLineEventList& events, bool& flag)
+{
+    if (!m_Params)
+        return;
+    const int start = frameValue(pause::kStartTime, 0);
+    const int end = frameValue(pause::kEndTime, 50);
+    const int length = truncToInt(static_cast<double>(end) - static_cast<double>(start));
+    wchar_t name[64];
+    formatToBuffer(name, L"pause-%d frames", length);
+    m_Params->setString(pause::kEventName, name);
+    events.push_back(cPtr<tplugin::cTpluginTimeLineEvent>(new tplugin::cTpluginTimeLineEvent(name, start, end, 0, 0)));
+    flag = false;
+
+    // The marker: the time code of the paused clip's last frame, near the clip's end.
+    int clipFrames = 0;
+    cTimeCode lastFrame = sourceStart();
+    lastFrame += sourceLength(clipFrames);
+    lastFrame -= truncToInt(static_cast<double>(length) + 1.0);
+    events.push_back(cPtr<tplugin::cTpluginTimeLineEvent>(new tplugin::cTpluginTimeLineEvent(
+        lastFrame.toString(), truncToInt(0.95 * static_cast<double>(clipFrames)), clipFrames, 0, 0)));
+}
+
+} // namespace allplugins

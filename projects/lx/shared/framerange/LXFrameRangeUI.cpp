@@ -1,0 +1,91 @@
+#include "LXFrameRangeUI.h"
+
+#include "FrameRangeKeys.h"
+#include "helpers/NumberConversions.h"
+#include "helpers/TextFormat.h"
+
+namespace allplugins {
+
+void LXFrameRangeUI::addRangeSlider(LXPage& page, const RangeSlider& slider)
+{
+    page.slider({.control = slider.control,
+                 .key = slider.key,
+                 .rect = slider.rect,
+                 .caption = slider.caption,
+                 .initial = slider.initial,
+                 .minimum = slider.initial,
+                 .maximum = 9999999.0f,
+                 .digits = 7,
+                 .decimals = 0,
+                 .smallStep = 0.2f,
+                 .largeStep = 0.2f});
+}
+
+int LXFrameRangeUI::frameValue(const wchar_t* key, int fallback) const
+{
+    return m_Params ? truncToInt(m_Params->getFloat(key, static_cast<float>(fallback))) : fallback;
+}
+
+void LXFrameRangeUI::writeFrame(const wchar_t* key, int frame)
+{
+    if (m_Params)
+        m_Params->setFloat(key, static_cast<float>(frame));
+}
+
+void LXFrameRangeUI::countChange()
+{
+    ++m_ChangeCounter;
+    if (m_Params)
+        m_Params->setFloat(framerange::kChangeNumber, static_cast<float>(m_ChangeCounter));
+}
+
+void LXFrameRangeUI::keepOutAfterIn()
+{
+    if (!m_Params)
+        return;
+    const float current = static_cast<float>(m_CurrentFrame);
+    if (m_Params->getFloat(framerange::kStartTime, current) >= m_Params->getFloat(framerange::kEndTime, current))
+        writeFrame(framerange::kEndTime, m_CurrentFrame + 1);
+}
+
+void LXFrameRangeUI::keepInBeforeOut()
+{
+    if (!m_Params)
+        return;
+    const float current = static_cast<float>(m_CurrentFrame);
+    if (m_Params->getFloat(framerange::kStartTime, current) >= m_Params->getFloat(framerange::kEndTime, current))
+        writeFrame(framerange::kStartTime, m_CurrentFrame - 1);
+}
+
+int LXFrameRangeUI::correctRangeAndWriteDuration()
+{
+    const int start = frameValue(framerange::kStartTime, m_CurrentFrame);
+    const int end = frameValue(framerange::kEndTime, m_CurrentFrame);
+    if (end < start)
+        writeFrame(framerange::kEndTime, start + 1);
+    // Saturated: a range between two extreme stored frames still gives a defined length.
+    const int length = truncToInt(static_cast<double>(end) - static_cast<double>(start));
+    wchar_t text[64];
+    formatToBuffer(text, L"dur. %d frames", length);
+    if (m_Params)
+        m_Params->setString(framerange::kDuration, text);
+    return length;
+}
+
+cTimeCode LXFrameRangeUI::sourceStart()
+{
+    LXSharedData* shared = getSharedData();
+    return shared ? shared->getSourceTimeCode() : cTimeCode();
+}
+
+cTimeCode LXFrameRangeUI::sourceLength(int& frames)
+{
+    LXSharedData* shared = getSharedData();
+    const int length = shared ? shared->getSourceLength() : 0;
+    const auto fps = static_cast<torvane::eFps>(shared ? shared->getFps() : 25);
+    const cTimeCode code(length, fps, false);
+    frames = code.framesSinceMidnight();
+    return code;
+}
+
+} // namespace allplugins

@@ -1,0 +1,150 @@
+// The pause through lxhost: which source frame each output frame shows before, inside and
+// after the range, the held frame deinterlaced as the page chooses (a reference written
+// here from the deinterlacing rules), bypass, and a stored out frame before the in frame.
+#include <gtest/gtest.h>
+
+#include "NumberedClip.h"
+#include "PauseKeys.h"
+
+using namespace timefx;
+namespace keys = allplugins::pause; // "pause" alone is the POSIX call
+
+namespace {
+
+const char* const kPause = "Lumivex_LXPause";
+
+// The range S..E set through the page: the out frame first, so the page's out-before-in
+// correction never moves it.
+std::vector<std::string> range(int start, int end)
+{
+    return set(keys::kEndTime, std::to_string(end)) + set(keys::kStartTime, std::to_string(start));
+}
+
+// Per 8-bit sample: (a + b) >> 1.
+void averageInto(Frame& f, int row, int a, int b)
+{
+    for (size_t i = 0; i < static_cast<size_t>(kWidth) * 4; ++i) {
+        if (i % 4 == 3)
+            continue; // alpha is not a sample of the held copy
+        const size_t at = static_cast<size_t>(row) * kWidth * 4 + i;
+        const size_t fromA = static_cast<size_t>(a) * kWidth * 4 + i, fromB = static_cast<size_t>(b) * kWidth * 4 + i;
+        f[at] = static_cast<uint8_t>((f[fromA] + f[fromB]) >> 1);
+    }
+}
+
+void copyRow(Frame& f, int row, int from) { averageInto(f, row, from, from); }
+
+enum class Held { Plain, InterpolateKeepEven, InterpolateKeepOdd, Blend };
+
+// The held frame over whole rows of 3 samples, rows from 0 at the top. Interpolate keeps
+// one field and rebuilds each row of the other as the mean of its neighbours; the last row
+// (first field kept) or the first (second field kept) repeats its neighbour. Blend means
+// every row from 1 with the row below, and the last two rows share their mean.
+Frame heldFrame(int frame, Held how)
+{
+    Frame f = numberedFrame(frame);
+    const int h = kHeight;
+    switch (how) {
+    case Held::Plain: break;
+    case Held::InterpolateKeepEven:
+        for (int k = 0; k < h - 2; k += 2)
+            averageInto(f, k + 1, k, k + 2);
+        copyRow(f, h - 1, h - 2);
+        break;
+    case Held::InterpolateKeepOdd:
+        for (int k = 1; k < h - 2; k += 2)
+            averageInto(f, k + 1, k, k + 2);
+        copyRow(f, 0, 1);
+        break;
+    case Held::Blend:
+        for (int r = 1; r < h - 2; ++r)
+            averageInto(f, r, r, r + 1);
+        averageInto(f, h - 2, h - 2, h - 1);
+        copyRow(f, h - 1, h - 2);
+        break;
+    }
+    return f;
+}
+
+TEST(PauseRender, OutputFramesShowTheirMappedSourceFrames)
+{
+    // In 10, out 20: frames before show themselves, the range shows 10, after it the clip
+    // goes on 10 frames behind.
+    const Rendered r = renderNumbered(kPause, 35, range(10, 20) + set(keys::kNoDeinterlace, "true"));
+    ASSERT_EQ(r.status, 0) << r.log;
+    ASSERT_EQ(r.frames.size(), 35u);
+    const struct {
+        int output, source;
+    } cases[] = {{1, 1}, {9, 9}, {10, 10}, {15, 10}, {20, 10}, {21, 11}, {30, 20}, {35, 25}};
+    for (const auto& c : cases)
+        EXPECT_EQ(r.frames[c.output - 1], numberedFrame(c.source)) << "output frame " << c.output;
+    EXPECT_EQ(r.log.find("warning"), std::string::npos) << r.log;
+}
+
+TEST(PauseRender, ARangeOfOneFrameHoldsOnlyThatFrameAndLosesNone)
+{
+    const Rendered r = renderNumbered(kPause, 8, range(5, 5) + set(keys::kNoDeinterlace, "true"));
+    ASSERT_EQ(r.status, 0) << r.log;
+    ASSERT_EQ(r.frames.size(), 8u);
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(r.frames[n - 1], numberedFrame(n)) << "output frame " << n;
+}
+
+TEST(PauseRender, AStoredOutFrameBeforeTheInFrameStaysInsideTheClip)
+{
+    // The page corrects an out frame set before the in frame, so the stored range comes
+    // from key frames: out 11 at frame 1 (where the page looks), 5 from frame 2 on.
+    const std::vector<std::string> storedBackwards = set(keys::kStartTime, "10") + set(L"endTime@1", "11") +
+                                                     set(L"endTime@2", "5");
+    const Rendered r = renderNumbered(kPause, 20, storedBackwards);
+    ASSERT_EQ(r.status, 0) << r.log;
+    ASSERT_EQ(r.frames.size(), 20u);
+    // From the in frame on, frames map to n + (S - E) = n + 5; no frame holds; what lies
+    // past the clip's last frame shows the last frame.
+    const struct {
+        int output, source;
+    } cases[] = {{9, 9}, {10, 15}, {14, 19}, {15, 20}, {18, 20}, {20, 20}};
+    for (const auto& c : cases)
+        EXPECT_EQ(r.frames[c.output - 1], numberedFrame(c.source)) << "output frame " << c.output;
+    EXPECT_EQ(r.log.find("warning"), std::string::npos) << "the host was asked for a frame outside the clip\n" << r.log;
+}
+
+TEST(PauseRender, TheHeldFrameIsDeinterlacedAsThePageChooses)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> settings;
+        Held held;
+    } cases[] = {
+        {"page defaults: sharp, first field", {}, Held::InterpolateKeepEven},
+        {"sharp, second field", set(keys::kFreezeField2, "true"), Held::InterpolateKeepOdd},
+        {"smooth, first field", set(keys::kSmooth, "true"), Held::Blend},
+        {"smooth, second field", set(keys::kSmooth, "true") + set(keys::kFreezeField2, "true"), Held::Blend},
+        {"deinterlace off", set(keys::kNoDeinterlace, "true"), Held::Plain},
+        {"deinterlace off, second field", set(keys::kNoDeinterlace, "true") + set(keys::kFreezeField2, "true"),
+         Held::Plain},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Rendered r = renderNumbered(kPause, 7, range(3, 5) + c.settings);
+        ASSERT_EQ(r.status, 0) << r.log;
+        ASSERT_EQ(r.frames.size(), 7u);
+        EXPECT_EQ(r.frames[1], numberedFrame(2));
+        for (int n = 3; n <= 5; ++n)
+            EXPECT_EQ(r.frames[n - 1], heldFrame(3, c.held)) << "output frame " << n;
+        // After the range the frames are plain copies again.
+        EXPECT_EQ(r.frames[5], numberedFrame(4));
+        EXPECT_EQ(r.frames[6], numberedFrame(5));
+    }
+}
+
+TEST(PauseRender, BypassLeavesEveryFrameAsTheHostHandedIt)
+{
+    const Rendered r = renderNumbered(kPause, 7, range(3, 5) + set(keys::kBypass, "true"));
+    ASSERT_EQ(r.status, 0) << r.log;
+    ASSERT_EQ(r.frames.size(), 7u);
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(r.frames[n - 1], numberedFrame(n)) << "output frame " << n;
+}
+
+} // namespace
