@@ -17,11 +17,6 @@ namespace {
 
 const char* const kFlash = "Lumivex_LXFlash";
 
-std::vector<std::string> press(const std::wstring& key, int frame)
-{
-    return {"--press", std::string(key.begin(), key.end()) + "@" + std::to_string(frame)};
-}
-
 TEST(FlashRender, BlanksTheOffFramesOfTheRhythmInsideTheRange)
 {
     const struct {

@@ -24,6 +24,12 @@ struct PageRun {
     bool logHas(const std::string& line) const { return log.find(line + "\n") != std::string::npos; }
 };
 
+// "--press", "KEY@FRAME" for one of the plug-in's button keys.
+inline std::vector<std::string> press(const std::wstring& key, int frame)
+{
+    return {"--press", std::string(key.begin(), key.end()) + "@" + std::to_string(frame)};
+}
+
 // A clip of `length` frames of 8x6 pixels at the host's default rate and start time code
 // unless the arguments say otherwise.
 inline PageRun runPage(const std::string& plugin, int length, const std::vector<std::string>& arguments)

@@ -14,11 +14,6 @@ namespace {
 
 const char* const kPause = "Lumivex_LXPause";
 
-std::vector<std::string> press(const std::wstring& key, int frame)
-{
-    return {"--press", std::string(key.begin(), key.end()) + "@" + std::to_string(frame)};
-}
-
 // In 10, out 20, set in that order (the page moves an out frame that falls before the in
 // frame, and the out frame starts at 2).
 std::vector<std::string> range10to20() { return set(keys::kEndTime, "20") + set(keys::kStartTime, "10"); }

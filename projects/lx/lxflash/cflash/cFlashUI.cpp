@@ -15,17 +15,7 @@ void cFlashUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     m_Params->setBool(kForceSingleRenderProcess, true);
     m_Params->setBool(kResultHasKey, true);
 
-    addPageFrame(
-        page,
-        {.tabs =
-             {{.button = L"master",
-               .key = L"master",
-               .caption = L"settings",
-               .page = L"Page1W",
-               .rect = {1, 1.5f, 7, 1},
-               .flag = 1},
-              {.button = L"Page2B", .key = L"info", .caption = L"info", .page = L"Page2W", .rect = {1, 3.5f, 7, 1}}},
-         .backdrop = {1, 0, 9, 6}});
+    addRangePageFrame(page, false);
     page.button({.control = L"Page1W_setInC", .key = flash::kSetIn, .rect = {1, 3, 8, 1}, .caption = L"set  In"});
     page.button({.control = L"Page1W_setOutC", .key = flash::kSetOut, .rect = {16, 3, 8, 1}, .caption = L"set Out"});
     addRangeSlider(page, {.control = L"Page1W_startTimeC",
@@ -55,8 +45,7 @@ void cFlashUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     };
     addCycleSlider(L"Page1W_PlayFramesC", flash::kPlayFrames, 1, L"frames ON  ");
     addCycleSlider(L"Page1W_skipFramesC", flash::kSkipFrames, 2, L"frames OFF  ");
-    addInfoLabels(page, {.page = L"Page2W", .column = 1, .width = 28.5f});
-    setInfoTexts({.spare1 = L"Flash: frames on and off between the in and out frames"});
+    addRangeInfoPage(page, L"Flash: frames on and off between the in and out frames");
     addMeasureAndBorders(cColour::kBlue);
 }
 
@@ -65,14 +54,10 @@ void cFlashUI::onParamChange(const std::wstring& key)
     LXBasePluginUI::onParamChange(key);
     if (!m_Params)
         return;
-    const cTimeCode start = sourceStart();
-    int clipFrames = 0;
-    cTimeCode end = start;
-    end += sourceLength(clipFrames);
-    end -= 1;
-    logInfo(L" startTc=%ls", start.toString().c_str());
-    logInfo(L" endTc=%ls", end.toString().c_str());
-    logInfo(L"clipDuration %d frames", clipFrames);
+    const int clipLength = clipFrames();
+    logInfo(L" startTc=%ls", sourceStart().toString().c_str());
+    logInfo(L" endTc=%ls", clipEndLess(1).toString().c_str());
+    logInfo(L"clipDuration %d frames", clipLength);
     countChange();
 
     if (key == flash::kSetIn) {
@@ -84,13 +69,13 @@ void cFlashUI::onParamChange(const std::wstring& key)
         keepInBeforeOut();
     } else if (key == flash::kEndTime) {
         // The range stays inside the clip.
-        if (m_Params->getFloat(flash::kEndTime, 0.0f) >= static_cast<float>(clipFrames)) {
-            writeFrame(flash::kEndTime, clipFrames);
-            logInfo(L"now %d", clipFrames);
+        if (m_Params->getFloat(flash::kEndTime, 0.0f) >= static_cast<float>(clipLength)) {
+            writeFrame(flash::kEndTime, clipLength);
+            logInfo(L"now %d", clipLength);
         }
     } else if (key == flash::kStartTime) {
-        if (m_Params->getFloat(flash::kStartTime, 0.0f) >= static_cast<float>(clipFrames))
-            writeFrame(flash::kStartTime, clipFrames - 1);
+        if (m_Params->getFloat(flash::kStartTime, 0.0f) >= static_cast<float>(clipLength))
+            writeFrame(flash::kStartTime, clipLength - 1);
     }
     correctRangeAndWriteDuration();
     if (m_Monitor)

@@ -19,26 +19,10 @@ void cPauseUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     m_Params->setBool(kForceSingleRenderProcess, false);
     m_Params->setBool(kResultHasKey, true);
 
-    addPageFrame(
-        page,
-        {.tabs =
-             {{.button = L"master",
-               .key = L"master",
-               .caption = L"settings",
-               .page = L"Page1W",
-               .rect = {1, 1.5f, 7, 1},
-               .flag = 1},
-              {.button = L"Page3B",
-               .key = L"advanced",
-               .caption = L"advanced",
-               .page = L"Page3W",
-               .rect = {1, 2.5f, 7, 1}},
-              {.button = L"Page2B", .key = L"info", .caption = L"info", .page = L"Page2W", .rect = {1, 3.5f, 7, 1}}},
-         .backdrop = {1, 0, 9, 6}});
+    addRangePageFrame(page, true);
     addSettingsControls(page);
     addAdvancedControls(page);
-    addInfoLabels(page, {.page = L"Page2W", .column = 1, .width = 28.5f});
-    setInfoTexts({.spare1 = L"Pause: holds the in frame up to the out frame, then plays on"});
+    addRangeInfoPage(page, L"Pause: holds the in frame up to the out frame, then plays on");
     m_Params->setString(pause::kDuration, L"dur XXX frames");
     m_Params->setString(pause::kMatchFrameText, L"Matchframe TC XX:XX:XX:XX");
     addMeasureAndBorders();
@@ -124,12 +108,8 @@ void cPauseUI::setCurrentFrame(int frame)
 void cPauseUI::updateRange()
 {
     const int length = correctRangeAndWriteDuration();
-    int clipFrames = 0;
-    cTimeCode matchFrame = sourceStart();
-    matchFrame += sourceLength(clipFrames);
-    matchFrame -= length;
     wchar_t text[64];
-    formatToBuffer(text, L"Matchframe TC %ls", matchFrame.toString().c_str());
+    formatToBuffer(text, L"Matchframe TC %ls", clipEndLess(length).toString().c_str());
     m_Params->setString(pause::kMatchFrameText, text);
 }
 
@@ -138,8 +118,7 @@ void cPauseUI::onParamChange(const std::wstring& key)
     LXBasePluginUI::onParamChange(key);
     if (!m_Params)
         return;
-    int clipFrames = 0;
-    sourceLength(clipFrames);
+    const int clipLength = clipFrames();
     updateRange();
     countChange();
 
@@ -155,10 +134,10 @@ void cPauseUI::onParamChange(const std::wstring& key)
         keepInBeforeOut();
     } else if (key == pause::kEndTime) {
         // A frame beyond the clip falls back to where the user stands.
-        if (m_Params->getFloat(pause::kEndTime, 0.0f) >= static_cast<float>(clipFrames))
+        if (m_Params->getFloat(pause::kEndTime, 0.0f) >= static_cast<float>(clipLength))
             writeFrame(pause::kEndTime, m_CurrentFrame);
     } else if (key == pause::kStartTime) {
-        if (m_Params->getFloat(pause::kStartTime, 0.0f) >= static_cast<float>(clipFrames))
+        if (m_Params->getFloat(pause::kStartTime, 0.0f) >= static_cast<float>(clipLength))
             writeFrame(pause::kStartTime, m_CurrentFrame);
     }
     if (m_Monitor)
@@ -179,12 +158,10 @@ void cPauseUI::publishTimelineEvents(tplugin::tTimeLineEventList& events, bool& 
     flag = false;
 
     // The marker: the time code of the paused clip's last frame, near the clip's end.
-    int clipFrames = 0;
-    cTimeCode lastFrame = sourceStart();
-    lastFrame += sourceLength(clipFrames);
-    lastFrame -= truncToInt(static_cast<double>(length) + 1.0);
+    const int clipLength = clipFrames();
+    const cTimeCode lastFrame = clipEndLess(truncToInt(static_cast<double>(length) + 1.0));
     events.push_back(cPtr<tplugin::cTpluginTimeLineEvent>(new tplugin::cTpluginTimeLineEvent(
-        lastFrame.toString(), truncToInt(0.95 * static_cast<double>(clipFrames)), clipFrames, 0, 0)));
+        lastFrame.toString(), truncToInt(0.95 * static_cast<double>(clipLength)), clipLength, 0, 0)));
 }
 
 } // namespace allplugins

@@ -6,6 +6,32 @@
 
 namespace allplugins {
 
+void LXFrameRangeUI::addRangePageFrame(LXPage& page, bool withAdvancedTab)
+{
+    PageFrame frame{.backdrop = {1, 0, 9, 6}};
+    frame.tabs.push_back({.button = L"master",
+                          .key = L"master",
+                          .caption = L"settings",
+                          .page = L"Page1W",
+                          .rect = {1, 1.5f, 7, 1},
+                          .flag = 1});
+    if (withAdvancedTab)
+        frame.tabs.push_back({.button = L"Page3B",
+                              .key = L"advanced",
+                              .caption = L"advanced",
+                              .page = L"Page3W",
+                              .rect = {1, 2.5f, 7, 1}});
+    frame.tabs.push_back(
+        {.button = L"Page2B", .key = L"info", .caption = L"info", .page = L"Page2W", .rect = {1, 3.5f, 7, 1}});
+    addPageFrame(page, frame);
+}
+
+void LXFrameRangeUI::addRangeInfoPage(LXPage& page, const wchar_t* spare1)
+{
+    addInfoLabels(page, {.page = L"Page2W", .column = 1, .width = 28.5f});
+    setInfoTexts({.spare1 = spare1});
+}
+
 void LXFrameRangeUI::addRangeSlider(LXPage& page, const RangeSlider& slider)
 {
     page.slider({.control = slider.control,
@@ -86,6 +112,22 @@ cTimeCode LXFrameRangeUI::sourceLength(int& frames)
     const cTimeCode code(length, fps, false);
     frames = code.framesSinceMidnight();
     return code;
+}
+
+cTimeCode LXFrameRangeUI::clipEndLess(int frames)
+{
+    int length = 0;
+    cTimeCode end = sourceStart();
+    end += sourceLength(length);
+    end -= frames;
+    return end;
+}
+
+int LXFrameRangeUI::clipFrames()
+{
+    int frames = 0;
+    sourceLength(frames);
+    return frames;
 }
 
 } // namespace allplugins

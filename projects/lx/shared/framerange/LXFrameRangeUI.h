@@ -21,6 +21,11 @@ protected:
         std::wstring caption{};
         float initial = 1.0f; // also the lowest value the slider offers
     };
+    // The page frame of both: the "settings" tab, the pause's "advanced" tab when asked
+    // for, and the "info" tab, beside a backdrop one column in from the page's edge.
+    void addRangePageFrame(LXPage& page, bool withAdvancedTab);
+    // The information page's labels, one column in, and its first text.
+    void addRangeInfoPage(LXPage& page, const wchar_t* spare1);
     // A frame slider of the range: whole frames up to 9999999, no animation tag.
     static void addRangeSlider(LXPage& page, const RangeSlider& slider);
 
@@ -45,6 +50,11 @@ protected:
     // the clip's nominal rate, not drop frame) with the clip's length in frames.
     cTimeCode sourceStart();
     cTimeCode sourceLength(int& frames);
+    // The source start plus the clip's length, less a number of frames: where the clip's
+    // end lies on the time code once that many frames are taken off it.
+    cTimeCode clipEndLess(int frames);
+    // The clip's length in frames, as the length time code counts it.
+    int clipFrames();
 
 private:
     int m_ChangeCounter = 0;
