@@ -34,6 +34,9 @@ void averageInto(Frame& f, int row, int a, int b)
 
 void copyRow(Frame& f, int row, int from) { averageInto(f, row, from, from); }
 
+// The host's warning when an effect asks for a frame the clip does not have.
+bool askedOutsideTheClip(const std::string& log) { return log.find("' is outside 1..") != std::string::npos; }
+
 enum class Held { Plain, InterpolateKeepEven, InterpolateKeepOdd, Blend };
 
 // The held frame over whole rows of 3 samples, rows from 0 at the top. Interpolate keeps
@@ -106,7 +109,21 @@ TEST(PauseRender, AStoredOutFrameBeforeTheInFrameStaysInsideTheClip)
     } cases[] = {{9, 9}, {10, 15}, {14, 19}, {15, 20}, {18, 20}, {20, 20}};
     for (const auto& c : cases)
         EXPECT_EQ(r.frames[c.output - 1], numberedFrame(c.source)) << "output frame " << c.output;
-    EXPECT_EQ(r.log.find("warning"), std::string::npos) << "the host was asked for a frame outside the clip\n" << r.log;
+    EXPECT_FALSE(askedOutsideTheClip(r.log)) << r.log;
+}
+
+TEST(PauseRender, AStoredInFrameFarBeforeTheClipHoldsItsFirstFrame)
+{
+    // In 1 at frame 1 (where the page looks), -1e10 from frame 2 on: held as the most
+    // negative frame an int holds, and every frame maps to before the clip's first.
+    const std::vector<std::string> storedFarBefore = set(keys::kEndTime, "4") + set(L"startTime@1", "1") +
+                                                     set(L"startTime@2", "-1e10") + set(keys::kNoDeinterlace, "true");
+    const Rendered r = renderNumbered(kPause, 6, storedFarBefore);
+    ASSERT_EQ(r.status, 0) << r.log;
+    ASSERT_EQ(r.frames.size(), 6u);
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(r.frames[n - 1], numberedFrame(1)) << "output frame " << n;
+    EXPECT_FALSE(askedOutsideTheClip(r.log)) << r.log;
 }
 
 TEST(PauseRender, TheHeldFrameIsDeinterlacedAsThePageChooses)

@@ -45,12 +45,14 @@ void cPauseRender::onRender(int frame, int lastFrame, int third)
     const PauseMapping range = mapping();
     if (!range.holds(frame))
         return; // the copied source frame is the output
-    if (!prepareHeldFrame(range.start))
+    // The held frame is the mapped one: the in frame, or the clip's nearest frame to it
+    // when a stored in frame lies outside the clip.
+    if (!prepareHeldFrame(sources.front()))
         return; // the plain copy of the in frame is the output
     LXBasePluginRender::onRender(frame, lastFrame, third);
 }
 
-bool cPauseRender::prepareHeldFrame(int start)
+bool cPauseRender::prepareHeldFrame(int heldFrame)
 {
     bool force = false;
     const int changeNumber = truncToInt(m_Parameters->getFloat(pause::kChangeNumber, 0.0f));
@@ -59,7 +61,7 @@ bool cPauseRender::prepareHeldFrame(int start)
         force = true;
     }
     FrameImage& held = getFrameImage(0);
-    held.loadFrame(m_Input, m_RenderResult, start, false, force, false);
+    held.loadFrame(m_Input, m_RenderResult, heldFrame, false, force, false);
     if (!held.dirty())
         return true;
     if (m_Parameters->getBool(pause::kNoDeinterlace, false))

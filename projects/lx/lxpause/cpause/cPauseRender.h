@@ -21,9 +21,9 @@ public:
 
 private:
     PauseMapping mapping() const;
-    // Loads the in frame into frame image 0 and, when the copy is fresh, deinterlaces it as
+    // Loads the held frame into frame image 0 and, when the copy is fresh, deinterlaces it as
     // the page says; false when the held frame is to be shown as copied.
-    bool prepareHeldFrame(int start);
+    bool prepareHeldFrame(int heldFrame);
 
     int _lastParamChangedID = 0;
 };
