@@ -7,6 +7,20 @@ using tplugin::cPoint;
 
 namespace {
 cPoint pt(int x, int y) { return cPoint{static_cast<float>(x), static_cast<float>(y)}; }
+
+// Arrowheads pointing at a point: colour, base distance d from it and half base width e.
+struct InwardArrowheads {
+    cColour colour;
+    int d;
+    int e;
+};
+
+InwardArrowheads inwardArrowheads(bool selected)
+{
+    if (selected)
+        return {cColour(1.0f, 0.0f, 0.0f), 15, 5};
+    return {cColour(1.0f, 1.0f, 0.0f), 10, 3};
+}
 } // namespace
 
 void outwardArrowsMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected)
@@ -27,17 +41,23 @@ void outwardArrowsMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bo
     overlay->drawTriangle(pt(x + e, y + h), pt(x - e, y + h), pt(x, y + d), arrow, arrow);
 }
 
+void sidewaysInwardArrowsMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected)
+{
+    if (!overlay)
+        return;
+    const InwardArrowheads a = inwardArrowheads(selected);
+    overlay->drawTriangle(pt(x + 1, y), pt(x + a.d, y + a.e), pt(x + a.d, y - a.e), a.colour, a.colour);
+    overlay->drawTriangle(pt(x - 1, y), pt(x - a.d, y + a.e), pt(x - a.d, y - a.e), a.colour, a.colour);
+}
+
 void inwardArrowsMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected)
 {
     if (!overlay)
         return;
-    const cColour colour = selected ? cColour(1.0f, 0.0f, 0.0f) : cColour(1.0f, 1.0f, 0.0f);
-    const int d = selected ? 15 : 10;
-    const int e = selected ? 5 : 3;
-    overlay->drawTriangle(pt(x + 1, y), pt(x + d, y + e), pt(x + d, y - e), colour, colour);
-    overlay->drawTriangle(pt(x - 1, y), pt(x - d, y + e), pt(x - d, y - e), colour, colour);
-    overlay->drawTriangle(pt(x, y + 1), pt(x + e, y + d), pt(x - e, y + d), colour, colour);
-    overlay->drawTriangle(pt(x, y - 1), pt(x + e, y - d), pt(x - e, y - d), colour, colour);
+    sidewaysInwardArrowsMarker(overlay, x, y, selected);
+    const InwardArrowheads a = inwardArrowheads(selected);
+    overlay->drawTriangle(pt(x, y + 1), pt(x + a.e, y + a.d), pt(x - a.e, y + a.d), a.colour, a.colour);
+    overlay->drawTriangle(pt(x, y - 1), pt(x + a.e, y - a.d), pt(x - a.e, y - a.d), a.colour, a.colour);
 }
 
 } // namespace allplugins

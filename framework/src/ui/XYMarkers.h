@@ -12,5 +12,8 @@ void outwardArrowsMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bo
 // Four yellow arrowheads pointing at (x, y), their tips one pixel from it; larger and red
 // while selected.
 void inwardArrowsMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected);
+// The two of them that point at (x, y) from the right and from the left, for a handle
+// that only moves sideways.
+void sidewaysInwardArrowsMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected);
 
 } // namespace allplugins
