@@ -3,6 +3,7 @@
 // the effect's formulas: the clear centre is the input, the outside transparent, the top
 // strip shaded from C at its outer edge to C / 2 at its inner one, and the double image
 // of mode 3 blended over it as S x 1 + D x (1 - S).
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -177,24 +178,84 @@ TEST(GlassBevelRender, DoubleImageModeThreeBrightensTheTopStrip)
     }
 }
 
-// The highlight adds white times its alpha. At (12, 8), 4.5 and 0.5 pixels into the top
-// highlight quad, the alpha falls from 0.5 at the pane's corner toward 0 at its far end
-// and toward h / 2 at the inner edge: 0.435 or 0.448 by the diagonal the quad is cut
-// along, whatever the brightness h (25 here) does elsewhere.
-TEST(GlassBevelRender, TheHighlightLightsTheTopLeftOfThePane)
+// A vertex of the top highlight quad, from the pane's top-left corner: its colour and alpha.
+struct HighlightVertex {
+    double x, y;
+    double rgb[3];
+    double alpha;
+};
+
+// What the highlight adds at p (colour times alpha, each interpolated linearly over the
+// triangle of the quad that holds p), for the quad cut along one diagonal or the other.
+std::vector<Shading> highlightAdds(const HighlightVertex (&q)[4], double px, double py)
 {
+    auto over = [&](const HighlightVertex& a, const HighlightVertex& b, const HighlightVertex& c, Shading& out) {
+        const double det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        const double wb = ((px - a.x) * (c.y - a.y) - (c.x - a.x) * (py - a.y)) / det;
+        const double wc = ((b.x - a.x) * (py - a.y) - (px - a.x) * (b.y - a.y)) / det;
+        const double wa = 1.0 - wb - wc;
+        if (wa < 0 || wb < 0 || wc < 0)
+            return false;
+        const double alpha = wa * a.alpha + wb * b.alpha + wc * c.alpha;
+        double rgb[3];
+        for (int i = 0; i < 3; ++i)
+            rgb[i] = (wa * a.rgb[i] + wb * b.rgb[i] + wc * c.rgb[i]) * alpha;
+        out = Shading{rgb[0], rgb[1], rgb[2]};
+        return true;
+    };
+    std::vector<Shading> adds;
+    for (const int cut : {0, 1}) {
+        // Cut along 1-3 or along 2-4.
+        const int triangles[2][3] = {{0, 1, 2 + cut}, {cut, 2, 3}};
+        for (const auto& t : triangles) {
+            Shading s{};
+            if (over(q[t[0]], q[t[1]], q[t[2]], s)) {
+                adds.push_back(s);
+                break;
+            }
+        }
+    }
+    return adds;
+}
+
+// The highlight adds its colour times its alpha over the strips: in the top quad white
+// with alpha 0.5 at the pane's corner (whatever the brightness), the tint with alpha 0 at
+// the far end, white with h / 2 at the near inner corner. Where the quad is cut in two is
+// the renderer's choice: either cut is accepted.
+TEST(GlassBevelRender, TheHighlightLightsTheTopOfThePane)
+{
+    const double h = 0.25, tint[3] = {0.2, 0.6, 1.0};
     std::vector<std::string> sets = plainBevel();
     sets.push_back(assign(glassbevel::kBevelBrightness, "50"));
     sets.push_back(assign(glassbevel::kHighlightBrightness, "25"));
     sets.push_back(assign(glassbevel::kHighlight, "1"));
+    sets.push_back(assign(glassbevel::kTint, "0.2,0.6,1"));
     const Rendered out = render(solid, sets);
     ASSERT_FALSE(HasFailure());
-    const Bgra in = solid(0, 0), got = out.at(12, kTop);
-    const Shading f = topStripFactors(50, 0.5 / kBevel);
-    const double alpha = (0.435 + 0.448) / 2;
-    EXPECT_NEAR(got.r, level(in.r / 255.0 * f.red) + level(alpha), 4);
-    EXPECT_NEAR(got.g, level(in.g / 255.0 * f.green) + level(alpha), 4);
-    EXPECT_NEAR(got.b, level(in.b / 255.0 * f.blue) + level(alpha), 4);
+
+    const double w = kRight - kLeft;
+    const HighlightVertex quad[4] = {{0, 0, {1, 1, 1}, 0.5},
+                                     {w, 0, {tint[0], tint[1], tint[2]}, 0},
+                                     {w - kBevel, kBevel, {tint[0], tint[1], tint[2]}, 0},
+                                     {kBevel, kBevel, {1, 1, 1}, h / 2}};
+    const Bgra in = solid(0, 0);
+    for (int x : {12, 20, 32})
+        for (int y : {kTop, kTop + 3}) {
+            SCOPED_TRACE("at " + std::to_string(x) + "," + std::to_string(y));
+            const double px = x + 0.5 - kLeft, py = y + 0.5 - kTop;
+            const Shading f = topStripFactors(50, py / kBevel);
+            const std::vector<Shading> adds = highlightAdds(quad, px, py);
+            ASSERT_EQ(adds.size(), 2u);
+            auto expectBetween = [](int got, double base, double add1, double add2) {
+                const int low = level(base + std::min(add1, add2)), high = level(base + std::max(add1, add2));
+                EXPECT_GE(got, low - 2);
+                EXPECT_LE(got, high + 2);
+            };
+            const Bgra got = out.at(x, y);
+            expectBetween(got.r, in.r / 255.0 * f.red, adds[0].red, adds[1].red);
+            expectBetween(got.g, in.g / 255.0 * f.green, adds[0].green, adds[1].green);
+            expectBetween(got.b, in.b / 255.0 * f.blue, adds[0].blue, adds[1].blue);
+        }
     // The centre stays the input.
     const Bgra centre = out.at(32, 24);
     EXPECT_TRUE(centre.r == in.r && centre.g == in.g && centre.b == in.b && centre.a == 255);
