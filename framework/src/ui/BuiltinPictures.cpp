@@ -18,12 +18,6 @@ constexpr std::uint32_t kLogoBottom = 0xFF0E1520u;
 constexpr std::uint32_t kLogoText = 0xFFE8EEF8u;
 constexpr std::uint32_t kLogoAccent = 0xFF3D7BE0u;
 
-lx2d::Bitmap* wrap(PicturePainter& picture)
-{
-    return new lx2d::Bitmap(picture.width(), picture.height(), 4 * picture.width(), lx2d::PixelFormat32bppARGB,
-                            reinterpret_cast<std::uint8_t*>(picture.pixels().data()));
-}
-
 PicturePainter paintLogo(int width, int height, int scale)
 {
     PicturePainter picture(width, height, 0x00000000u);
@@ -74,46 +68,52 @@ PicturePainter paintVerticalEdge(int width, bool rimAtRight)
 }
 } // namespace
 
+lx2d::Bitmap* builtinBitmap(PicturePainter& picture)
+{
+    return new lx2d::Bitmap(picture.width(), picture.height(), 4 * picture.width(), lx2d::PixelFormat32bppARGB,
+                            reinterpret_cast<std::uint8_t*>(picture.pixels().data()));
+}
+
 lx2d::Bitmap* logoBitmap()
 {
     static PicturePainter picture = paintLogo(90, 30, 2);
-    return wrap(picture);
+    return builtinBitmap(picture);
 }
 
 lx2d::Bitmap* pageLogoBitmap()
 {
     static PicturePainter picture = paintLogo(142, 41, 3);
-    return wrap(picture);
+    return builtinBitmap(picture);
 }
 
 lx2d::Bitmap* border1Bitmap()
 {
     static PicturePainter picture = paintTitlePiece();
-    return wrap(picture);
+    return builtinBitmap(picture);
 }
 
 lx2d::Bitmap* border2Bitmap()
 {
     static PicturePainter picture = paintVerticalEdge(20, true);
-    return wrap(picture);
+    return builtinBitmap(picture);
 }
 
 lx2d::Bitmap* border3Bitmap()
 {
     static PicturePainter picture = paintHorizontalEdge(770, false);
-    return wrap(picture);
+    return builtinBitmap(picture);
 }
 
 lx2d::Bitmap* border4Bitmap()
 {
     static PicturePainter picture = paintVerticalEdge(10, false);
-    return wrap(picture);
+    return builtinBitmap(picture);
 }
 
 lx2d::Bitmap* border5Bitmap()
 {
     static PicturePainter picture = paintHorizontalEdge(630, true);
-    return wrap(picture);
+    return builtinBitmap(picture);
 }
 
 } // namespace allplugins

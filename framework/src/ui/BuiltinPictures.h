@@ -9,6 +9,12 @@ class Bitmap;
 
 namespace allplugins {
 
+class PicturePainter;
+
+// A new bitmap over a painted picture's pixels, for a plug-in's own built-in pictures: the
+// picture must outlive the bitmap (keep it static, as the getters below do).
+lx2d::Bitmap* builtinBitmap(PicturePainter& picture);
+
 // 90 x 30: the suite's logo, drawn into a box of the GPU effects' info page.
 lx2d::Bitmap* logoBitmap();
 // 142 x 41: the larger logo that addMeasureAndLogo shows.
