@@ -1,0 +1,56 @@
+#include "cFieldInvertUI.h"
+
+#include "FieldInvertKeys.h"
+#include "ui/HostOptions.h"
+
+namespace allplugins {
+
+void cFieldInvertUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
+{
+    LXBasePluginUI::onSetSettings(std::move(parameters));
+    if (!m_Params)
+        return;
+    // Frames are independent of each other: the host may render them in several processes.
+    m_Params->setBool(kForceSingleRenderProcess, false);
+    m_Params->setBool(kResultHasKey, true);
+    if (LXPage page = settingsPage()) {
+        const tplugin::cRect pageRect{9, 0.5f, 31, 5};
+        addPageFrame(page, {.tabs = {{.button = L"master",
+                                      .key = L"master",
+                                      .caption = L"field Invert",
+                                      .page = L"Page1W",
+                                      .rect = {1, 1.5f, 7, 1},
+                                      .flag = 1,
+                                      .pageRect = pageRect},
+                                     {.button = L"Page2B",
+                                      .key = L"+",
+                                      .caption = L"info",
+                                      .page = L"Page2W",
+                                      .rect = {1, 2.5f, 7, 1},
+                                      .pageRect = pageRect}},
+                            .group = L"master"});
+        const std::wstring group = L"Page1W_spatial";
+        page.toggle({.control = group,
+                     .key = fieldinvert::kSpatial,
+                     .initial = true,
+                     .group = L"spatial",
+                     .rect = {0, 1, 8, 1},
+                     .caption = L"spatial"});
+        page.toggle({.control = L"Page1W_temporal",
+                     .key = fieldinvert::kTemporal,
+                     .group = group,
+                     .rect = {0, 2, 8, 1},
+                     .caption = L"temporal"});
+        page.toggle({.control = L"Page1W_both",
+                     .key = fieldinvert::kBoth,
+                     .group = group,
+                     .rect = {0, 3, 8, 1},
+                     .caption = L"both"});
+        addInfoLabels(page, {.page = L"Page2W", .column = 1, .width = 28.5f});
+        setInfoTexts(
+            {.spare1 = L"Field invert: swap the fields, move them a line, or both", .version = L"FieldInvert 1.0"});
+        addMeasureAndBorders();
+    }
+}
+
+} // namespace allplugins
