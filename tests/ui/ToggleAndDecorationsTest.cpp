@@ -7,6 +7,7 @@
 #include "UiTestHarness.h"
 #include "lx2d/Bitmap.h"
 #include "ui/BuiltinPictures.h"
+#include "ui/PicturePainter.h"
 #include "ui/TogglePictures.h"
 #include "ui/ToggleControl.h"
 
@@ -260,6 +261,24 @@ TEST(TogglePictures, ShipBesideThePluginsUnderUI)
         ASSERT_TRUE(file) << path;
         const std::vector<std::uint8_t> shipped((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         EXPECT_EQ(shipped, allplugins::encodeBmp24(allplugins::paintHqToggle(on))) << path;
+    }
+}
+
+TEST(BuiltinPictureFont, EveryDigitHasAGlyphOfItsOwn)
+{
+    // The pictures write bit depths and counts with these; a digit missing from the font
+    // would leave a blank where its number should be.
+    std::vector<std::vector<std::uint32_t>> glyphs;
+    for (wchar_t digit = L'0'; digit <= L'9'; ++digit) {
+        allplugins::PicturePainter picture(5, 7, 0u);
+        EXPECT_EQ(picture.text(0, 0, std::wstring(1, digit), 1, 0xFF000000u), 5);
+        int inked = 0;
+        for (std::uint32_t pixel : picture.pixels())
+            inked += pixel != 0u;
+        EXPECT_GE(inked, 7) << static_cast<char>(digit);
+        for (const auto& other : glyphs)
+            EXPECT_NE(picture.pixels(), other) << static_cast<char>(digit);
+        glyphs.push_back(picture.pixels());
     }
 }
 
