@@ -63,6 +63,10 @@ TEST(CounterText, NumberFormatsPaddingAndPieces)
         {L"~", 1000, Format::Thousands, 3, L" 1,000 "},
         {L"~", 42, Format::Plain, 5.9f, L"    42 "},
         {L"~", 42, Format::Plain, -4, L" 42 "},
+        // A stored width beyond the page's 12 pads to 12, however large.
+        {L"~", 42, Format::Plain, 13, L"           42 "},
+        {L"~", 42, Format::Plain, 1e9f, L"           42 "},
+        {L"~", 42, Format::Plain, 1e30f, L"           42 "},
         // Pieces: a lone tilde, a third piece dropped, a run of tildes as one separator.
         {L"~", 7, Format::Plain, 0, L" 7 "},
         {L"a~b~c", 7, Format::Plain, 0, L" a7b"},

@@ -2,6 +2,8 @@
 // format and padded, and the pieces joined again.
 #include "CounterText.h"
 
+#include <algorithm>
+
 #include "CounterRenderer.h"
 #include "ParameterValues.h"
 #include "helpers/StringList.h"
@@ -57,7 +59,9 @@ std::wstring CounterRenderer::buildCounterText()
         if (value >= 10)
             number = groupDigits(number, true);
     }
-    number = padLeft(number, truncToInt(parameters.getFloat(L"padNumbers", 6.0f)));
+    // The page offers widths of 3 to 12; a wider one stored in a project or typed in (a billion would build a
+    // text of a billion spaces) is held to the page's widest.
+    number = padLeft(number, std::min(truncToInt(parameters.getFloat(L"padNumbers", 6.0f)), kWidestPadding));
     return prefix + number + suffix;
 }
 

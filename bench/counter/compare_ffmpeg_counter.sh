@@ -1,0 +1,48 @@
+#!/bin/sh
+# The counter burnt into `frames` (100) 1920 x 1080 frames of lxhost's colour bars, as a whole process writing
+# nothing, beside FFmpeg burning a text of the same size into as many frames of testsrc2 with its drawtext
+# filter. Best of RUNS runs (3) each, in milliseconds a frame; every time also less the same command for one
+# frame (its start-up). Rows:
+#   counter fast       the page's look, drawn straight onto the picture ("quality" on)
+#   counter good       the page's look through the smoothing layers (the page's default)
+#   counter everything box with gradient, sheen, border and shadow, outline, face and outline sheens, four passes
+#   drawtext           the same text and height, white with a black outline, a shadow and a box
+# Usage: [RUNS=n] compare_ffmpeg_counter.sh [frames] [build folder, default build]
+set -eu
+FRAMES=${1:-100}
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=bench/ffmpeg_common.sh
+. "$ROOT/bench/ffmpeg_common.sh"
+use_lxhost "${2:-$ROOT/build}"
+COUNTER="$PLUGINS/Lumivex_LXCounter.so"
+[ -f "$COUNTER" ] || { echo "$SCRIPT: no counter plug-in in $PLUGINS (build first)" >&2; exit 1; }
+
+EVERYTHING="--set tBoxON=true --set tBoxBorderON=true --set tBoxShadowON=true --set tOutlineON=true
+ --set faceGradON=true --set borderGradON=true --set gradON=true --set boxGradON=true --set convOn4=true
+ --set BorderGlow=6"
+# The page's text at the page's height: 50 lines of 576 are 93 pixels of 1080.
+DRAWTEXT="drawtext=fontfile=/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf:text='\$ 95,750.00 profit':x=660:y=546:fontsize=93:fontcolor=0xB2B2B2:borderw=4:bordercolor=black:shadowx=5:shadowy=5:box=1:boxcolor=0x000080"
+
+# row NAME COMMAND...: the whole time and the time less start-up of one command, a frame each.
+row() {
+    name=$1
+    shift
+    whole=$("$@")
+    one=$(FRAMES=1 "$@")
+    note_times "$whole" "$one"
+    if all_timed "$whole" "$one"; then
+        awk -v name="$name" -v w="$whole" -v o="$one" -v n="$FRAMES" 'BEGIN {
+            printf "%-20s %8.2f %12.2f\n", name, w / n, (w - o) / (n - 1 > 0 ? n - 1 : 1) }'
+    else
+        printf "%-20s %8s %12s\n" "$name" failed failed
+    fi
+}
+
+printf "%-20s %8s %12s   (ms a frame)\n" "" whole "less start"
+row "counter fast" host_ms "$COUNTER" --set quality=true
+row "counter good" host_ms "$COUNTER"
+# shellcheck disable=SC2086 # the settings are separate words
+row "counter everything" host_ms "$COUNTER" --set quality=false $EVERYTHING
+row "ffmpeg drawtext" ffmpeg_ms "$DRAWTEXT"
+row "ffmpeg null" ffmpeg_ms null
+finish

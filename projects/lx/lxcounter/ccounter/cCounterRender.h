@@ -1,0 +1,16 @@
+#pragma once
+// The counter's render object: burns the "Text" parameter, with the counter value at its "~", over the input
+// frame through the styled-text engine. A text without "~" is refused on every frame with an error and a warning
+// line, and the frame is left as the host gave it.
+#include "module/LXClassRegistration.h"
+#include "render/LXBasePluginRender.h"
+
+namespace allplugins {
+
+class cCounterRender : public LXBasePluginRender {
+    LX_RENDER_CLASS_IDENTITY(cCounterRender)
+public:
+    void onRender(int frame, int lastFrame, int third) override;
+};
+
+} // namespace allplugins
