@@ -3,8 +3,9 @@
 # nothing, beside FFmpeg burning a text of the same size into as many frames of testsrc2 with its drawtext
 # filter. Best of RUNS runs (3) each, in milliseconds a frame; every time also less the same command for one
 # frame (its start-up). Rows:
-#   counter fast       the page's look, drawn straight onto the picture ("quality" on)
-#   counter good       the page's look through the smoothing layers (the page's default)
+#   counter fast       the page's look with face, outline, shadow and box switched on (a fresh page has every
+#                      layer off), drawn straight onto the picture ("quality" on)
+#   counter good       the same through the smoothing layers (the page's drawing mode)
 #   counter everything box with gradient, sheen, border and shadow, outline, face and outline sheens, four passes
 #   drawtext           the same text and height, white with a black outline, a shadow and a box
 # Usage: [RUNS=n] compare_ffmpeg_counter.sh [frames] [build folder, default build]
@@ -17,7 +18,8 @@ use_lxhost "${2:-$ROOT/build}"
 COUNTER="$PLUGINS/Lumivex_LXCounter.so"
 [ -f "$COUNTER" ] || { echo "$SCRIPT: no counter plug-in in $PLUGINS (build first)" >&2; exit 1; }
 
-EVERYTHING="--set tBoxON=true --set tBoxBorderON=true --set tBoxShadowON=true --set tOutlineON=true
+LAYERS="--set tFaceON=true --set tOutlineON=true --set tShadowON=true --set tBoxON=true"
+EVERYTHING="$LAYERS --set tBoxBorderON=true --set tBoxShadowON=true
  --set faceGradON=true --set borderGradON=true --set gradON=true --set boxGradON=true --set convOn4=true
  --set BorderGlow=6"
 # The page's text at the page's height: 50 lines of 576 are 93 pixels of 1080.
@@ -39,10 +41,12 @@ row() {
 }
 
 printf "%-20s %8s %12s   (ms a frame)\n" "" whole "less start"
-row "counter fast" host_ms "$COUNTER" --set quality=true
-row "counter good" host_ms "$COUNTER"
 # shellcheck disable=SC2086 # the settings are separate words
-row "counter everything" host_ms "$COUNTER" --set quality=false $EVERYTHING
+row "counter fast" host_ms "$COUNTER" $LAYERS --set quality=true
+# shellcheck disable=SC2086
+row "counter good" host_ms "$COUNTER" $LAYERS
+# shellcheck disable=SC2086
+row "counter everything" host_ms "$COUNTER" --set best=true $EVERYTHING
 row "ffmpeg drawtext" ffmpeg_ms "$DRAWTEXT"
 row "ffmpeg null" ffmpeg_ms null
 finish

@@ -94,7 +94,7 @@ TEST(CounterRender, NoOpacityLeavesTheInput)
         "tBoxON=true",       "tBoxBorderON=true", "tBoxShadowON=true", "gradON=true",       "boxGradON=true",
         "boxGradOpac=100",   "BoxTrimX=20",       "BorderColor=0,0,0", "ShadowColor=0,0,0", "BoxColor1=0,0,0.5",
         "BoxColor2=0.1,1,1", "TextShadow.x=-10",  "TextShadow.y=0",    "BoxShadow.x=40",    "BoxShadow.y=5"};
-    for (const char* quality : {"quality=true", "quality=false"}) {
+    for (const char* quality : {"quality=true", "best=true"}) {
         SCOPED_TRACE(quality);
         std::vector<std::string> settings = everything;
         settings.push_back(quality);

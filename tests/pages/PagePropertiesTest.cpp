@@ -87,8 +87,6 @@ TEST_P(PageProperties, EveryControlOfAPageLiesWithinItsBox)
     for (const json& c : controls())
         if (c["kind"] == "box" && pageBoxes.count(c["control"]))
             pageBoxes[c["control"]] = c["rect"];
-    if (pageBoxes.empty())
-        GTEST_SKIP() << "the page has no tab pages yet";
 
     int checked = 0;
     for (const json& c : controls()) {
