@@ -18,6 +18,7 @@
 #include "logging/LXLog.h"
 #include "lx2d/Bitmap.h"
 #include "lxgl/EntryPoints.h"
+#include "lxgl/GLFailure.h"
 #include "opengl/GLErrors.h"
 #include "opengl/LXOpenGL.h"
 #include "opengl/ShaderSource.h"
@@ -244,8 +245,47 @@ TEST(LXOpenGLTest, AContextHeldByAnotherThreadDrawsNothing)
     other.join();
     EXPECT_FALSE(drawn);
     EXPECT_EQ(picture, nullptr); // nothing to lay over the output
-    EXPECT_EQ(countLines(service->info(), L"Error wglMakeCurrent"), 2);
+    // The line names the EGL call that refused and its error code.
+    EXPECT_EQ(countLines(service->info(), L"Error wglMakeCurrent: eglMakeCurrent failed with EGL_BAD_ACCESS (0x3002)"), 2);
     EXPECT_TRUE(gl.drawAndReadBack(&renderer)); // the owning thread still can
+}
+
+TEST(LXOpenGLTest, AFramebufferThatCannotBeMadeNamesTheRefusingStepInTheFrameLine)
+{
+    lxtest::ScopedFakeService service;
+    GLint largest = 0;
+    {
+        LXOpenGL probe;
+        probe.init(2, 2, 256);
+        glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    }
+    ASSERT_GT(largest, 0);
+    LXOpenGL gl;
+    gl.init(largest + 1, 2, 256); // one column more than a renderbuffer can hold
+    HalfFillRenderer renderer;
+    renderer.setSize(largest + 1, 2);
+    EXPECT_FALSE(gl.drawAndReadBack(&renderer));
+    // The frame's line only: no line of a window-system call this build never makes.
+    EXPECT_EQ(lxtest::untagged(service->info()),
+              std::vector<std::wstring>{L"Error wglMakeCurrent: glRenderbufferStorage failed with GL_INVALID_VALUE (0x0501)"});
+}
+
+TEST(GLFailureTest, ErrorCodesHaveTheirSymbolicNames)
+{
+    struct Case {
+        int code;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0x3000, "EGL_SUCCESS"},          {0x3001, "EGL_NOT_INITIALIZED"}, {0x3002, "EGL_BAD_ACCESS"},
+        {0x3005, "EGL_BAD_CONFIG"},       {0x3009, "EGL_BAD_MATCH"},        {0x300C, "EGL_BAD_PARAMETER"},
+        {0x300E, "EGL_CONTEXT_LOST"},     {0x0501, "GL_INVALID_VALUE"},     {0x0505, "GL_OUT_OF_MEMORY"},
+        {0x0506, "GL_INVALID_FRAMEBUFFER_OPERATION"},                      {0x8CDD, "GL_FRAMEBUFFER_UNSUPPORTED"},
+        {0x8CD6, "GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT"},                  {0x300F, "unknown"},
+        {0, "unknown"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(lxgl::errorCodeName(c.code), c.name) << "code 0x" << std::hex << c.code;
 }
 
 TEST(ShaderLogTest, LogRuleByLength)

@@ -4,9 +4,9 @@
 
 #include <new>
 
+#include "helpers/TextFormat.h"
 #include "logging/LXLog.h"
 #include "lx2d/Bitmap.h"
-#include "lxgl/EglDisplay.h"
 #include "lxgl/EntryPoints.h"
 #include "render/OpenglRenderer.h"
 #include "tplugin/BufferFormat.h"
@@ -60,17 +60,10 @@ void LXOpenGL::init(int width, int height, int format, const ShaderList* shaders
 
 void LXOpenGL::createContext()
 {
-    // The process's display stands where a window class is registered once; the frame's
-    // framebuffer stands where the hidden window is made.
-    int eglError = 0;
-    if (!lxgl::processDisplay(&eglError)) {
-        logInfo(L"RegisterClass() failed with error code: %d", eglError);
-        return;
-    }
-    const lxgl::OffscreenContext::Step step = m_Context.create(m_Width, m_Height, m_Format == tplugin::kBufferRGBA16);
-    if (step == lxgl::OffscreenContext::Step::Framebuffer)
-        logInfo(L"CreateWindow() failed:  Cannot create a window.");
-    // A context that cannot be made or made current is reported when a frame is begun.
+    // The context and its framebuffer stand where a window and its context are made. A
+    // context that cannot be had, or has no framebuffer, is reported when a frame is begun,
+    // with the call that failed.
+    m_Context.create(m_Width, m_Height, m_Format == tplugin::kBufferRGBA16);
     if (!m_Context.isCurrent())
         return;
     glClearColor(m_ClearColour[0], m_ClearColour[1], m_ClearColour[2], m_ClearColour[3]);
@@ -117,10 +110,21 @@ void LXOpenGL::release()
     m_ContextMade = false;
 }
 
+void LXOpenGL::reportUnusableContext()
+{
+    const lxgl::GLFailure& failure = m_Context.lastFailure();
+    if (!failure) {
+        logInfo(L"Error wglMakeCurrent");
+        return;
+    }
+    logInfo(L"Error wglMakeCurrent: %ls failed with %ls (0x%04X)", widen(failure.call).c_str(),
+            widen(lxgl::errorCodeName(failure.code)).c_str(), static_cast<unsigned>(failure.code));
+}
+
 bool LXOpenGL::beginFrame(OpenglRenderer* renderer)
 {
     if (!m_Context.hasFramebuffer() || !m_Context.makeCurrent()) {
-        logInfo(L"Error wglMakeCurrent");
+        reportUnusableContext();
         return false;
     }
     glViewport(0, 0, m_Width, m_Height);

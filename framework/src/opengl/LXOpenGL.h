@@ -39,7 +39,8 @@ public:
 
     // Makes the context current, sets the viewport and the drawing space (one unit a pixel
     // in the plane z = 0, origin at the centre, y up), clears and lets the renderer draw.
-    // False, with "Error wglMakeCurrent", when the context cannot be made current.
+    // False, with "Error wglMakeCurrent" followed by the call that failed and its error
+    // code, when there is no context to draw in or it cannot be made current.
     bool beginFrame(OpenglRenderer* renderer);
     // beginFrame, then reads the picture into the read-back buffer (first row = bottom of
     // the drawing space, which is the picture's top row). False when the frame could not be
@@ -71,6 +72,7 @@ public:
 private:
     void createContext();
     void initGL(const ShaderList& shaders);
+    void reportUnusableContext();
 
     TextureSlot m_Textures[kTextureSlots];
     std::unique_ptr<unsigned char[]> m_ReadBack;

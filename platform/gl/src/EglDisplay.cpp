@@ -10,8 +10,15 @@ namespace lxgl {
 namespace {
 struct DisplayState {
     EGLDisplay display = EGL_NO_DISPLAY;
-    int error = EGL_SUCCESS;
+    GLFailure failure;
 };
+
+// The error of the EGL call just made; a call that failed without saying why still fails.
+int failedCallError()
+{
+    const EGLint error = eglGetError();
+    return error == EGL_SUCCESS ? EGL_NOT_INITIALIZED : error;
+}
 
 DisplayState makeDisplay()
 {
@@ -19,15 +26,17 @@ DisplayState makeDisplay()
     auto getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!getPlatformDisplay) {
-        state.error = eglGetError();
-        if (state.error == EGL_SUCCESS)
-            state.error = EGL_NOT_INITIALIZED;
+        state.failure = {"eglGetProcAddress(eglGetPlatformDisplayEXT)", failedCallError()};
         return state;
     }
     EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display == EGL_NO_DISPLAY) {
+        state.failure = {"eglGetPlatformDisplayEXT", failedCallError()};
+        return state;
+    }
     EGLint major = 0, minor = 0;
-    if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor)) {
-        state.error = eglGetError();
+    if (!eglInitialize(display, &major, &minor)) {
+        state.failure = {"eglInitialize", failedCallError()};
         return state;
     }
     state.display = display;
@@ -35,15 +44,15 @@ DisplayState makeDisplay()
 }
 } // namespace
 
-void* processDisplay(int* eglError)
+void* processDisplay(GLFailure* failure)
 {
     // Made once and never terminated: contexts of any thread may still use it while the
     // process ends, and the driver releases everything with the process.
     static std::once_flag once;
     static DisplayState state;
     std::call_once(once, [] { state = makeDisplay(); });
-    if (eglError)
-        *eglError = state.error;
+    if (failure)
+        *failure = state.failure;
     return state.display;
 }
 

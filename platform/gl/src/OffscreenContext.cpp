@@ -1,5 +1,7 @@
 #include "lxgl/OffscreenContext.h"
 
+#include <atomic>
+
 #define GL_GLEXT_PROTOTYPES 1
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -11,19 +13,35 @@
 namespace lxgl {
 
 namespace {
-// The API choice of EGL belongs to the calling thread, so every entry binds it again.
-EGLDisplay boundDisplay(int* error)
+std::atomic<long> contextsMade{0};
+std::atomic<long> contextsDestroyed{0};
+
+// The error of the EGL call just made; a call that failed without saying why still fails.
+int failedCallError(int silentError)
 {
-    EGLDisplay display = static_cast<EGLDisplay>(processDisplay(error));
-    if (display != EGL_NO_DISPLAY && !eglBindAPI(EGL_OPENGL_API)) {
-        if (error)
-            *error = eglGetError();
+    const EGLint error = eglGetError();
+    return error == EGL_SUCCESS ? silentError : error;
+}
+
+// The API choice of EGL belongs to the calling thread, so every entry binds it again.
+EGLDisplay boundDisplay(GLFailure* failure)
+{
+    GLFailure displayFailure;
+    EGLDisplay display = static_cast<EGLDisplay>(processDisplay(&displayFailure));
+    if (display == EGL_NO_DISPLAY) {
+        if (failure)
+            *failure = displayFailure;
+        return EGL_NO_DISPLAY;
+    }
+    if (!eglBindAPI(EGL_OPENGL_API)) {
+        if (failure)
+            *failure = {"eglBindAPI", failedCallError(EGL_BAD_PARAMETER)};
         return EGL_NO_DISPLAY;
     }
     return display;
 }
 
-EGLConfig chooseConfig(EGLDisplay display)
+EGLConfig chooseConfig(EGLDisplay display, GLFailure& failure)
 {
     // Drawing goes to a framebuffer object; the config only has to offer desktop OpenGL.
     // (The surface type defaults to windows, which a surfaceless display has none of.)
@@ -31,54 +49,57 @@ EGLConfig chooseConfig(EGLDisplay display)
                                  EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
-    if (!eglChooseConfig(display, attributes, &config, 1, &count) || count < 1)
+    if (!eglChooseConfig(display, attributes, &config, 1, &count) || count < 1) {
+        failure = {"eglChooseConfig", failedCallError(EGL_BAD_CONFIG)};
         return nullptr;
+    }
     return config;
 }
 } // namespace
 
+ContextCounts contextCounts() { return {contextsMade.load(), contextsDestroyed.load()}; }
+
 OffscreenContext::~OffscreenContext() { destroy(); }
 
-OffscreenContext::Step OffscreenContext::create(int width, int height, bool sixteenBit)
+OffscreenContext::Step OffscreenContext::createContext()
 {
-    int error = EGL_SUCCESS;
-    EGLDisplay display = boundDisplay(&error);
-    if (display == EGL_NO_DISPLAY) {
-        m_LastEglError = error;
+    EGLDisplay display = boundDisplay(&m_LastFailure);
+    if (display == EGL_NO_DISPLAY)
         return Step::Display;
-    }
     if (!m_Context) {
-        EGLConfig config = chooseConfig(display);
+        EGLConfig config = chooseConfig(display, m_LastFailure);
+        if (!config)
+            return Step::Context;
         const EGLint attributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT,
                                      EGL_NONE};
-        EGLContext context =
-            config ? eglCreateContext(display, config, EGL_NO_CONTEXT, attributes) : EGL_NO_CONTEXT;
+        EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, attributes);
         if (context == EGL_NO_CONTEXT) {
-            m_LastEglError = config ? eglGetError() : EGL_BAD_CONFIG;
+            m_LastFailure = {"eglCreateContext", failedCallError(EGL_BAD_CONTEXT)};
             return Step::Context;
         }
         m_Context = context;
+        contextsMade.fetch_add(1);
     }
-    m_SixteenBit = sixteenBit;
-    if (!makeCurrent())
-        return Step::MakeCurrent;
-    if (!makeFramebuffer(width, height))
-        return Step::Framebuffer;
-    return Step::Ok;
+    return makeCurrent() ? Step::Ok : Step::MakeCurrent;
+}
+
+OffscreenContext::Step OffscreenContext::create(int width, int height, bool sixteenBit)
+{
+    const Step step = createContext();
+    if (step != Step::Ok)
+        return step;
+    return prepareFramebuffer(width, height, sixteenBit) ? Step::Ok : Step::Framebuffer;
 }
 
 bool OffscreenContext::makeCurrent()
 {
     if (!m_Context)
         return false;
-    int error = EGL_SUCCESS;
-    EGLDisplay display = boundDisplay(&error);
-    if (display == EGL_NO_DISPLAY) {
-        m_LastEglError = error;
+    EGLDisplay display = boundDisplay(&m_LastFailure);
+    if (display == EGL_NO_DISPLAY)
         return false;
-    }
     if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(m_Context))) {
-        m_LastEglError = eglGetError();
+        m_LastFailure = {"eglMakeCurrent", failedCallError(EGL_BAD_ACCESS)};
         return false;
     }
     if (m_Framebuffer)
@@ -100,11 +121,24 @@ void OffscreenContext::doneCurrent()
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }
 
+bool OffscreenContext::prepareFramebuffer(int width, int height, bool sixteenBit)
+{
+    if (!isCurrent() || width <= 0 || height <= 0)
+        return false;
+    if (!m_Framebuffer || sixteenBit != m_SixteenBit) {
+        m_SixteenBit = sixteenBit;
+        return makeFramebuffer(width, height);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    // A call before may have pointed the kept framebuffer's buffers elsewhere.
+    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    return resize(width, height);
+}
+
 bool OffscreenContext::makeFramebuffer(int width, int height)
 {
     deleteFramebuffer();
-    if (width <= 0 || height <= 0)
-        return false;
     glGenFramebuffers(1, &m_Framebuffer);
     glGenRenderbuffers(1, &m_ColourBuffer);
     glGenRenderbuffers(1, &m_DepthStencilBuffer);
@@ -119,7 +153,7 @@ bool OffscreenContext::makeFramebuffer(int width, int height)
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_DepthStencilBuffer);
     glDrawBuffer(GL_COLOR_ATTACHMENT0);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    if (!checkComplete()) {
         deleteFramebuffer();
         return false;
     }
@@ -135,11 +169,23 @@ bool OffscreenContext::allocateStorage(int width, int height)
     glBindRenderbuffer(GL_RENDERBUFFER, m_DepthStencilBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    if (glGetError() != GL_NO_ERROR)
+    const GLenum error = glGetError();
+    if (error != GL_NO_ERROR) {
+        m_LastFailure = {"glRenderbufferStorage", static_cast<int>(error)};
         return false;
+    }
     m_Width = width;
     m_Height = height;
     return true;
+}
+
+bool OffscreenContext::checkComplete()
+{
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status == GL_FRAMEBUFFER_COMPLETE)
+        return true;
+    m_LastFailure = {"glCheckFramebufferStatus", static_cast<int>(status)};
+    return false;
 }
 
 bool OffscreenContext::resize(int width, int height)
@@ -148,7 +194,7 @@ bool OffscreenContext::resize(int width, int height)
         return false;
     if (width == m_Width && height == m_Height)
         return true;
-    return allocateStorage(width, height) && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    return allocateStorage(width, height) && checkComplete();
 }
 
 void OffscreenContext::deleteFramebuffer()
@@ -172,11 +218,13 @@ void OffscreenContext::destroy()
     if (isCurrent() || makeCurrent())
         deleteFramebuffer();
     m_Framebuffer = m_ColourBuffer = m_DepthStencilBuffer = 0;
+    m_Width = m_Height = 0;
     doneCurrent();
     EGLDisplay display = boundDisplay(nullptr);
     if (display != EGL_NO_DISPLAY)
         eglDestroyContext(display, static_cast<EGLContext>(m_Context));
     m_Context = nullptr;
+    contextsDestroyed.fetch_add(1);
 }
 
 } // namespace lxgl

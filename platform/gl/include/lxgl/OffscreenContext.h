@@ -3,12 +3,13 @@
 // to draw into: 8-bit RGBA, or 16-bit RGBA for frames of 16-bit samples, with depth and
 // stencil. The context is made current only on the thread that asks for it.
 #include "lxgl/Export.h"
+#include "lxgl/GLFailure.h"
 
 namespace lxgl {
 
 class LXGL_API OffscreenContext {
 public:
-    // The step of create() that failed, for the caller's report.
+    // The step of create() that failed; lastFailure() names the call and its code.
     enum class Step {
         Ok,
         Display,     // no surfaceless display in this process
@@ -22,11 +23,17 @@ public:
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
 
-    // Makes the context, makes it current on the calling thread and binds a framebuffer of
-    // width x height (positive sizes). Afterwards the context stays current. A context that
-    // exists already is kept and only the framebuffer is made.
+    // Makes the context (unless it exists) and makes it current on the calling thread;
+    // afterwards it stays current.
+    Step createContext();
+    // createContext, then a framebuffer of width x height (positive sizes) bound for
+    // drawing, by prepareFramebuffer.
     Step create(int width, int height, bool sixteenBit);
-    // Reallocates the framebuffer's storage for a new size (the context must be current).
+    // Binds a framebuffer of that size and sample depth (the context must be current). One
+    // that matches is kept as it is; a new size or depth reallocates its storage.
+    bool prepareFramebuffer(int width, int height, bool sixteenBit);
+    // Reallocates the framebuffer's storage for a new size in its depth (the context must
+    // be current).
     bool resize(int width, int height);
     // Makes the context current on the calling thread with its framebuffer bound. False when
     // there is no context or EGL refuses (for example while another thread holds it).
@@ -42,12 +49,13 @@ public:
     bool isSixteenBit() const { return m_SixteenBit; }
     int width() const { return m_Width; }
     int height() const { return m_Height; }
-    // EGL error code of the last failed EGL step (0x3000, EGL_SUCCESS, when none failed).
-    int lastEglError() const { return m_LastEglError; }
+    // The call that failed last and its error code (empty when none has failed).
+    const GLFailure& lastFailure() const { return m_LastFailure; }
 
 private:
     bool makeFramebuffer(int width, int height);
     bool allocateStorage(int width, int height);
+    bool checkComplete();
     void deleteFramebuffer();
 
     void* m_Context = nullptr;
@@ -57,7 +65,14 @@ private:
     bool m_SixteenBit = false;
     int m_Width = 0;
     int m_Height = 0;
-    int m_LastEglError = 0x3000;
+    GLFailure m_LastFailure;
 };
+
+// Contexts made and destroyed in this process so far, by every OffscreenContext.
+struct ContextCounts {
+    long made = 0;
+    long destroyed = 0;
+};
+LXGL_API ContextCounts contextCounts();
 
 } // namespace lxgl
