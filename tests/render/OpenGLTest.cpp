@@ -91,7 +91,7 @@ TEST(LXOpenGLTest, InitTwiceIsIdleAndANewSizeOnlyResizes)
     const unsigned program = gl.getProgram();
     const unsigned char* buffer = gl.readBackBuffer();
     EXPECT_NE(program, 0u);
-    EXPECT_EQ(gl.context().width(), 8);
+    EXPECT_EQ(gl.context()->width(), 8);
 
     gl.init(8, 6, 256, &list);
     EXPECT_EQ(gl.readBackBuffer(), buffer);
@@ -99,8 +99,8 @@ TEST(LXOpenGLTest, InitTwiceIsIdleAndANewSizeOnlyResizes)
 
     gl.init(10, 4, 256, &list);
     EXPECT_EQ(gl.getProgram(), program);
-    EXPECT_EQ(gl.context().width(), 10);
-    EXPECT_EQ(gl.context().height(), 4);
+    EXPECT_EQ(gl.context()->width(), 10);
+    EXPECT_EQ(gl.context()->height(), 4);
     HalfFillRenderer renderer;
     renderer.setSize(10, 4);
     EXPECT_TRUE(gl.drawAndReadBack(&renderer));

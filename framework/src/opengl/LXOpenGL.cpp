@@ -3,6 +3,9 @@
 #include <GL/glew.h>
 
 #include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "helpers/TextFormat.h"
 #include "logging/LXLog.h"
@@ -15,7 +18,7 @@ namespace allplugins {
 
 LXOpenGL::~LXOpenGL()
 {
-    if (m_Initialised || m_ContextMade)
+    if (m_Initialised || m_ContextAcquired)
         release();
 }
 
@@ -43,35 +46,47 @@ void LXOpenGL::init(int width, int height, int format, const ShaderList* shaders
     m_Width = width;
     m_Height = height;
     m_Format = format;
-    if (!m_ContextMade) {
-        m_ContextMade = true;
-        createContext();
-        if (shaders && m_Context.isCurrent())
+    lxgl::OffscreenContext* context = m_Lease.context();
+    if (!m_ContextAcquired) {
+        m_ContextAcquired = true;
+        acquireContext();
+        context = m_Lease.context();
+        if (shaders && m_Lease.ok())
             initGL(*shaders);
+    } else if (context && context->hasFramebuffer() && context->makeCurrent()) {
+        context->resize(width, height);
     }
     m_ReadBack.reset();
     if (width > 0 && height > 0)
         m_ReadBack.reset(new unsigned char[static_cast<size_t>(width) * height * bytesPerPixel()]);
-    if (m_Context.hasFramebuffer() && m_Context.makeCurrent())
-        m_Context.resize(width, height);
     m_Initialised = true;
-    logDebug(L" in openGl init  %p", static_cast<const void*>(&m_Context));
+    logDebug(L" in openGl init  %p", static_cast<const void*>(context));
 }
 
-void LXOpenGL::createContext()
+void LXOpenGL::acquireContext()
 {
-    // The context and its framebuffer stand where a window and its context are made. A
-    // context that cannot be had, or has no framebuffer, is reported when a frame is begun,
-    // with the call that failed.
-    m_Context.create(m_Width, m_Height, m_Format == tplugin::kBufferRGBA16);
-    if (!m_Context.isCurrent())
+    // The thread's context stands where a window and its context are made; a context that
+    // cannot be had, or has no framebuffer, is reported when a frame is begun.
+    m_Lease = lxgl::ContextLease::acquire();
+    if (!m_Lease.ok())
         return;
+    m_Lease.context()->prepareFramebuffer(m_Width, m_Height, m_Format == tplugin::kBufferRGBA16);
     glClearColor(m_ClearColour[0], m_ClearColour[1], m_ClearColour[2], m_ClearColour[3]);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_DEPTH_TEST);
     for (TextureSlot& slot : m_Textures)
         slot.generate();
 }
+
+namespace {
+std::string programKey(const ShaderList& shaders)
+{
+    std::vector<std::pair<int, std::string>> texts;
+    for (const auto& shader : shaders)
+        texts.emplace_back(shader->getKind(), shader->getSource());
+    return lxgl::ProgramCache::keyOf(texts);
+}
+} // namespace
 
 void LXOpenGL::initGL(const ShaderList& shaders)
 {
@@ -80,39 +95,44 @@ void LXOpenGL::initGL(const ShaderList& shaders)
         return;
     }
     m_EntryPointsLoaded = true;
+    // The context keeps the programs it linked: the same texts give the same program,
+    // handed over with its uniforms as linking left them.
+    lxgl::ProgramCache& programs = *m_Lease.programs();
+    const std::string key = programKey(shaders);
+    m_Program = programs.use(key);
+    if (m_Program)
+        return;
     m_Program = glCreateProgram();
     for (const auto& shader : shaders)
         shader->compileAndAttach(m_Program);
     glLinkProgram(m_Program);
     glUseProgram(m_Program);
     printProgramLog(m_Program);
+    // The shaders live on inside the program and go when it is deleted.
+    for (const auto& shader : shaders)
+        glDeleteShader(shader->getShader());
+    programs.keep(key, m_Program);
 }
 
 void LXOpenGL::release()
 {
     m_Initialised = false;
     m_ReadBack.reset();
-    if (m_Context.hasContext()) {
-        // GL names belong to the context: they are deleted while it is current here.
-        if (m_Context.makeCurrent()) {
-            for (TextureSlot& slot : m_Textures)
-                slot.deleteTexture();
-            if (m_Program && m_EntryPointsLoaded) {
-                glUseProgram(0);
-                glDeleteProgram(m_Program);
-            }
-        }
-        m_Context.doneCurrent();
-        m_Context.destroy();
-    }
+    lxgl::OffscreenContext* context = m_Lease.context();
+    // Texture names belong to the context: they are deleted while it is current here.
+    if (context && (context->isCurrent() || context->makeCurrent()))
+        for (TextureSlot& slot : m_Textures)
+            slot.deleteTexture();
+    m_Lease.release();
     m_Program = 0;
     m_EntryPointsLoaded = false;
-    m_ContextMade = false;
+    m_ContextAcquired = false;
 }
 
 void LXOpenGL::reportUnusableContext()
 {
-    const lxgl::GLFailure& failure = m_Context.lastFailure();
+    const lxgl::OffscreenContext* context = m_Lease.context();
+    const lxgl::GLFailure failure = !m_Lease.ok() ? m_Lease.failure() : context ? context->lastFailure() : lxgl::GLFailure{};
     if (!failure) {
         logInfo(L"Error wglMakeCurrent");
         return;
@@ -123,7 +143,8 @@ void LXOpenGL::reportUnusableContext()
 
 bool LXOpenGL::beginFrame(OpenglRenderer* renderer)
 {
-    if (!m_Context.hasFramebuffer() || !m_Context.makeCurrent()) {
+    lxgl::OffscreenContext* context = m_Lease.context();
+    if (!context || !context->hasFramebuffer() || !context->makeCurrent()) {
         reportUnusableContext();
         return false;
     }

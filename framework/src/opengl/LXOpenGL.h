@@ -1,11 +1,14 @@
 #pragma once
-// The off-screen OpenGL surface on which a renderer draws one frame: an EGL context with
-// a framebuffer of the frame's size, ten texture slots (0: the output frame, 1 to 9: extra
-// clip inputs), a read-back buffer and, when the render object registered shaders, the
-// linked GLSL program. Made for one render call and used only on the thread that runs it.
+// The off-screen OpenGL surface on which a renderer draws one frame: the render thread's
+// context with a framebuffer of the frame's size, ten texture slots (0: the output frame,
+// 1 to 9: extra clip inputs), a read-back buffer and, when the render object registered
+// shaders, the linked GLSL program. Made for one render call and used only on the thread
+// that runs it. The context, its framebuffer and its programs outlive the call: the
+// surface acquires them from the thread (in the state of a new context) and releases them
+// back; the texture names and the read-back buffer are the call's own.
 #include <memory>
 
-#include "lxgl/OffscreenContext.h"
+#include "lxgl/ContextLease.h"
 #include "opengl/ShaderSource.h"
 #include "opengl/TextureSlot.h"
 #include "tplugin/BufferFormat.h"
@@ -28,11 +31,13 @@ public:
     LXOpenGL& operator=(const LXOpenGL&) = delete;
 
     // Prepares the surface for frames of width x height in a buffer format. Nothing happens
-    // when it is already prepared for exactly these. The first call makes the context (and,
-    // given shaders, loads the GL entry points and builds the program from them, in order);
-    // later calls keep context, framebuffer format and program and only resize.
+    // when it is already prepared for exactly these. The first call acquires the thread's
+    // context with a framebuffer of that size and format (and, given shaders, loads the GL
+    // entry points and takes the program linked from them, in order, linking it when the
+    // context has none yet); later calls keep context, framebuffer format and program and
+    // only resize.
     void init(int width, int height, int format, const ShaderList* shaders = nullptr);
-    // Frees the read-back buffer and the GL objects and ends the context.
+    // Frees the read-back buffer and the texture names and releases the context.
     void release();
     // The colour glClearColor gets when the context is made.
     void setClearColour(float red, float green, float blue, float alpha);
@@ -67,10 +72,11 @@ public:
     // were loaded for this context.
     unsigned getProgram() const { return m_Program; }
     bool entryPointsLoaded() const { return m_EntryPointsLoaded; }
-    const lxgl::OffscreenContext& context() const { return m_Context; }
+    // The context drawn in; null before the first init and after release.
+    const lxgl::OffscreenContext* context() { return m_Lease.context(); }
 
 private:
-    void createContext();
+    void acquireContext();
     void initGL(const ShaderList& shaders);
     void reportUnusableContext();
 
@@ -78,8 +84,8 @@ private:
     std::unique_ptr<unsigned char[]> m_ReadBack;
     unsigned m_Program = 0;
     bool m_EntryPointsLoaded = false;
-    lxgl::OffscreenContext m_Context;
-    bool m_ContextMade = false;
+    lxgl::ContextLease m_Lease;
+    bool m_ContextAcquired = false;
     int m_Width = 0;
     int m_Height = 0;
     float m_ClearColour[4] = {0.0f, 0.0f, 0.0f, 0.0f};

@@ -1,5 +1,7 @@
 #include "lxgl/EglDisplay.h"
 
+#include <dlfcn.h>
+
 #include <mutex>
 
 #include <EGL/egl.h>
@@ -20,8 +22,19 @@ int failedCallError()
     return error == EGL_SUCCESS ? EGL_NOT_INITIALIZED : error;
 }
 
+// EGL keeps state for every thread that used it, with a destructor that runs when the
+// thread ends. Were EGL unloaded with this library (after the last plug-in), a render
+// thread that lives on would run that destructor in unloaded code when it ends: so EGL
+// stays for the rest of the process, as the display does.
+void keepEglLoaded()
+{
+    if (void* egl = dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE))
+        dlclose(egl);
+}
+
 DisplayState makeDisplay()
 {
+    keepEglLoaded();
     DisplayState state;
     auto getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));

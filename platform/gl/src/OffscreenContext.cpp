@@ -194,7 +194,11 @@ bool OffscreenContext::resize(int width, int height)
         return false;
     if (width == m_Width && height == m_Height)
         return true;
-    return allocateStorage(width, height) && checkComplete();
+    if (allocateStorage(width, height) && checkComplete())
+        return true;
+    // Storage that could not take the new size must not be drawn into at the old one.
+    deleteFramebuffer();
+    return false;
 }
 
 void OffscreenContext::deleteFramebuffer()

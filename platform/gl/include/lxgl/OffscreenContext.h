@@ -30,10 +30,11 @@ public:
     // drawing, by prepareFramebuffer.
     Step create(int width, int height, bool sixteenBit);
     // Binds a framebuffer of that size and sample depth (the context must be current). One
-    // that matches is kept as it is; a new size or depth reallocates its storage.
+    // that matches is kept as it is; a new size or depth reallocates its storage. False,
+    // with no framebuffer left, when that size cannot be had.
     bool prepareFramebuffer(int width, int height, bool sixteenBit);
     // Reallocates the framebuffer's storage for a new size in its depth (the context must
-    // be current).
+    // be current). A size it cannot take leaves no framebuffer.
     bool resize(int width, int height);
     // Makes the context current on the calling thread with its framebuffer bound. False when
     // there is no context or EGL refuses (for example while another thread holds it).
