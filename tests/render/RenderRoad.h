@@ -25,10 +25,12 @@ public:
         ++calls;
         seenAtEntry = {m_BufferFormat, m_NoClear, m_FpsOn, getPackedClearColour(), m_Renderer != nullptr,
                        _pOpengl != nullptr};
-        if (makeRenderer) {
+        if (makeRenderer)
             m_Renderer.reset(makeRenderer());
+        if (installRenderer)
+            installRenderer(m_Renderer);
+        if (m_Renderer)
             m_Renderer->setOwner(this);
-        }
         if (configure)
             configure(*this);
         allplugins::LXBasePluginRender::onRender(frame, lastFrame, third);
@@ -48,6 +50,9 @@ public:
     int calls = 0;
     std::vector<int> extraFrames;
     std::function<allplugins::OpenglRenderer*()> makeRenderer;
+    // Hands over a renderer as an effect does, with its own type (makeRenderer's are all
+    // seen as the base type).
+    std::function<void(allplugins::RendererHolder&)> installRenderer;
     std::function<void(TestRender&)> configure;
     std::function<void(TestRender&)> afterRender;
 };

@@ -232,8 +232,12 @@ void LXBasePluginRender::onRender(int frame, int lastFrame, int)
     const lx2d::PixelFormat pixelFormat = wrapFormatOf(m_BufferFormat);
     logDebug(L"onRender wrapping pixelsOutput as gdi bitmap");
     std::unique_ptr<lx2d::Bitmap> glPicture;
-    const bool drawGL = renderer && renderer->usesGL();
-    if (drawGL) {
+    const bool openglPass = renderer && renderer->usesGL();
+    // A renderer without an OpenGL drawing of its own needs no context: its pass would give
+    // a picture of the surface's clear colour, transparent black. Laid over with its alpha
+    // that changes nothing; format 0 reads back without alpha, and there it is opaque black.
+    const bool emptyOpenglPass = openglPass && m_Renderer.openglPassIsEmpty();
+    if (openglPass && !emptyOpenglPass) {
         prepareOpengl(pixels, width, height, pitch);
         logDebug(L"onRender doOpenglDrawing");
         logDebug(L"onRender _pOpengl->renderBmp");
@@ -247,11 +251,13 @@ void LXBasePluginRender::onRender(int frame, int lastFrame, int)
             logDebug(L"onRender clear back");
             graphics.Clear(lx2d::Color(getPackedClearColour()));
         }
-        if (drawGL) {
+        if (openglPass) {
             logDebug(L"onRender draw image from opengl");
             // A frame that could not be drawn or read back has no picture to lay over.
             if (glPicture)
                 graphics.DrawImage(glPicture.get(), 0, 0);
+            else if (emptyOpenglPass && m_BufferFormat == tplugin::kBufferRGB8)
+                graphics.Clear(lx2d::Color(0xFF000000u));
             logDebug(L"onRender delete opengl bmp");
             glPicture.reset();
         }

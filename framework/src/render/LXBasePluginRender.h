@@ -9,6 +9,11 @@
 //
 // One class serves every plug-in: GPU effects register shaders with addShader; in every
 // other plug-in the shader list stays empty and the OpenGL output builds no program.
+//
+// The OpenGL output of a call draws in the render thread's own context, which lives from
+// call to call and is handed to each call in the state of a new one. A renderer that
+// leaves doOpenglDrawing out draws nothing with OpenGL, and its call makes no context at
+// all, whatever its use-GL flag says (RendererHolder).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -22,6 +27,7 @@
 #include "opengl/ShaderSource.h"
 #include "render/FpsMeter.h"
 #include "render/OpenglRenderer.h"
+#include "render/RendererHolder.h"
 #include "shared/LXSharedData.h"
 #include "torvane/cRefCount.h"
 #include "tplugin/BufferFormat.h"
@@ -104,7 +110,7 @@ protected:
     std::map<int, FrameImage> m_FrameImages;
     ShaderList m_Shaders;
     std::unique_ptr<LXOpenGL> _pOpengl;
-    std::unique_ptr<OpenglRenderer> m_Renderer;
+    RendererHolder m_Renderer;
     FpsMeter m_Fps;
     bool m_FpsOn = false;
     bool m_NoClear = true;

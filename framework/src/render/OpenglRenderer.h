@@ -4,6 +4,11 @@
 // pitch and shared data, and calls its OpenGL pass (doOpenglDrawing, inside the off-screen
 // surface) when use-GL is set and its 2-D pass (render2D, on the output frame) when use-2D
 // is set. The base draws nothing; it supplies the texture, uniform and coordinate helpers.
+//
+// A renderer that draws nothing with OpenGL leaves doOpenglDrawing out (even with use-GL
+// on, as the effect's flags may ask): its render call then makes no OpenGL context, and the
+// frame is what the empty pass would give. An override, even an empty one, is taken as a
+// drawing, and the call makes and uses a context for it (RendererHolder).
 #include "torvane/cPtr.h"
 #include "tplugin/iParameterSet.h"
 
