@@ -75,7 +75,7 @@ void LXOpenGL::acquireContext()
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_DEPTH_TEST);
     for (TextureSlot& slot : m_Textures)
-        slot.generate();
+        slot.generate(m_Lease.textures());
 }
 
 namespace {
@@ -119,10 +119,15 @@ void LXOpenGL::release()
     m_Initialised = false;
     m_ReadBack.reset();
     lxgl::OffscreenContext* context = m_Lease.context();
-    // Texture names belong to the context: they are deleted while it is current here.
-    if (context && (context->isCurrent() || context->makeCurrent()))
-        for (TextureSlot& slot : m_Textures)
+    // Texture names belong to the context: they are deleted (or their storage kept) while
+    // it is current here. Where it cannot be, the context is not used again.
+    const bool current = context && (context->isCurrent() || context->makeCurrent());
+    for (TextureSlot& slot : m_Textures) {
+        if (current)
             slot.deleteTexture();
+        else
+            slot.forget();
+    }
     m_Lease.release();
     m_Program = 0;
     m_EntryPointsLoaded = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "logging/LXLog.h"
+#include "lxgl/TextureStore.h"
 #include "opengl/GLErrors.h"
 #include "tplugin/BufferFormat.h"
 
@@ -19,13 +20,17 @@ struct UploadFormat {
     int bytesPerPixel;
 };
 
+// 8-bit pictures are stored at 8 bits a sample in the order the driver finds best for
+// blue-first data: given the sized RGBA8 it keeps red first and reorders every pixel of every
+// upload (about 4 ms a 1080p frame on llvmpipe, against 1 ms for a plain copy). The samples
+// read are the same either way.
 UploadFormat uploadFormatOf(int format)
 {
     switch (format) {
-    case tplugin::kBufferRGB8: return {GL_RGB8, GL_BGR, GL_UNSIGNED_BYTE, 3};
+    case tplugin::kBufferRGB8: return {GL_RGB, GL_BGR, GL_UNSIGNED_BYTE, 3};
     case tplugin::kBufferRGB16: return {GL_RGB16, GL_BGR, GL_UNSIGNED_SHORT, 6};
     case tplugin::kBufferRGBA16: return {GL_RGBA16, GL_BGRA, GL_UNSIGNED_SHORT, 8};
-    default: return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE, 4};
+    default: return {GL_RGBA, GL_BGRA, GL_UNSIGNED_BYTE, 4};
     }
 }
 
@@ -52,18 +57,31 @@ RowLayout rowLayoutFor(int pitch, int width, int bytesPerPixel)
 
 TextureSlot::~TextureSlot() { deleteTexture(); }
 
-void TextureSlot::generate()
+void TextureSlot::generate(lxgl::TextureStore* store)
 {
     glGenTextures(1, &m_Name);
     m_Generated = true;
+    m_Store = store;
+    m_StoredFormat = 0;
 }
 
 void TextureSlot::deleteTexture()
 {
-    if (m_Generated)
-        glDeleteTextures(1, &m_Name);
+    if (m_Generated) {
+        if (m_Store && m_StoredFormat != 0)
+            m_Store->keep(m_Name, m_StoredWidth, m_StoredHeight, m_StoredFormat);
+        else
+            glDeleteTextures(1, &m_Name);
+    }
+    forget();
+}
+
+void TextureSlot::forget()
+{
     m_Name = 0;
     m_Generated = false;
+    m_Store = nullptr;
+    m_StoredFormat = 0;
 }
 
 void TextureSlot::setSource(const unsigned char* pixels, int width, int height, int pitch, int format)
@@ -86,6 +104,17 @@ bool TextureSlot::upload()
     if (m_Pixels && m_Pitch < rowBytes) {
         logDebug(L"unable to load texture: pitch %d is below the %d bytes of a row", m_Pitch, rowBytes);
         return false;
+    }
+
+    // The first upload of a call may take a texture of this size and format that an
+    // earlier call left with the context: its storage is there, only the pixels change.
+    bool replacePixels = false;
+    if (m_Store && m_StoredFormat == 0 && m_Pixels) {
+        if (const unsigned kept = m_Store->take(m_Width, m_Height, format.internalFormat)) {
+            glDeleteTextures(1, &m_Name);
+            m_Name = kept;
+            replacePixels = true;
+        }
     }
 
     glBindTexture(GL_TEXTURE_2D, m_Name);
@@ -112,9 +141,16 @@ bool TextureSlot::upload()
 
     if (m_Format == tplugin::kBufferRGB8)
         logDebug(L"xcxcxcxcx");
-    glTexImage2D(GL_TEXTURE_2D, 0, format.internalFormat, m_Width, m_Height, 0, format.layout, format.sampleType,
-                 source);
-    checkGlError();
+    if (replacePixels)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_Width, m_Height, format.layout, format.sampleType, source);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, format.internalFormat, m_Width, m_Height, 0, format.layout, format.sampleType,
+                     source);
+    if (checkGlError() && m_StoredFormat == 0) {
+        m_StoredFormat = format.internalFormat;
+        m_StoredWidth = m_Width;
+        m_StoredHeight = m_Height;
+    }
 
     // Later uploads of an effect's own start from the defaults again.
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);

@@ -3,6 +3,10 @@
 // loaded from (pixels not owned, with their size, pitch and buffer format code).
 #include "tplugin/BufferFormat.h"
 
+namespace lxgl {
+class TextureStore;
+}
+
 namespace allplugins {
 
 class TextureSlot {
@@ -12,8 +16,10 @@ public:
     TextureSlot(const TextureSlot&) = delete;
     TextureSlot& operator=(const TextureSlot&) = delete;
 
-    // Creates the GL texture name (a context must be current).
-    void generate();
+    // Creates the GL texture name (a context must be current). Given the context's texture
+    // store, the first upload takes a kept texture of the picture's size and format from it
+    // in place of the new one, and deleting the texture gives its storage back to it.
+    void generate(lxgl::TextureStore* store = nullptr);
     // Stores the picture; nothing is uploaded yet.
     void setSource(const unsigned char* pixels, int width, int height, int pitch, int format);
     // Sends the picture to the texture, as what its format is (8-bit BGR or BGRA, 16-bit BGR
@@ -23,8 +29,12 @@ public:
     // on: enables 2-D texturing and binds the slot's texture (false, with a debug line,
     // when there is no GL name). off: disables 2-D texturing.
     bool enable(bool on);
-    // Deletes the GL texture while its context is current; the slot can be generated again.
+    // Deletes the GL texture while its context is current (or gives it back to the store);
+    // the slot can be generated again.
     void deleteTexture();
+    // Lets go of the GL texture without a GL call, for a context that is not current here
+    // and will not be used again.
+    void forget();
 
     unsigned name() const { return m_Name; }
     bool isGenerated() const { return m_Generated; }
@@ -37,6 +47,11 @@ public:
 private:
     unsigned m_Name = 0;
     bool m_Generated = false;
+    lxgl::TextureStore* m_Store = nullptr;
+    // The internal format of the storage the first upload gave the texture; 0 before it.
+    int m_StoredFormat = 0;
+    int m_StoredWidth = 0;
+    int m_StoredHeight = 0;
     const unsigned char* m_Pixels = nullptr;
     int m_Width = 0;
     int m_Height = 0;

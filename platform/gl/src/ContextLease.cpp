@@ -17,16 +17,18 @@ namespace lxgl {
 struct ContextLease::Slot {
     OffscreenContext context;
     ProgramCache programs;
+    TextureStore textures;
     ContextHandover handover;
     bool kept = false;     // the kept context of a thread (else one lease's own)
     bool leased = false;   // a render call holds it
     bool replace = false;  // could not be brought back: the next acquire makes it anew
     bool orphaned = false; // its thread ended, or the library unloaded, while it was leased
 
-    // Ends the context and, with it, its programs.
+    // Ends the context and, with it, its programs and textures.
     void end()
     {
         programs.forget();
+        textures.forget();
         context.destroy();
     }
 };
@@ -198,6 +200,8 @@ bool ContextLease::isKept() const { return m_Slot && m_Slot->kept; }
 OffscreenContext* ContextLease::context() { return m_Slot ? &m_Slot->context : nullptr; }
 
 ProgramCache* ContextLease::programs() { return m_Slot ? &m_Slot->programs : nullptr; }
+
+TextureStore* ContextLease::textures() { return m_Slot ? &m_Slot->textures : nullptr; }
 
 void ContextLease::release()
 {

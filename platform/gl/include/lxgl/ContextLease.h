@@ -1,9 +1,10 @@
 #pragma once
 // The OpenGL context of one render call. Each render thread keeps one context alive from
 // call to call: a lease makes it current on the thread and hands it over in the state of a
-// new context; releasing the lease brings it back to that state, keeps its framebuffer and
-// its linked programs, and leaves the thread without a current context. A thread's kept
-// context ends when the thread ends or when this library unloads (and with the process).
+// new context; releasing the lease brings it back to that state, keeps its framebuffer,
+// its linked programs and its texture storage, and leaves the thread without a current
+// context. A thread's kept context ends when the thread ends or when this library unloads
+// (and with the process).
 //
 // LX_GL_FRESH_CONTEXT=1 in the environment restores a context made for each lease and
 // destroyed with it, as a comparison for anything the kept context might change.
@@ -14,6 +15,7 @@
 #include "lxgl/GLFailure.h"
 #include "lxgl/OffscreenContext.h"
 #include "lxgl/ProgramCache.h"
+#include "lxgl/TextureStore.h"
 
 namespace lxgl {
 
@@ -45,9 +47,11 @@ public:
     // Whether this is the thread's kept context rather than one for this lease alone.
     bool isKept() const;
 
-    // The leased context and its programs; null for a lease that holds nothing.
+    // The leased context, its programs and its kept textures; null for a lease that holds
+    // nothing.
     OffscreenContext* context();
     ProgramCache* programs();
+    TextureStore* textures();
 
     // Hands the context back, on the thread that acquired it. A context that cannot be
     // brought back to the state of a new one (released on another thread, or left with its
