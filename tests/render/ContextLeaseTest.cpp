@@ -7,9 +7,12 @@
 #include <GL/glew.h>
 
 #include <EGL/egl.h>
+#include <dirent.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <condition_variable>
+#include <fstream>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
@@ -335,6 +338,66 @@ TEST(ContextLeaseDeathTest, TheProcessEndsCleanlyWhileRenderThreadsStillLive)
             std::unique_lock<std::mutex> lock(mutex);
             ready.wait(lock, [&] { return drawn == 4; });
             std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+namespace {
+// Threads of llvmpipe's rasteriser in this process.
+int rasteriserThreads()
+{
+    int count = 0;
+    if (DIR* tasks = opendir("/proc/self/task")) {
+        while (dirent* entry = readdir(tasks)) {
+            std::ifstream comm(std::string("/proc/self/task/") + entry->d_name + "/comm");
+            std::string name;
+            if (std::getline(comm, name) && name.rfind("llvmpipe-", 0) == 0)
+                ++count;
+        }
+        closedir(tasks);
+    }
+    return count;
+}
+} // namespace
+
+TEST(ContextLeaseDeathTest, RenderThreadsShareOneRasteriserOfTheCoresTheProcessMayUse)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    if (CPU_COUNT(&allowed) < 2)
+        GTEST_SKIP() << "one core: nothing to restrict";
+    // A process allowed two cores, with four render threads holding contexts at once,
+    // runs two rasteriser threads: no more busy threads than cores, however many contexts.
+    EXPECT_EXIT(
+        {
+            cpu_set_t two;
+            CPU_ZERO(&two);
+            for (int cpu = 0, picked = 0; cpu < CPU_SETSIZE && picked < 2; ++cpu)
+                if (CPU_ISSET(cpu, &allowed)) {
+                    CPU_SET(cpu, &two);
+                    ++picked;
+                }
+            sched_setaffinity(0, sizeof two, &two);
+            unsetenv("LP_NUM_THREADS");
+            std::vector<std::thread> threads;
+            std::mutex mutex;
+            std::condition_variable allDrawn;
+            int drawn = 0;
+            for (int t = 0; t < 4; ++t)
+                threads.emplace_back([&] {
+                    ContextLease lease = ContextLease::acquire();
+                    glClear(GL_COLOR_BUFFER_BIT);
+                    glFinish();
+                    std::unique_lock<std::mutex> lock(mutex);
+                    ++drawn;
+                    allDrawn.notify_all();
+                    allDrawn.wait(lock, [&] { return drawn == 4; });
+                });
+            for (std::thread& thread : threads)
+                thread.join();
+            std::exit(rasteriserThreads() == 2 ? 0 : 10 + rasteriserThreads());
         },
         ::testing::ExitedWithCode(0), "");
 }

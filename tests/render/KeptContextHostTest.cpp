@@ -1,7 +1,11 @@
 // Every GPU plug-in through lxhost with the render thread's kept context and with a fresh
-// context for every call (LX_GL_FRESH_CONTEXT=1): the frames are the same to the byte.
+// context for every call (LX_GL_FRESH_CONTEXT=1): the frames are the same to the byte. And
+// the driver's shader cache, which later processes reuse, in the user's cache folder.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
 
 #include "LxhostRunner.h"
@@ -50,3 +54,20 @@ INSTANTIATE_TEST_SUITE_P(
         std::string name = std::string(info.param.plugin).substr(std::string("Lumivex_").size());
         return *info.param.settings ? name + "_set" : name;
     });
+
+TEST(GLPlatformHostTest, CompiledShadersAreCachedInTheUsersCacheFolder)
+{
+    char name[] = "/tmp/lx-cache-XXXXXX";
+    ASSERT_NE(::mkdtemp(name), nullptr);
+    struct RemovedAtEnd {
+        std::filesystem::path path;
+        ~RemovedAtEnd() { std::filesystem::remove_all(path); }
+    } folder{name};
+    const LxhostFrames run = LxhostRunner()
+                                 .withEnvironment("XDG_CACHE_HOME", name)
+                                 .renderFrames("Lumivex_LXgpuMonochrome", "--input bars --size 16x9 --frames 1-1");
+    EXPECT_EQ(run.status, 0) << run.log;
+    const std::filesystem::path cache = folder.path / "mesa_shader_cache";
+    ASSERT_TRUE(std::filesystem::is_directory(cache));
+    EXPECT_FALSE(std::filesystem::is_empty(cache));
+}
