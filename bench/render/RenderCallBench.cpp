@@ -1,15 +1,19 @@
 // One OpenGL render call of a point-wise shader effect at 1920x1080, as the frame pipeline
-// runs it with a context made for the call:
-//   BM_RenderCallWhole  - renderFrame of a render object: copy, context, program, upload,
-//                         draw, read-back, overlay onto the output, teardown;
-//   BM_RenderCallSteps  - the OpenGL steps one by one with the same building blocks, each
-//                         finished (glFinish) before the next is timed; their means in ms are
-//                         the counters context, compile_link, upload, draw, read_back, teardown.
+// runs it:
+//   BM_RenderCallWhole/0 - renderFrame of a render object in the render thread's kept
+//                          context: copy, program from the context's cache, upload into the
+//                          kept texture storage, draw, read-back, overlay onto the output;
+//   BM_RenderCallWhole/1 - the same with a context made for every call (LX_GL_FRESH_CONTEXT=1):
+//                          context, program, texture and teardown every time;
+//   BM_RenderCallSteps   - the OpenGL steps of a call with a new context one by one, each
+//                          finished (glFinish) before the next is timed; their means in ms are
+//                          the counters context, compile_link, upload, draw, read_back, teardown.
 #include <benchmark/benchmark.h>
 
 #include <GL/glew.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -153,6 +157,9 @@ public:
 
 void BM_RenderCallWhole(benchmark::State& state)
 {
+    const bool fresh = state.range(0) == 1;
+    if (fresh)
+        setenv("LX_GL_FRESH_CONTEXT", "1", 1);
     cPtr<Source> source(new Source());
     cPtr<Result> result(new Result());
     cPtr<Context> context(new Context(source));
@@ -162,8 +169,10 @@ void BM_RenderCallWhole(benchmark::State& state)
     for (auto _ : state)
         render->renderFrame(1, 1, 0, context);
     state.SetItemsProcessed(state.iterations());
+    state.SetLabel(fresh ? "context made every call" : "kept context");
+    unsetenv("LX_GL_FRESH_CONTEXT");
 }
-BENCHMARK(BM_RenderCallWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderCallWhole)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // --- the same OpenGL steps, one at a time ----------------------------------------------
 
