@@ -69,6 +69,14 @@ per_frame() {
     esac
 }
 
+# The first time over the second, to two decimals ("-" when either is not a time).
+ratio() {
+    case "$1$2" in
+        *failed* | "" ) echo - ;;
+        *) awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }' ;;
+    esac
+}
+
 # True when every time given is a time, not "failed".
 all_timed() {
     for t in "$@"; do

@@ -21,7 +21,7 @@ MONO_FF="format=bgra,colorchannelmixer=rr=0.2126:rg=0.7152:rb=0.0722:gr=0.2126:g
 SOLO_FF="format=bgra,colorchannelmixer=rr=0:rb=1:gg=0:gb=1:bb=1"
 INTERLACE_FF="format=bgra,geq=r='r(X,Y)':g='g(X,Y)':b='b(X,Y)':a='if(mod(Y,2),0,alpha(X,Y))'"
 
-printf "%-26s %10s   %-34s %10s\n" "lxhost plug-in" "ms/frame" "FFmpeg filter" "ms/frame"
+printf "%-26s %10s   %-34s %10s %7s\n" "lxhost plug-in" "ms/frame" "FFmpeg filter" "ms/frame" "ratio"
 row() {
     plugin=$1
     label=$2
@@ -33,7 +33,7 @@ row() {
     lx=$(host_ms "$PLUGINS/$plugin.so")
     ff=$(ffmpeg_ms "$filter")
     note_times "$lx" "$ff"
-    printf "%-26s %10s   %-34s %10s\n" "$plugin" "$(per_frame "$lx")" "$label" "$(per_frame "$ff")"
+    printf "%-26s %10s   %-34s %10s %7s\n" "$plugin" "$(per_frame "$lx")" "$label" "$(per_frame "$ff")" "$(ratio "$lx" "$ff")"
 }
 row Lumivex_LXgpuScanlines "geq (sine row gain)" "$SCANLINES_FF"
 row Lumivex_LXgpuMatrixRGB "colorchannelmixer (identity)" "$MATRIX_FF"

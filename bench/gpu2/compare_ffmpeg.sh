@@ -1,10 +1,11 @@
 #!/bin/sh
-# Six GPU plug-ins at 1920x1080 (mosaic, pencil sketch, bloom, film grain, sharpen,
-# dilate): lxhost renders FRAMES frames (100) of its default clip (colour bars) through each
-# with its page defaults and writes no files; where FFmpeg has a neighbouring filter
-# (dilation, a 3 x 3 convolution, noise) it runs it over as many generated frames of the
-# same size, in BGRA. Bloom is timed at its default 10 passes and at the page's maximum of
-# 25. Whole-process time in milliseconds a frame, best of RUNS runs (3; the first run also
+# Seven GPU plug-ins at 1920x1080 (tube-gun, mosaic, pencil sketch, bloom, film grain,
+# sharpen, dilate): lxhost renders FRAMES frames (100) of its default clip (colour bars)
+# through each with its page defaults and writes no files; FFmpeg runs its neighbouring
+# filter (a channel shift, tile averages, a Sobel edge, a box blur laid over with screen, a
+# 3 x 3 convolution, noise, dilation) over as many generated frames of the same size, in
+# BGRA. Bloom is timed at its default 10 passes and at the page's maximum of 25.
+# Whole-process time in milliseconds a frame, best of RUNS runs (3; the first run also
 # warms Mesa's shader cache).
 #
 # Bloom reads (2n)^2 + 1 texels a pixel, so its rows take long on a software rasteriser:
@@ -21,12 +22,17 @@ use_lxhost "${1:-$ROOT/build}"
 # 2 x its difference from the mean of its eight neighbours) as a 3 x 3 kernel; temporal
 # uniform noise on every plane.
 SHARPEN_KERNEL="-1 -1 -1 -1 12 -1 -1 -1 -1"
+TUBEGUNS_FF="format=bgra,rgbashift=rh=-6:bh=6"
+# The mosaic's page default makes tiles of 9/1000 of the width, 1.5 times that of the height.
+MOSAIC_FF="format=bgra,pixelize=w=17:h=15"
+PENCIL_FF="format=bgra,sobel"
+BLOOM_FF="format=bgra,split[a][b];[b]boxblur=10:1[c];[a][c]blend=all_mode=screen"
 DILATE_FF="format=bgra,dilation"
 SHARPEN_FF="format=bgra,convolution=0m='$SHARPEN_KERNEL':1m='$SHARPEN_KERNEL':2m='$SHARPEN_KERNEL':0rdiv=1/4:1rdiv=1/4:2rdiv=1/4"
 GRAIN_FF="format=bgra,noise=alls=10:allf=t+u"
 
 echo "$FRAMES frames of $SIZE, best of $RUNS runs"
-printf "%-32s %10s   %-30s %10s\n" "lxhost plug-in" "ms/frame" "FFmpeg filter" "ms/frame"
+printf "%-32s %10s   %-30s %10s %7s\n" "lxhost plug-in" "ms/frame" "FFmpeg filter" "ms/frame" "ratio"
 # row PLUGIN LABEL FFMPEG_LABEL FFMPEG_FILTER [--set ...]: FFmpeg columns stay empty
 # without a filter.
 row() {
@@ -44,15 +50,16 @@ row() {
     if [ -n "$filter" ]; then
         ff=$(ffmpeg_ms "$filter")
         note_times "$ff"
-        printf "%-32s %10s   %-30s %10s\n" "$label" "$(per_frame "$lx")" "$ff_label" "$(per_frame "$ff")"
+        printf "%-32s %10s   %-30s %10s %7s\n" "$label" "$(per_frame "$lx")" "$ff_label" "$(per_frame "$ff")" "$(ratio "$lx" "$ff")"
     else
         printf "%-32s %10s   %-30s %10s\n" "$label" "$(per_frame "$lx")" "-" "-"
     fi
 }
-row Lumivex_LXgpuMosaic "Lumivex_LXgpuMosaic" "" ""
-row Lumivex_LXgpuPencil "Lumivex_LXgpuPencil" "" ""
-row Lumivex_gpuBloom "Lumivex_gpuBloom (10 passes)" "" ""
-row Lumivex_gpuBloom "Lumivex_gpuBloom (25 passes)" "" "" --set iterations=25
+row Lumivex_LXgpuTubeguns "Lumivex_LXgpuTubeguns" "rgbashift (red, blue by 6)" "$TUBEGUNS_FF"
+row Lumivex_LXgpuMosaic "Lumivex_LXgpuMosaic" "pixelize (17 x 15)" "$MOSAIC_FF"
+row Lumivex_LXgpuPencil "Lumivex_LXgpuPencil" "sobel" "$PENCIL_FF"
+row Lumivex_gpuBloom "Lumivex_gpuBloom (10 passes)" "boxblur 21x21, screen" "$BLOOM_FF"
+row Lumivex_gpuBloom "Lumivex_gpuBloom (25 passes)" "boxblur 21x21, screen" "$BLOOM_FF" --set iterations=25
 row Lumivex_LXgpuFilmgrain "Lumivex_LXgpuFilmgrain" "noise (temporal, uniform)" "$GRAIN_FF"
 row Lumivex_LXgpuSharpen "Lumivex_LXgpuSharpen" "convolution (3x3 sharpen)" "$SHARPEN_FF"
 row Lumivex_LXgpuDilate "Lumivex_LXgpuDilate" "dilation (3x3 maximum)" "$DILATE_FF"
