@@ -114,7 +114,7 @@ void leaveEverythingChanged()
     glEnable(0x7FFF); // leaves GL_INVALID_ENUM pending
 }
 
-// What the GL specification gives a new context, checked one by one.
+// The values OpenGL gives a new context, checked one by one.
 void expectTheStateOfANewContext()
 {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

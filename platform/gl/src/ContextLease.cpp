@@ -209,10 +209,14 @@ void ContextLease::release()
         return;
     std::shared_ptr<Slot> slot = std::move(m_Slot);
     m_Slot = nullptr;
+    const bool wasCurrent = ok();
+    m_Step = OffscreenContext::Step::Context;
+    m_Failure = {};
 
     // Only the thread that holds the context can bring it back; elsewhere EGL refuses it.
     bool restored = false;
-    if (ok() && m_Thread == std::this_thread::get_id() && (slot->context.isCurrent() || slot->context.makeCurrent())) {
+    if (wasCurrent && m_Thread == std::this_thread::get_id() &&
+        (slot->context.isCurrent() || slot->context.makeCurrent())) {
         restored = slot->handover.restore();
         slot->context.doneCurrent();
     }

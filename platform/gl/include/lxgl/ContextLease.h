@@ -40,9 +40,9 @@ public:
     // asked for, a context for this lease alone. ok() tells whether it could be made current.
     static ContextLease acquire();
 
+    // Whether the lease holds a context made current (false once it is released).
     bool ok() const { return m_Step == OffscreenContext::Step::Ok; }
-    // The step that failed and the call and code behind it, when !ok().
-    OffscreenContext::Step failedStep() const { return m_Step; }
+    // The call that failed and its code, when acquire could not make the context current.
     const GLFailure& failure() const { return m_Failure; }
     // Whether this is the thread's kept context rather than one for this lease alone.
     bool isKept() const;
