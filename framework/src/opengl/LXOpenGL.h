@@ -3,9 +3,9 @@
 // context with a framebuffer of the frame's size, ten texture slots (0: the output frame,
 // 1 to 9: extra clip inputs), a read-back buffer and, when the render object registered
 // shaders, the linked GLSL program. Made for one render call and used only on the thread
-// that runs it. The context, its framebuffer and its programs outlive the call: the
-// surface acquires them from the thread (in the state of a new context) and releases them
-// back; the texture names and the read-back buffer are the call's own.
+// that runs it. The context, its framebuffer, its programs and its texture storage outlive
+// the call: the surface acquires them from the thread (in the state of a new context) and
+// releases them back; the texture names and the read-back buffer are the call's own.
 #include <memory>
 
 #include "lxgl/ContextLease.h"
@@ -39,7 +39,7 @@ public:
     void init(int width, int height, int format, const ShaderList* shaders = nullptr);
     // Frees the read-back buffer and the texture names and releases the context.
     void release();
-    // The colour glClearColor gets when the context is made.
+    // The colour glClearColor gets when the surface acquires its context.
     void setClearColour(float red, float green, float blue, float alpha);
 
     // Makes the context current, sets the viewport and the drawing space (one unit a pixel
