@@ -20,24 +20,16 @@
 #include <thread>
 #include <vector>
 
+#include "KeptContextSupport.h"
 #include "lxgl/ContextLease.h"
 #include "lxgl/EntryPoints.h"
 
 using lxgl::ContextLease;
+using lxtest::FreshContexts;
+using lxtest::onNewThread;
 
 namespace {
 // Runs a function on a thread of its own and waits for the thread to end.
-void onNewThread(const std::function<void()>& body)
-{
-    std::thread thread(body);
-    thread.join();
-}
-
-struct FreshContexts {
-    FreshContexts() { setenv("LX_GL_FRESH_CONTEXT", "1", 1); }
-    ~FreshContexts() { unsetenv("LX_GL_FRESH_CONTEXT"); }
-};
-
 long made() { return lxgl::contextCounts().made; }
 long destroyed() { return lxgl::contextCounts().destroyed; }
 

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "KeptContextSupport.h"
 #include "lxhost/ClipTiming.h"
 #include "lxhost/EffectSession.h"
 #include "lxhost/FrameProvider.h"
@@ -22,6 +23,8 @@
 #include "lxhost/HostSource.h"
 #include "lxhost/PluginLibrary.h"
 #include "lxhost/RenderClock.h"
+
+using lxtest::FreshContexts;
 
 namespace {
 using namespace lxhost;
@@ -73,11 +76,6 @@ struct Effect {
         const Picture& picture = session->render(frame);
         return std::vector<uint8_t>(picture.bytes(), picture.bytes() + picture.byteCount());
     }
-};
-
-struct FreshContexts {
-    FreshContexts() { setenv("LX_GL_FRESH_CONTEXT", "1", 1); }
-    ~FreshContexts() { unsetenv("LX_GL_FRESH_CONTEXT"); }
 };
 
 // The kept contexts the GL platform library holds, asked through the loader so that this

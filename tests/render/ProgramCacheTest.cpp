@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FakeService.h"
+#include "KeptContextSupport.h"
 #include "LogLines.h"
 #include "lxgl/ContextLease.h"
 #include "lxgl/EntryPoints.h"
@@ -25,14 +26,9 @@ using allplugins::ShaderList;
 using allplugins::ShaderSource;
 using lxgl::ContextLease;
 using lxgl::ProgramCache;
+using lxtest::onNewThread;
 
 namespace {
-void onNewThread(const std::function<void()>& body)
-{
-    std::thread thread(body);
-    thread.join();
-}
-
 const char* const kVertex = "#version 400 compatibility\n"
                             "void main() { gl_Position = ftransform(); }\n";
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GLTestRenderers.h"
+#include "KeptContextSupport.h"
 #include "lxgl/ContextLease.h"
 #include "lxgl/EntryPoints.h"
 #include "lxgl/TextureStore.h"
@@ -22,15 +23,11 @@ using allplugins::LXOpenGL;
 using allplugins::TextureSlot;
 using lxgl::ContextLease;
 using lxgl::TextureStore;
+using lxtest::FreshContexts;
 using lxtest::TestPicture;
+using lxtest::onNewThread;
 
 namespace {
-void onNewThread(const std::function<void()>& body)
-{
-    std::thread thread(body);
-    thread.join();
-}
-
 int parameter(GLenum name)
 {
     GLint value = 0;
@@ -207,8 +204,7 @@ TEST(TextureStoreTest, ASlotTheNextCallDoesNotUploadIsEmptyAsInANewContext)
         return second;
     };
     const std::vector<unsigned char> kept = twoCalls();
-    setenv("LX_GL_FRESH_CONTEXT", "1", 1);
+    FreshContexts freshContexts;
     const std::vector<unsigned char> fresh = twoCalls();
-    unsetenv("LX_GL_FRESH_CONTEXT");
     EXPECT_EQ(kept, fresh);
 }
