@@ -91,37 +91,22 @@ void writeMatrix(GLint location, GLenum type, const void* bytes)
     }
 }
 
+// The setters of one to four components, by base type.
+template <class T>
+using VectorSetter = void (*)(GLint, GLsizei, const T*);
+constexpr VectorSetter<GLfloat> kFloatSetters[4] = {glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
+constexpr VectorSetter<GLint> kIntSetters[4] = {glUniform1iv, glUniform2iv, glUniform3iv, glUniform4iv};
+constexpr VectorSetter<GLuint> kUnsignedSetters[4] = {glUniform1uiv, glUniform2uiv, glUniform3uiv, glUniform4uiv};
+constexpr VectorSetter<GLdouble> kDoubleSetters[4] = {glUniform1dv, glUniform2dv, glUniform3dv, glUniform4dv};
+
 void writeVector(GLint location, Base base, int components, const void* bytes)
 {
-    const auto* f = static_cast<const GLfloat*>(bytes);
-    const auto* i = static_cast<const GLint*>(bytes);
-    const auto* u = static_cast<const GLuint*>(bytes);
-    const auto* d = static_cast<const GLdouble*>(bytes);
+    const int i = components - 1;
     switch (base) {
-    case Base::Float:
-        components == 1 ? glUniform1fv(location, 1, f)
-        : components == 2 ? glUniform2fv(location, 1, f)
-        : components == 3 ? glUniform3fv(location, 1, f)
-                          : glUniform4fv(location, 1, f);
-        break;
-    case Base::Int:
-        components == 1 ? glUniform1iv(location, 1, i)
-        : components == 2 ? glUniform2iv(location, 1, i)
-        : components == 3 ? glUniform3iv(location, 1, i)
-                          : glUniform4iv(location, 1, i);
-        break;
-    case Base::UInt:
-        components == 1 ? glUniform1uiv(location, 1, u)
-        : components == 2 ? glUniform2uiv(location, 1, u)
-        : components == 3 ? glUniform3uiv(location, 1, u)
-                          : glUniform4uiv(location, 1, u);
-        break;
-    case Base::Double:
-        components == 1 ? glUniform1dv(location, 1, d)
-        : components == 2 ? glUniform2dv(location, 1, d)
-        : components == 3 ? glUniform3dv(location, 1, d)
-                          : glUniform4dv(location, 1, d);
-        break;
+    case Base::Float: kFloatSetters[i](location, 1, static_cast<const GLfloat*>(bytes)); break;
+    case Base::Int: kIntSetters[i](location, 1, static_cast<const GLint*>(bytes)); break;
+    case Base::UInt: kUnsignedSetters[i](location, 1, static_cast<const GLuint*>(bytes)); break;
+    case Base::Double: kDoubleSetters[i](location, 1, static_cast<const GLdouble*>(bytes)); break;
     }
 }
 } // namespace
