@@ -12,6 +12,7 @@
 #include "lx2d/Graphics.h"
 #include "lxgl/OffscreenContext.h"
 #include "render/RendererHolder.h"
+#include "tplugin/BufferFormat.h"
 
 using allplugins::OpenglRenderer;
 using allplugins::RendererHolder;
@@ -122,16 +123,19 @@ TEST_P(EmptyOpenglPassFormatTest, NoContextIsMadeAndTheFrameIsTheOneTheEmptyPass
     EXPECT_EQ(madeWithout, 0);
     EXPECT_EQ(madeWith, 1);
     EXPECT_EQ(without, with);
-    if (param.format == 0) {
+    if (param.format == tplugin::kBufferRGB8) {
         // Read back without alpha, the empty pass is opaque black outside the 2-D drawing.
         for (size_t i = 0; i < without.size(); i += 3) {
             const size_t x = (i / 3) % 5;
-            if (x != 1 && x != 2)
+            if (x != 1 && x != 2) {
                 ASSERT_EQ(without[i] + without[i + 1] + without[i + 2], 0) << "pixel " << i / 3;
+            }
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(FormatsAndClearing, EmptyOpenglPassFormatTest,
-                         ::testing::Values(PassCase{0, true}, PassCase{0, false}, PassCase{256, true},
-                                           PassCase{256, false}, PassCase{272, true}, PassCase{272, false}));
+                         ::testing::Values(PassCase{tplugin::kBufferRGB8, true}, PassCase{tplugin::kBufferRGB8, false},
+                                           PassCase{tplugin::kBufferRGBA8, true}, PassCase{tplugin::kBufferRGBA8, false},
+                                           PassCase{tplugin::kBufferRGBA16, true},
+                                           PassCase{tplugin::kBufferRGBA16, false}));

@@ -1,5 +1,5 @@
-// Every GPU plug-in through lxhost with the render thread's kept context and with a fresh
-// context for every call (LX_GL_FRESH_CONTEXT=1): the frames are the same to the byte. And
+// Every plug-in of the build through lxhost with the render thread's kept context and with a
+// fresh context for every call (LX_GL_FRESH_CONTEXT=1): the frames are the same to the byte. And
 // the driver's shader cache, which later processes reuse, in the user's cache folder.
 #include <gtest/gtest.h>
 
@@ -7,20 +7,34 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "BuiltPlugins.h"
 #include "LxhostRunner.h"
 
 namespace {
 using lxtest::LxhostFrames;
 using lxtest::LxhostRunner;
 
-// Deliverable and settings: the page defaults, and for a few the settings that change the
-// most state a call leaves behind (more uniforms, other texture reads).
+// Deliverable and settings: every plug-in the build defines at its page defaults (one that
+// asks for OpenGL but draws nothing makes no context either way), and for a few the
+// settings that change the most state a call leaves behind (more uniforms, other texture
+// reads).
 struct GpuRun {
-    const char* plugin;
-    const char* settings;
+    std::string plugin;
+    std::string settings;
     friend void PrintTo(const GpuRun& run, std::ostream* out) { *out << run.plugin << " " << run.settings; }
 };
+
+std::vector<GpuRun> runs()
+{
+    std::vector<GpuRun> list;
+    for (const std::string& plugin : lxtest::builtPlugins())
+        list.push_back({plugin, ""});
+    list.push_back({"Lumivex_LXgpuTubeguns", "--set red.x=-6 --set RotateB=0.5 --set zoomR=1.01"});
+    list.push_back({"Lumivex_LXgpuMonochrome", "--set CCIR=true"});
+    return list;
+}
 
 class KeptContextHostTest : public ::testing::TestWithParam<GpuRun> {};
 } // namespace
@@ -29,7 +43,7 @@ TEST_P(KeptContextHostTest, KeptAndFreshContextsGiveTheSameFrames)
 {
     const GpuRun run = GetParam();
     // Three frames of the moving bars: the later ones draw in the context the first left.
-    const std::string arguments = std::string("--input bars --size 48x27 --frames 1-3 ") + run.settings;
+    const std::string arguments = "--input bars --size 48x27 --frames 1-3 " + run.settings;
     const LxhostFrames kept = LxhostRunner().renderFrames(run.plugin, arguments);
     ASSERT_EQ(kept.status, 0) << kept.log;
     ASSERT_EQ(kept.frames.size(), 3u * 48 * 27 * 4);
@@ -40,20 +54,11 @@ TEST_P(KeptContextHostTest, KeptAndFreshContextsGiveTheSameFrames)
     EXPECT_EQ(kept.log, fresh.log);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GpuPlugins, KeptContextHostTest,
-    ::testing::Values(GpuRun{"Lumivex_LXgpuTubeguns", ""},
-                      GpuRun{"Lumivex_LXgpuTubeguns", "--set red.x=-6 --set RotateB=0.5 --set zoomR=1.01"},
-                      GpuRun{"Lumivex_LXgpuMatrixRGB", ""}, GpuRun{"Lumivex_LXgpuMosaic", ""},
-                      GpuRun{"Lumivex_LXgpuMonochrome", ""}, GpuRun{"Lumivex_LXgpuMonochrome", "--set CCIR=true"},
-                      GpuRun{"Lumivex_LXgpuPencil", ""}, GpuRun{"Lumivex_gpuBloom", ""},
-                      GpuRun{"Lumivex_LXgpuScanlines", ""}, GpuRun{"Lumivex_LXgpuSoloRGB", ""},
-                      GpuRun{"Lumivex_LXgpuFilmgrain", ""}, GpuRun{"Lumivex_LXgpuSharpen", ""},
-                      GpuRun{"Lumivex_LXInterlace3D", ""}, GpuRun{"Lumivex_LXgpuDilate", ""}),
-    [](const ::testing::TestParamInfo<GpuRun>& info) {
-        std::string name = std::string(info.param.plugin).substr(std::string("Lumivex_").size());
-        return *info.param.settings ? name + "_set" : name;
-    });
+INSTANTIATE_TEST_SUITE_P(EveryPlugin, KeptContextHostTest, ::testing::ValuesIn(runs()),
+                         [](const ::testing::TestParamInfo<GpuRun>& info) {
+                             std::string name = info.param.plugin.substr(std::string("Lumivex_").size());
+                             return info.param.settings.empty() ? name : name + "_set";
+                         });
 
 TEST(GLPlatformHostTest, CompiledShadersAreCachedInTheUsersCacheFolder)
 {

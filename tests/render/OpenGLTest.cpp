@@ -256,12 +256,12 @@ TEST(LXOpenGLTest, AFramebufferThatCannotBeMadeNamesTheRefusingStepInTheFrameLin
     GLint largest = 0;
     {
         LXOpenGL probe;
-        probe.init(2, 2, 256);
+        probe.init(2, 2, tplugin::kBufferRGBA8);
         glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
     }
     ASSERT_GT(largest, 0);
     LXOpenGL gl;
-    gl.init(largest + 1, 2, 256); // one column more than a renderbuffer can hold
+    gl.init(largest + 1, 2, tplugin::kBufferRGBA8); // one column more than a renderbuffer can hold
     HalfFillRenderer renderer;
     renderer.setSize(largest + 1, 2);
     EXPECT_FALSE(gl.drawAndReadBack(&renderer));

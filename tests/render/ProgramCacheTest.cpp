@@ -20,6 +20,7 @@
 #include "lxgl/ProgramCache.h"
 #include "opengl/LXOpenGL.h"
 #include "opengl/ShaderSource.h"
+#include "tplugin/BufferFormat.h"
 
 using allplugins::LXOpenGL;
 using allplugins::ShaderList;
@@ -163,21 +164,21 @@ TEST(ProgramCacheTest, TheSurfaceLinksOnceAndLogsOnceForTheSameTexts)
         unsigned first = 0;
         {
             LXOpenGL gl;
-            gl.init(4, 2, 256, &list);
+            gl.init(4, 2, tplugin::kBufferRGBA8, &list);
             first = gl.getProgram();
         }
         const size_t linesOfFirstCall = service->info().size();
         EXPECT_TRUE(lxtest::hasLineStartingWith(service->info(), L"-------- shader Log ----------"));
         {
             LXOpenGL gl;
-            gl.init(4, 2, 256, &list);
+            gl.init(4, 2, tplugin::kBufferRGBA8, &list);
             EXPECT_EQ(gl.getProgram(), first);
         }
         EXPECT_EQ(service->info().size(), linesOfFirstCall);
 
         ShaderList other = shaderList(kVertex, "void main() { gl_FragColor = vec4(0.5); }\n");
         LXOpenGL gl;
-        gl.init(4, 2, 256, &other);
+        gl.init(4, 2, tplugin::kBufferRGBA8, &other);
         EXPECT_NE(gl.getProgram(), 0u);
         EXPECT_NE(gl.getProgram(), first);
     });

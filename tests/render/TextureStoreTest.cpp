@@ -18,6 +18,7 @@
 #include "lxgl/TextureStore.h"
 #include "opengl/LXOpenGL.h"
 #include "opengl/TextureSlot.h"
+#include "tplugin/BufferFormat.h"
 
 using allplugins::LXOpenGL;
 using allplugins::TextureSlot;
@@ -90,7 +91,7 @@ TEST(TextureStoreTest, AnUploadOfTheSameSizeAndFormatTakesTheKeptTextureAsANewOn
 
         TextureSlot slot;
         slot.generate(&store);
-        slot.setSource(first.bytes.data(), 6, 4, first.pitch, 256);
+        slot.setSource(first.bytes.data(), 6, 4, first.pitch, tplugin::kBufferRGBA8);
         ASSERT_TRUE(slot.upload());
         const unsigned name = slot.name();
         changeEveryParameter();
@@ -99,7 +100,7 @@ TEST(TextureStoreTest, AnUploadOfTheSameSizeAndFormatTakesTheKeptTextureAsANewOn
 
         TextureSlot next;
         next.generate(&store);
-        next.setSource(second.bytes.data(), 6, 4, second.pitch, 256);
+        next.setSource(second.bytes.data(), 6, 4, second.pitch, tplugin::kBufferRGBA8);
         ASSERT_TRUE(next.upload());
         EXPECT_EQ(next.name(), name);
         EXPECT_EQ(store.size(), 0u);
@@ -134,7 +135,7 @@ TEST(TextureStoreTest, OnlyTexturesHoldingJustTheirUploadAreKept)
         for (const Case& c : cases) {
             TextureSlot slot;
             slot.generate(&store);
-            slot.setSource(picture.bytes.data(), 8, 8, picture.pitch, 256);
+            slot.setSource(picture.bytes.data(), 8, 8, picture.pitch, tplugin::kBufferRGBA8);
             ASSERT_TRUE(slot.upload());
             c.change();
             slot.deleteTexture();
@@ -177,8 +178,8 @@ TEST(TextureStoreTest, ASlotTheNextCallDoesNotUploadIsEmptyAsInANewContext)
             renderer.setSize(5, 3);
             {
                 LXOpenGL gl;
-                gl.init(5, 3, 256);
-                gl.texture(0).setSource(picture.bytes.data(), 5, 3, picture.pitch, 256);
+                gl.init(5, 3, tplugin::kBufferRGBA8);
+                gl.texture(0).setSource(picture.bytes.data(), 5, 3, picture.pitch, tplugin::kBufferRGBA8);
                 renderer.setContext(&gl);
                 ASSERT_TRUE(gl.drawAndReadBack(&renderer));
             }
@@ -196,7 +197,7 @@ TEST(TextureStoreTest, ASlotTheNextCallDoesNotUploadIsEmptyAsInANewContext)
             } enableOnly;
             enableOnly.setSize(5, 3);
             LXOpenGL gl;
-            gl.init(5, 3, 256);
+            gl.init(5, 3, tplugin::kBufferRGBA8);
             enableOnly.setContext(&gl);
             ASSERT_TRUE(gl.drawAndReadBack(&enableOnly));
             second.assign(gl.readBackBuffer(), gl.readBackBuffer() + 5 * 3 * 4);
