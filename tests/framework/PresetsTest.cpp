@@ -72,6 +72,38 @@ TEST(ParamPreset, CaptureKeepsValuesTheHostDoesNotHold)
     EXPECT_FLOAT_EQ(preset.floats().at(L"gain"), 0.75f);
 }
 
+TEST(ParamPreset, AnyKeyHeldLooksAtEveryKindOfValue)
+{
+    ParamPreset preset(L"p");
+    preset.setFloat(L"gain", 0.5f);
+    preset.setInt(L"menu", 4);
+    preset.setBool(L"flag", true);
+    preset.setColour(L"ink", cColour(0, 1, 0));
+    EXPECT_FALSE(preset.anyKeyHeld(cPtr<tplugin::iParameterSet>()));
+
+    struct Case {
+        const char* what;
+        void (*put)(FakeParameterSet&);
+        bool held;
+    };
+    const Case cases[] = {
+        {"nothing held", [](FakeParameterSet&) {}, false},
+        {"another key", [](FakeParameterSet& h) { h.putFloat(L"other", 1.0f); }, false},
+        {"the hidden key only", [](FakeParameterSet& h) { h.putFloat(L"p_gain_lxp", 1.0f); }, false},
+        {"a float", [](FakeParameterSet& h) { h.putFloat(L"gain", 0.0f); }, true},
+        {"an int", [](FakeParameterSet& h) { h.putInt(L"menu", 0); }, true},
+        {"a bool", [](FakeParameterSet& h) { h.putBool(L"flag", false); }, true},
+        {"a colour", [](FakeParameterSet& h) { h.putColour(L"ink", cColour(0, 0, 0)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cPtr<FakeParameterSet> host(new FakeParameterSet());
+        c.put(*host);
+        EXPECT_EQ(preset.anyKeyHeld(asHost(host)), c.held);
+        EXPECT_TRUE(host->writes().empty());
+    }
+}
+
 TEST(BasePresets, ApplyAndStoreByName)
 {
     cPtr<FakeParameterSet> host(new FakeParameterSet());

@@ -43,4 +43,17 @@ void ParamPreset::transfer(cPtr<tplugin::iParameterSet>& parameters, bool read, 
     }
 }
 
+bool ParamPreset::anyKeyHeld(const cPtr<tplugin::iParameterSet>& parameters) const
+{
+    if (!parameters)
+        return false;
+    auto held = [&](const auto& values) {
+        for (const auto& entry : values)
+            if (parameters->hasParameter(entry.first))
+                return true;
+        return false;
+    };
+    return held(floatValues) || held(intValues) || held(boolValues) || held(colourValues);
+}
+
 } // namespace allplugins

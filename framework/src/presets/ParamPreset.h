@@ -28,6 +28,9 @@ public:
     void capture(cPtr<tplugin::iParameterSet>& parameters) { transfer(parameters, true, true); }
     void saveToHidden(cPtr<tplugin::iParameterSet>& parameters) { transfer(parameters, false, false); }
     void loadFromHidden(cPtr<tplugin::iParameterSet>& parameters) { transfer(parameters, true, false); }
+    // Whether the host holds a value under any of the preset's keys: an effect that applies
+    // a look only to parameters that have none yet leaves values a user set in place.
+    bool anyKeyHeld(const cPtr<tplugin::iParameterSet>& parameters) const;
 
     // Visits floats, ints, bools, colours, each in ascending key order. Reading keeps an
     // int or bool the host does not hold; floats and colours fall back to their own value.
