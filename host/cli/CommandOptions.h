@@ -20,6 +20,7 @@ struct CommandOptions {
     std::string fps = "25";
     std::string timecode; // the clip's start; empty for 10:00:00:00
     std::vector<std::string> presses;
+    bool rebuildPage = false;  // build the page a second time after the sets and presses
     std::optional<int> length; // generated clips: 100 when not given
     std::string output;
 };

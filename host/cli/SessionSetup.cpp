@@ -100,6 +100,8 @@ EffectSession& SessionSetup::start()
         m_Session->apply(a);
     for (const auto& [press, text] : m_Presses)
         m_Session->press(press.key, press.frame, text);
+    if (m_Options.rebuildPage)
+        m_Session->buildPage();
     m_Session->publishTimelineEvents();
     return *m_Session;
 }

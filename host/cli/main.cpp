@@ -44,6 +44,9 @@ void addSourceOptions(CLI::App& command, lxhost::cli::CommandOptions& o)
     command.add_option("--press", o.presses,
                        "KEY or KEY@FRAME: press the page's button KEY after the page is built, or when FRAME is "
                        "rendered");
+    command.add_flag("--rebuild-page", o.rebuildPage,
+                     "build the settings page again after the --set values and presses, as the host does when the "
+                     "effect's page is opened again");
     command.add_option("--length", o.length,
                        "frames of a generated clip (default 100); for raw input, the frames the stream holds "
                        "(default: as many as come)");

@@ -97,6 +97,22 @@ TEST(CommandLine, PagePrintsTheControlsOptionsAndParametersAfterTheSets)
     EXPECT_EQ(doc["timeline"][0]["name"], "copy-range");
 }
 
+TEST(CommandLine, ARebuiltPageKeepsTheValuesSetAndHoldsEachControlOnce)
+{
+    const RunResult once = runHost({"page", "HostCopy", "--json"});
+    ASSERT_EQ(once.status, 0) << once.err;
+    const RunResult twice = runHost(
+        {"page", "HostCopy", "--set", "gain=12", "--set", "r2=true", "--rebuild-page", "--json"});
+    ASSERT_EQ(twice.status, 0) << twice.err;
+    const auto first = nlohmann::json::parse(once.out);
+    const auto rebuilt = nlohmann::json::parse(twice.out);
+    EXPECT_EQ(rebuilt["controls"], first["controls"]);
+    // The controls' defaults go only to keys without a value; the radio group keeps its choice.
+    EXPECT_EQ(rebuilt["parameters"]["gain"]["value"], 12.0);
+    EXPECT_EQ(rebuilt["parameters"]["r2"]["value"], true);
+    EXPECT_EQ(rebuilt["parameters"]["r1"]["value"], false);
+}
+
 TEST(CommandLine, RenderWritesEightBitPngFramesNumberedByThePattern)
 {
     TempDir dir;
