@@ -37,24 +37,6 @@ protected:
         attachAll();
     }
 
-    // The overlay calls of one redraw between its clear and its update.
-    std::vector<WidgetCall> markersOfRedraw()
-    {
-        overlay().calls.clear();
-        ui->onRedraw();
-        std::vector<WidgetCall> markers;
-        bool inside = false;
-        for (const WidgetCall& call : overlay().calls) {
-            if (call.op == "clear")
-                inside = true;
-            else if (call.op == "update")
-                break;
-            else if (inside)
-                markers.push_back(call);
-        }
-        return markers;
-    }
-
     void expectCalls(const std::vector<WidgetCall>& actual, const std::vector<Expected>& expected,
                      const cColour& colour)
     {

@@ -4,6 +4,8 @@
 // service, and keys the test holds.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "FakePageHost.h"
 #include "FakeParameterSet.h"
 #include "FakeRenderHost.h"
@@ -31,6 +33,24 @@ protected:
     }
     RecordingPageBuilder& builder() { return *monitor->builder; }
     RecordingWidget& overlay() { return *monitor->overlay; }
+
+    // The overlay calls of one redraw between its clear and its update: the pad markers.
+    std::vector<WidgetCall> markersOfRedraw()
+    {
+        overlay().calls.clear();
+        ui->onRedraw();
+        std::vector<WidgetCall> markers;
+        bool inside = false;
+        for (const WidgetCall& call : overlay().calls) {
+            if (call.op == "clear")
+                inside = true;
+            else if (call.op == "update")
+                break;
+            else if (inside)
+                markers.push_back(call);
+        }
+        return markers;
+    }
 
     ScopedFakeService service;
     KeyboardAndBeep keyboard;

@@ -72,24 +72,6 @@ protected:
         attachAll();
     }
 
-    // The overlay calls of one redraw between its clear and its update: the markers.
-    std::vector<WidgetCall> markersOfRedraw()
-    {
-        overlay().calls.clear();
-        ui->onRedraw();
-        std::vector<WidgetCall> markers;
-        bool inside = false;
-        for (const WidgetCall& call : overlay().calls) {
-            if (call.op == "clear")
-                inside = true;
-            else if (call.op == "update")
-                break;
-            else if (inside)
-                markers.push_back(call);
-        }
-        return markers;
-    }
-
     void expectMarkers(const std::vector<WidgetCall>& actual, const std::vector<Marker>& expected)
     {
         ASSERT_EQ(actual.size(), expected.size());
