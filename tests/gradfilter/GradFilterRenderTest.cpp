@@ -122,13 +122,13 @@ struct Settings {
 // the pixel is blended over it in the order top, middle, bottom. The bands lie at z = 10 of
 // a projection whose plane z = 0 shows one unit a pixel from a distance of H, so the pixel
 // row whose centre is at ys from the frame centre sees the band plane at ys * (H - 10) / H.
-// Band colours are scaled by the strength (divided in mode 2, a strength below 1 counting
-// as 1) and clamped to 0..1 at the vertices; the surface holds 8 bits a channel; where the
+// Band colours are scaled by the strength (divided in mode 2, the strength held within 1
+// to 150) and clamped to 0..1 at the vertices; the surface holds 8 bits a channel; where the
 // result has no alpha, the cleared output stays.
 Frame modelFrame(const Frame& input, const Settings& s)
 {
     const double w = input.width, h = input.height;
-    const double scale = std::max(s.strength, 1.0) / 100.0;
+    const double scale = std::clamp(s.strength, 1.0, 150.0) / 100.0;
     double vertex[4][4];
     for (int n = 0; n < 4; ++n)
         for (int c = 0; c < 4; ++c) {

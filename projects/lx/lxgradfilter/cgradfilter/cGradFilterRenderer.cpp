@@ -4,6 +4,7 @@
 
 #include "GradFilterKeys.h"
 #include "helpers/ColourHelpers.h"
+#include "helpers/NumberConversions.h"
 #include "ui/XYControl.h"
 
 namespace allplugins {
@@ -37,12 +38,11 @@ void setBlendFunction(int blendMode)
 
 // Colours as the page's parameters give them (red, green, blue clamped to 0..1; alpha as
 // stored), scaled by the strength in percent: divided by strength / 100 in blend mode 2,
-// multiplied by it in every other mode. A strength below 1 (outside the page's range), or
-// not a number, counts as 1: mode 2 would otherwise divide by zero.
+// multiplied by it in every other mode. The strength is held within the page's range of 1
+// to 150 (not a number gives 100): below 1, mode 2 would divide by zero.
 GradFilterBandColours scaleBandColours(const float colours[4][4], int blendMode, float strength)
 {
-    const float percent = strength >= 1.0f ? strength : 1.0f;
-    const float s = percent / 100.0f;
+    const float s = heldWithin(strength, 1.0f, 150.0f, 100.0f) / 100.0f;
     GradFilterBandColours bands{};
     for (int n = 0; n < 4; ++n)
         for (int c = 0; c < 4; ++c)
