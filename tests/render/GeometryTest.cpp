@@ -7,6 +7,7 @@
 #include "opengl/LXPoint.h"
 #include "opengl/LXRect.h"
 #include "opengl/LXView.h"
+#include "opengl/PictureEdges.h"
 #include "opengl/Vector3.h"
 
 using allplugins::LXPoint;
@@ -173,6 +174,31 @@ TEST(LXRectTest, TextureCoordinatesFollowTheRectanglesOwnFlag)
     }
     for (const auto& p : sink.polygons.at(0))
         EXPECT_FALSE(p.hasTexCoord);
+}
+
+TEST(LXRectTest, EdgesNamedAsSeenInThePictureLandOnTheirEdges)
+{
+    // The drawing space's y = -50 side is the picture's top row, and v = 0 its first row.
+    LXRect rect = rect200x100();
+    allplugins::setPictureMargins(rect, {.left = 0.1f, .right = 0.2f, .top = 0.3f, .bottom = 0.4f});
+    allplugins::setPictureCorners(rect, {.topLeft = 0.5f});
+    CaptureSink sink = draw(rect);
+    const auto& points = sink.polygons.at(0);
+    // Only the corner at the picture's top left (x < 0, y < 0) is rounded: its 7 points,
+    // two coincident ones at each square corner and the closing one.
+    ASSERT_EQ(points.size(), 14u);
+    for (const auto& p : points) {
+        const bool topLeft = p.x < -50.0f + kTolerance && p.y < kTolerance;
+        if (std::fabs(std::fabs(p.x) - 100.0f) > kTolerance || std::fabs(std::fabs(p.y) - 50.0f) > kTolerance)
+            EXPECT_TRUE(topLeft) << p.x << ", " << p.y;
+        // The picture's top row samples v = top margin, its bottom row v = 1 - bottom margin.
+        if (std::fabs(p.y + 50.0f) < kTolerance)
+            EXPECT_NEAR(p.v, 0.3, 1e-6);
+        if (std::fabs(p.y - 50.0f) < kTolerance)
+            EXPECT_NEAR(p.v, 0.6, 1e-6);
+        if (std::fabs(p.x + 100.0f) < kTolerance)
+            EXPECT_NEAR(p.u, 0.1, 1e-6);
+    }
 }
 
 TEST(LXPointTest, RotationAboutAxes)

@@ -60,4 +60,38 @@ void inwardArrowsMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, boo
     overlay->drawTriangle(pt(x, y - 1), pt(x + a.e, y - a.d), pt(x - a.e, y - a.d), a.colour, a.colour);
 }
 
+void targetMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected)
+{
+    if (!overlay)
+        return;
+    const cColour colour = selected ? cColour(1.0f, 0.0f, 0.0f) : cColour(1.0f, 1.0f, 0.0f);
+    const int ring = selected ? 9 : 6;
+    const int tip = ring + 2;
+    const int base = tip + (selected ? 8 : 5);
+    const int e = selected ? 4 : 3;
+    overlay->drawCircle(pt(x, y), 1.5f, colour, colour);
+    overlay->drawDot(pt(x, y), static_cast<float>(ring), colour);
+    overlay->drawTriangle(pt(x + tip, y), pt(x + base, y + e), pt(x + base, y - e), colour, colour);
+    overlay->drawTriangle(pt(x - tip, y), pt(x - base, y + e), pt(x - base, y - e), colour, colour);
+    overlay->drawTriangle(pt(x, y + tip), pt(x + e, y + base), pt(x - e, y + base), colour, colour);
+    overlay->drawTriangle(pt(x, y - tip), pt(x + e, y - base), pt(x - e, y - base), colour, colour);
+}
+
+void wedgesMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected)
+{
+    if (!overlay)
+        return;
+    const int d = selected ? 25 : 15;
+    const int e = selected ? 2 : 1;
+    const int f = d / 2;
+    auto wedges = [&](int cx, int cy, const cColour& colour) {
+        overlay->drawTriangle(pt(cx - d, cy), pt(cx - f, cy + e), pt(cx - f, cy - e), colour, colour);
+        overlay->drawTriangle(pt(cx + d, cy), pt(cx + f, cy + e), pt(cx + f, cy - e), colour, colour);
+        overlay->drawTriangle(pt(cx, cy - d), pt(cx + e, cy - f), pt(cx - e, cy - f), colour, colour);
+        overlay->drawTriangle(pt(cx, cy + d), pt(cx + e, cy + f), pt(cx - e, cy + f), colour, colour);
+    };
+    wedges(x, y, cColour(0.0f, 0.0f, 0.0f));
+    wedges(x + 1, y + 1, cColour(1.0f, 1.0f, 0.0f));
+}
+
 } // namespace allplugins

@@ -2,6 +2,7 @@
 // Marker drawings that the painters of several effects' XY pads share.
 #include "torvane/cPtr.h"
 #include "tplugin/iWidget.h"
+#include "ui/XYControlRenderer.h"
 
 namespace allplugins {
 using torvane::cPtr;
@@ -15,5 +16,30 @@ void inwardArrowsMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, boo
 // The two of them that point at (x, y) from the right and from the left, for a handle
 // that only moves sideways.
 void sidewaysInwardArrowsMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected);
+// A yellow dot, a ring around it and four small arrowheads outside the ring pointing at
+// (x, y); larger and red while selected.
+void targetMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected);
+// Four thin wedges around (x, y), their tips 15 pixels out and their bases 2 pixels wide
+// half-way in, the centre left free: black, then yellow one pixel down and right, so that
+// they show on any picture. Selected: tips 25 out, bases 4 wide.
+void wedgesMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected);
+
+// A pad painter that draws wedgesMarker.
+class LXWedgesMarker : public XYControlRenderer {
+public:
+    void drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected) override
+    {
+        wedgesMarker(overlay, x, y, selected);
+    }
+};
+
+// A pad painter that draws targetMarker.
+class LXTargetMarker : public XYControlRenderer {
+public:
+    void drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected) override
+    {
+        targetMarker(overlay, x, y, selected);
+    }
+};
 
 } // namespace allplugins
