@@ -127,3 +127,18 @@ TEST(OpenglRendererTest, DrawRectanglesKeepTheirSize)
     EXPECT_FLOAT_EQ(point.X, 4.0f);
     EXPECT_FLOAT_EQ(point.Y, 16.0f);
 }
+
+TEST(OpenglRendererTest, APairWithoutAPositiveSecondValueCountsAsSquare)
+{
+    struct Case {
+        int first, second;
+        float aspect;
+    };
+    // Without the guard 4:0 gives infinity and 0:0 NaN, which turn every vertex scaled by
+    // the ratio into NaN; a negative second value turns the drawing over.
+    const Case cases[] = {{4, 0, 1.0f}, {0, 0, 1.0f}, {4, -3, 1.0f}, {16, 9, 16.0f / 9.0f}, {0, 5, 0.0f}};
+    for (const Case& c : cases) {
+        OwnedRenderer owned(c.first, c.second);
+        EXPECT_FLOAT_EQ(owned.renderer.getInputAspect(), c.aspect) << c.first << ":" << c.second;
+    }
+}

@@ -128,8 +128,9 @@ float OpenglRenderer::getInputAspect()
 {
     int first = 1, second = 1;
     getAspectPair(first, second);
-    // A pair without a second value is no ratio; it counts as square.
-    return second != 0 ? static_cast<float>(first) / static_cast<float>(second) : 1.0f;
+    // A pair whose second value is 0 or below is no ratio (a drawing scaled by it would
+    // have no size, or NaN vertices, or be turned over); it counts as square.
+    return second > 0 ? static_cast<float>(first) / static_cast<float>(second) : 1.0f;
 }
 
 void OpenglRenderer::applyAspectScale(lx2d::Graphics* graphics, float referenceHeight)

@@ -64,7 +64,8 @@ public:
     float toDrawY(float y) const { return y / m_ScaleY; }
     lx2d::PointF toDrawPoint(const lx2d::PointF& point) const;
     lx2d::RectF toDrawRect(const lx2d::RectF& rect) const;
-    // First / second of the main input's aspect pair (1 when the input gives none).
+    // First / second of the main input's aspect pair; 1 when the input gives none or its
+    // second value is 0 or below.
     float getInputAspect();
     // On non-square pixels, scales the 2-D drawing so that a layout made for a frame of the
     // reference height fills the frame and keeps its proportions.

@@ -1,0 +1,124 @@
+// The rounded corners through lxhost: the picture at its own place inside the window
+// between the two corner handles, panned by the centre handle (repeating at the frame's
+// edges), transparent black outside; a soft band fades the edge in; each corner toggle
+// rounds the corner of that name as seen in the picture.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CoordinatePicture.h"
+#include "KeyAssignment.h"
+#include "RoundCornerKeys.h"
+
+namespace geometrytest {
+namespace {
+namespace roundcorner = allplugins::roundcorner;
+using lxtest::assign;
+
+const char* const kRoundCorner = "Lumivex_LXRoundCorner";
+constexpr int kWidth = 40;
+constexpr int kHeight = 24;
+constexpr int kTag = 100;
+const Bgra kTransparent{0, 0, 0, 0};
+
+int wrap(int value, int size) { return ((value % size) + size) % size; }
+
+// The window's corners in picture pixels, and square corners without a band unless a test
+// says otherwise.
+std::string window(int left, int top, int right, int bottom)
+{
+    return " --set bottomLeft.x=" + std::to_string(left) + " --set bottomLeft.y=" + std::to_string(bottom) +
+           " --set topRight.x=" + std::to_string(right) + " --set topRight.y=" + std::to_string(top);
+}
+
+class RoundCornerTest : public ::testing::Test {
+protected:
+    RoundCornerTest() { input = writeCoordinatePicture(folder, "in.png", kWidth, kHeight, kTag); }
+
+    RenderedFrame render(const std::string& settings)
+    {
+        return renderThroughLxhost(kRoundCorner, kWidth, kHeight, "--input " + input + " " + settings);
+    }
+
+    lxtest::TemporaryFolder folder{"lumivex-roundcorner"};
+    std::string input;
+};
+
+TEST_F(RoundCornerTest, TheWindowShowsThePictureAtItsOwnPlaceMovedByThePanOnce)
+{
+    struct Case {
+        int left, top, right, bottom, panX, panY;
+    };
+    // The top-left quarter; a window in the middle panned right and up, which takes its
+    // left part past the frame's left edge to repeat the right side.
+    const Case cases[] = {{0, 0, 20, 12, 0, 0}, {6, 4, 30, 20, 9, -3}, {2, 2, 38, 22, -5, 7}};
+    for (const Case& c : cases) {
+        const RenderedFrame out = render(window(c.left, c.top, c.right, c.bottom) + " --set " +
+                                         assign(roundcorner::kSoft, "0") + " --set centre.x=" + std::to_string(c.panX) +
+                                         " --set centre.y=" + std::to_string(c.panY));
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const bool inside = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+                const Bgra expected = inside
+                                          ? coordinateColour(wrap(x - c.panX, kWidth), wrap(y - c.panY, kHeight), kTag)
+                                          : kTransparent;
+                ASSERT_TRUE(out.near(x, y, expected, 0))
+                    << "pan (" << c.panX << ", " << c.panY << "): " << out.describe(x, y);
+            }
+    }
+}
+
+TEST_F(RoundCornerTest, TheSoftBandFadesFromTransparentBlackAtTheOutline)
+{
+    // A 4-pixel band, blending off: colour and alpha both scale with the share of the way
+    // in (0 at the outline, 0.999 at the band's inner side); the inside is the picture.
+    const RenderedFrame out = render(window(10, 6, 30, 18) + " --set " + assign(roundcorner::kSoft, "4"));
+    for (int x : {10, 11, 12, 13}) {
+        const double share = 0.999 * (x - 10 + 0.5) / 4.0;
+        const Bgra picture = coordinateColour(x, 12, kTag);
+        EXPECT_TRUE(out.near(x, 12, {picture.b * share, picture.g * share, picture.r * share, 255 * share}, 2))
+            << out.describe(x, 12);
+    }
+    EXPECT_TRUE(out.near(20, 12, coordinateColour(20, 12, kTag), 0)) << out.describe(20, 12);
+    EXPECT_TRUE(out.near(9, 12, kTransparent, 0)) << out.describe(9, 12);
+}
+
+TEST_F(RoundCornerTest, EachToggleRoundsTheCornerOfItsNameAsSeenInThePicture)
+{
+    struct Corner {
+        const wchar_t* key;
+        int x, y; // the window's pixel in that corner
+    };
+    const Corner corners[] = {
+        {roundcorner::kTopLeft, 10, 6},
+        {roundcorner::kTopRight, 29, 6},
+        {roundcorner::kBottomLeft, 10, 17},
+        {roundcorner::kBottomRight, 29, 17},
+    };
+    // Radius 100 rounds with half the window's shorter side (6): the corner pixel's
+    // centre lies 7.8 from the arc's centre and is cut off; the pixel two in along the
+    // diagonal (4.9 from it) stays. Radius 50 rounds with 3: the corner pixel (3.5 from
+    // the arc's centre) is cut off, the next one in (2.1) stays.
+    struct Radius {
+        const char* value;
+        int keptStep;
+    };
+    for (const Radius& radius : {Radius{"100", 2}, Radius{"50", 1}})
+        for (const Corner& rounded : corners) {
+            const RenderedFrame out = render(window(10, 6, 30, 18) + " --set " + assign(roundcorner::kSoft, "0") +
+                                             " --set " + assign(roundcorner::kRadius, radius.value) + " --set " +
+                                             assign(rounded.key, "true"));
+            for (const Corner& c : corners) {
+                const bool cut = &c == &rounded;
+                const Bgra expected = cut ? kTransparent : coordinateColour(c.x, c.y, kTag);
+                EXPECT_TRUE(out.near(c.x, c.y, expected, 0)) << "radius " << radius.value << ", corner " << rounded.x
+                                                             << "," << rounded.y << ": " << out.describe(c.x, c.y);
+            }
+            const int inX = rounded.x + (rounded.x < 20 ? radius.keptStep : -radius.keptStep);
+            const int inY = rounded.y + (rounded.y < 12 ? radius.keptStep : -radius.keptStep);
+            EXPECT_TRUE(out.near(inX, inY, coordinateColour(inX, inY, kTag), 0)) << out.describe(inX, inY);
+        }
+}
+
+} // namespace
+} // namespace geometrytest
