@@ -1,5 +1,6 @@
 // XY pads: their page widgets, the hit test, centred coordinates, the markers and the
 // magnifier.
+#include <cmath>
 #include <cstring>
 #include <ostream>
 
@@ -223,6 +224,59 @@ TEST(XYMarkers, InwardArrowsHaveTheirTipsOnePixelFromThePoint)
     EXPECT_TRUE(samePoint(heads[7].points[1], 15.0f, 5.0f));
     EXPECT_TRUE(samePoint(heads[7].points[2], 5.0f, 5.0f));
     EXPECT_EQ(heads[7].colours[1], cColour(1.0f, 0.0f, 0.0f));
+}
+
+TEST(XYMarkers, WedgesPointOutwardsInBlackWithAYellowCopyOnePixelDownAndRight)
+{
+    cPtr<RecordingWidget> widget(new RecordingWidget(8, 8));
+    allplugins::wedgesMarker(widget, 100, 50, false);
+    std::vector<WidgetCall> wedges = widget->callsOf("triangle");
+    ASSERT_EQ(wedges.size(), 8u);
+    // Reach 15, half width 1, bases at 15 / 2 = 7: the left wedge in black, then its copy.
+    EXPECT_TRUE(samePoint(wedges[0].points[0], 85.0f, 50.0f));
+    EXPECT_TRUE(samePoint(wedges[0].points[1], 93.0f, 51.0f));
+    EXPECT_TRUE(samePoint(wedges[0].points[2], 93.0f, 49.0f));
+    EXPECT_EQ(wedges[0].colours[0], cColour(0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(samePoint(wedges[4].points[0], 86.0f, 51.0f));
+    EXPECT_EQ(wedges[4].colours[0], cColour(1.0f, 1.0f, 0.0f));
+    EXPECT_EQ(wedges[4].colours[1], cColour(1.0f, 1.0f, 0.0f));
+
+    // Selected: reach 25, half width 2, bases at 12; the colours stay.
+    widget->calls.clear();
+    allplugins::wedgesMarker(widget, 100, 50, true);
+    wedges = widget->callsOf("triangle");
+    ASSERT_EQ(wedges.size(), 8u);
+    const WidgetCall& down = wedges[3];
+    EXPECT_TRUE(samePoint(down.points[0], 100.0f, 75.0f));
+    EXPECT_TRUE(samePoint(down.points[1], 102.0f, 62.0f));
+    EXPECT_TRUE(samePoint(down.points[2], 98.0f, 62.0f));
+    EXPECT_EQ(wedges[7].colours[0], cColour(1.0f, 1.0f, 0.0f));
+}
+
+TEST(XYMarkers, TheTargetIsADotARingAndFourHeadsPointingIn)
+{
+    cPtr<RecordingWidget> widget(new RecordingWidget(8, 8));
+    for (const bool selected : {false, true}) {
+        widget->calls.clear();
+        allplugins::targetMarker(widget, 40, 30, selected);
+        const cColour colour = selected ? cColour(1.0f, 0.0f, 0.0f) : cColour(1.0f, 1.0f, 0.0f);
+        ASSERT_EQ(widget->callsOf("circle").size(), 1u);
+        ASSERT_EQ(widget->callsOf("dot").size(), 1u);
+        const float ring = widget->callsOf("dot")[0].radius;
+        std::vector<WidgetCall> heads = widget->callsOf("triangle");
+        ASSERT_EQ(heads.size(), 4u);
+        for (const WidgetCall& head : heads) {
+            // The tip lies outside the ring, nearer the point than the base.
+            const auto distance = [](const cPoint& p) { return std::hypot(p.x - 40.0f, p.y - 30.0f); };
+            EXPECT_GT(distance(head.points[0]), ring);
+            EXPECT_LT(distance(head.points[0]), distance(head.points[1]));
+            EXPECT_EQ(head.colours[0], colour);
+        }
+        if (selected)
+            EXPECT_GT(ring, 6.0f);
+        else
+            EXPECT_EQ(ring, 6.0f);
+    }
 }
 
 // A renderer whose magnifier frame is a given colour.

@@ -1,0 +1,56 @@
+#!/bin/sh
+# The OpenGL geometry plug-ins at 1920x1080: lxhost renders FRAMES frames (100) of its
+# default clip (colour bars) through each and writes no files; FFmpeg runs its nearest
+# filter graph over as many generated frames of the same size, in BGRA:
+#   quad split (every quarter the input, the middle half of it): crop + overlay into the
+#     four quarters; and with a clip of its own in every quarter;
+#   multiply 3 x 3 (every tile the whole picture): scale to a third + tile, each output
+#     frame holding the last nine;
+#   rounded corners: no neighbour.
+# Whole-process time in milliseconds a frame, best of RUNS runs (3).
+# Usage: [FRAMES=n] [RUNS=n] bench/geometry/compare_ffmpeg.sh [BUILD_DIR]   (default: build/)
+set -eu
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+FRAMES=${FRAMES:-100}
+# shellcheck source=bench/ffmpeg_common.sh
+. "$ROOT/bench/ffmpeg_common.sh"
+use_lxhost "${1:-$ROOT/build}"
+
+QUAD_FF="format=bgra,split=5[bg][a][b][c][d];[a]crop=960:540:480:268[qa];[b]crop=960:540:480:268[qb];\
+[c]crop=960:540:480:268[qc];[d]crop=960:540:480:268[qd];[bg][qa]overlay=0:0[o1];[o1][qb]overlay=0:540[o2];\
+[o2][qc]overlay=960:0[o3];[o3][qd]overlay=960:540"
+TILE_FF="format=bgra,scale=640:360,tile=3x3:overlap=8:init_padding=8"
+CLIPS="--clip Clip1=bars --clip Clip2=ramp --clip Clip3=bars --clip Clip4=ramp \
+--set clip1Src=2 --set clip2Src=2 --set clip3Src=2 --set clip4Src=2"
+
+echo "$FRAMES frames of $SIZE, best of $RUNS runs"
+printf "%-34s %10s   %-30s %10s\n" "lxhost plug-in" "ms/frame" "FFmpeg filter" "ms/frame"
+# row PLUGIN LABEL FFMPEG_LABEL FFMPEG_FILTER [lxhost options]: FFmpeg columns stay empty
+# without a filter.
+row() {
+    plugin=$1
+    label=$2
+    ff_label=$3
+    filter=$4
+    shift 4
+    lx=$(host_ms "$PLUGINS/$plugin.so" "$@")
+    note_times "$lx"
+    if [ -n "$filter" ]; then
+        ff=$(ffmpeg_ms "$filter")
+        note_times "$ff"
+        printf "%-34s %10s   %-30s %10s\n" "$label" "$(per_frame "$lx")" "$ff_label" "$(per_frame "$ff")"
+    else
+        printf "%-34s %10s   %-30s %10s\n" "$label" "$(per_frame "$lx")" "-" "-"
+    fi
+}
+row Lumivex_LXQuadSplit "Lumivex_LXQuadSplit" "crop + overlay (4 quarters)" "$QUAD_FF"
+# shellcheck disable=SC2086 # the clip options are words of their own
+row Lumivex_LXQuadSplit "Lumivex_LXQuadSplit (4 clips)" "" "" $CLIPS
+row Lumivex_LXMultiply "Lumivex_LXMultiply (3 x 3)" "scale + tile (3 x 3)" "$TILE_FF"
+row Lumivex_LXMultiply "Lumivex_LXMultiply (3 x 3, border)" "" "" --set border=true
+row Lumivex_LXRoundCorner "Lumivex_LXRoundCorner" "" ""
+
+null_ff=$(ffmpeg_ms null)
+note_times "$null_ff"
+printf "%-34s %10s   %-30s %10s\n" "" "" "null" "$(per_frame "$null_ff")"
+finish
