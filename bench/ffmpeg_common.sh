@@ -96,3 +96,33 @@ finish() {
         exit 1
     fi
 }
+
+# The header of a table of compare_row lines.
+compare_header() {
+    echo "$FRAMES frames of $SIZE, best of $RUNS runs"
+    printf "%-34s %10s   %-30s %10s\n" "lxhost plug-in" "ms/frame" "FFmpeg filter" "ms/frame"
+}
+
+# compare_row PLUGIN LABEL FFMPEG_LABEL FFMPEG_FILTER [lxhost options]: one line of a
+# table, the plug-in (from the build's plug-in folder) through lxhost beside FFmpeg's
+# filter; the FFmpeg columns stay empty without a filter.
+compare_row() {
+    plugin=$1
+    label=$2
+    ff_label=$3
+    filter=$4
+    shift 4
+    if [ ! -f "$PLUGINS/$plugin.so" ]; then
+        printf "%-34s %10s\n" "$label" "not built"
+        return
+    fi
+    lx=$(host_ms "$PLUGINS/$plugin.so" "$@")
+    note_times "$lx"
+    if [ -n "$filter" ]; then
+        ff=$(ffmpeg_ms "$filter")
+        note_times "$ff"
+        printf "%-34s %10s   %-30s %10s\n" "$label" "$(per_frame "$lx")" "$ff_label" "$(per_frame "$ff")"
+    else
+        printf "%-34s %10s   %-30s %10s\n" "$label" "$(per_frame "$lx")" "-" "-"
+    fi
+}

@@ -23,32 +23,13 @@ TILE_FF="format=bgra,scale=640:360,tile=3x3:overlap=8:init_padding=8"
 CLIPS="--clip Clip1=bars --clip Clip2=ramp --clip Clip3=bars --clip Clip4=ramp \
 --set clip1Src=2 --set clip2Src=2 --set clip3Src=2 --set clip4Src=2"
 
-echo "$FRAMES frames of $SIZE, best of $RUNS runs"
-printf "%-34s %10s   %-30s %10s\n" "lxhost plug-in" "ms/frame" "FFmpeg filter" "ms/frame"
-# row PLUGIN LABEL FFMPEG_LABEL FFMPEG_FILTER [lxhost options]: FFmpeg columns stay empty
-# without a filter.
-row() {
-    plugin=$1
-    label=$2
-    ff_label=$3
-    filter=$4
-    shift 4
-    lx=$(host_ms "$PLUGINS/$plugin.so" "$@")
-    note_times "$lx"
-    if [ -n "$filter" ]; then
-        ff=$(ffmpeg_ms "$filter")
-        note_times "$ff"
-        printf "%-34s %10s   %-30s %10s\n" "$label" "$(per_frame "$lx")" "$ff_label" "$(per_frame "$ff")"
-    else
-        printf "%-34s %10s   %-30s %10s\n" "$label" "$(per_frame "$lx")" "-" "-"
-    fi
-}
-row Lumivex_LXQuadSplit "Lumivex_LXQuadSplit" "crop + overlay (4 quarters)" "$QUAD_FF"
+compare_header
+compare_row Lumivex_LXQuadSplit "Lumivex_LXQuadSplit" "crop + overlay (4 quarters)" "$QUAD_FF"
 # shellcheck disable=SC2086 # the clip options are words of their own
-row Lumivex_LXQuadSplit "Lumivex_LXQuadSplit (4 clips)" "" "" $CLIPS
-row Lumivex_LXMultiply "Lumivex_LXMultiply (3 x 3)" "scale + tile (3 x 3)" "$TILE_FF"
-row Lumivex_LXMultiply "Lumivex_LXMultiply (3 x 3, border)" "" "" --set border=true
-row Lumivex_LXRoundCorner "Lumivex_LXRoundCorner" "" ""
+compare_row Lumivex_LXQuadSplit "Lumivex_LXQuadSplit (4 clips)" "" "" $CLIPS
+compare_row Lumivex_LXMultiply "Lumivex_LXMultiply (3 x 3)" "scale + tile (3 x 3)" "$TILE_FF"
+compare_row Lumivex_LXMultiply "Lumivex_LXMultiply (3 x 3, border)" "" "" --set border=true
+compare_row Lumivex_LXRoundCorner "Lumivex_LXRoundCorner" "" ""
 
 null_ff=$(ffmpeg_ms null)
 note_times "$null_ff"
