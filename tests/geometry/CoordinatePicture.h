@@ -5,8 +5,11 @@
 // reads back the fractional position it was taken at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,26 @@ inline std::string writeCoordinatePicture(const lxtest::TemporaryFolder& folder,
     return path;
 }
 
+// The same picture as frames 1 to `frames` of a PNG sequence; the pattern for --input.
+inline std::string writeCoordinateSequence(const lxtest::TemporaryFolder& folder, const std::string& prefix,
+                                           int width, int height, int tag, int frames)
+{
+    const std::string first = writeCoordinatePicture(folder, prefix + "_0001.png", width, height, tag);
+    for (int n = 2; n <= frames; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "_%04d.png", n);
+        std::filesystem::copy_file(first, folder / (prefix + name), std::filesystem::copy_options::overwrite_existing);
+    }
+    return folder / (prefix + "_%04d.png");
+}
+
+// A float key's value at one frame, as lxhost's --set takes a key frame.
+inline std::string keyAt(const std::wstring& key, int frame, const std::string& value)
+{
+    std::string text(key.begin(), key.end());
+    return " --set " + text + "@" + std::to_string(frame) + "=" + value;
+}
+
 // One rendered 8-bit BGRA frame.
 struct RenderedFrame {
     int width = 0;
@@ -68,18 +91,32 @@ struct RenderedFrame {
     }
 };
 
-// Renders frame 1 of a plug-in of the build through lxhost; the test fails at once when
-// lxhost does.
+// Renders frames 1 to `frames` of a plug-in of the build through lxhost in one run (a
+// table of cases as key frames costs one process); the test fails when lxhost does.
+inline std::vector<RenderedFrame> renderFramesThroughLxhost(const std::string& deliverable, int width, int height,
+                                                            int frames, const std::string& arguments)
+{
+    const lxtest::LxhostFrames run =
+        lxtest::LxhostRunner().renderFrames(std::string(LX_PLUGIN_DIR) + "/" + deliverable + ".so",
+                                            "--frames 1-" + std::to_string(frames) + " " + arguments);
+    EXPECT_EQ(run.status, 0) << run.log;
+    const size_t frameBytes = static_cast<size_t>(width) * height * 4;
+    EXPECT_EQ(run.frames.size(), frameBytes * frames) << run.log;
+    std::vector<RenderedFrame> rendered(static_cast<size_t>(frames), RenderedFrame{width, height, {}});
+    for (int n = 0; n < frames; ++n) {
+        const size_t start = std::min(run.frames.size(), frameBytes * n);
+        const size_t end = std::min(run.frames.size(), start + frameBytes);
+        rendered[n].bytes.assign(run.frames.begin() + start, run.frames.begin() + end);
+        rendered[n].bytes.resize(frameBytes);
+    }
+    return rendered;
+}
+
+// Frame 1 alone.
 inline RenderedFrame renderThroughLxhost(const std::string& deliverable, int width, int height,
                                          const std::string& arguments)
 {
-    const lxtest::LxhostFrames run = lxtest::LxhostRunner().renderFrames(
-        std::string(LX_PLUGIN_DIR) + "/" + deliverable + ".so", "--frames 1-1 " + arguments);
-    EXPECT_EQ(run.status, 0) << run.log;
-    RenderedFrame frame{width, height, run.frames};
-    EXPECT_EQ(frame.bytes.size(), static_cast<size_t>(width) * height * 4) << run.log;
-    frame.bytes.resize(static_cast<size_t>(width) * height * 4);
-    return frame;
+    return renderFramesThroughLxhost(deliverable, width, height, 1, arguments).front();
 }
 
 } // namespace geometrytest

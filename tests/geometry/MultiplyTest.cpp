@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,12 @@ protected:
     {
         return renderThroughLxhost(kMultiply, kWidth, kHeight, "--input " + input + " " + settings);
     }
+    // Frames 1 to `frames` of the picture, a case a frame.
+    std::vector<RenderedFrame> renderSequence(int frames, const std::string& settings)
+    {
+        const std::string sequence = writeCoordinateSequence(folder, "seq", kWidth, kHeight, kTag, frames);
+        return renderFramesThroughLxhost(kMultiply, kWidth, kHeight, frames, "--input " + sequence + settings);
+    }
 
     // Every pixel shows one of its candidates, within the filtering's 2 levels.
     void expectTiles(const RenderedFrame& out, const Layout& layout, const Bgra& background, const std::string& what)
@@ -108,11 +115,20 @@ TEST_F(MultiplyTest, TilesMapTheWholePictureOntoEachTile)
     // 4 divides 40 x 24; 3 leaves a strip at the right filled by a fourth column; 3.7
     // counts as 3; spread shrinks 3 x 3 tiles to a quarter of the frame each.
     const Case cases[] = {{"4", 4, false}, {"3", 3, false}, {"3.7", 3, false}, {"3", 3, true}, {"5", 5, true}};
-    for (const Case& c : cases) {
-        const RenderedFrame out = render("--set " + assign(multiply::kRepeats, c.repeats) + " --set " +
-                                         assign(multiply::kSpread, c.spread ? "true" : "false") + " --set " +
-                                         assign(multiply::kBackground, "0,0,1"));
-        expectTiles(out, layoutFor(c.n, c.spread), kBlue, std::string("xByx ") + c.repeats);
+    // One run for each spread setting, its cases a frame each.
+    for (const bool spread : {false, true}) {
+        std::vector<Case> run;
+        for (const Case& c : cases)
+            if (c.spread == spread)
+                run.push_back(c);
+        std::string keys;
+        for (size_t n = 0; n < run.size(); ++n)
+            keys += keyAt(multiply::kRepeats, static_cast<int>(n + 1), run[n].repeats);
+        const std::vector<RenderedFrame> out =
+            renderSequence(static_cast<int>(run.size()), " --set " + assign(multiply::kSpread, spread ? "true" : "false") +
+                                                             " --set " + assign(multiply::kBackground, "0,0,1") + keys);
+        for (size_t n = 0; n < run.size(); ++n)
+            expectTiles(out[n], layoutFor(run[n].n, spread), kBlue, std::string("xByx ") + run[n].repeats);
     }
 }
 
@@ -132,14 +148,17 @@ TEST_F(MultiplyTest, ThePartialColumnFillsTheStripTheWholePixelStepsLeave)
 TEST_F(MultiplyTest, ARepeatCountBelowOneShowsThePictureOnce)
 {
     // A count of 0 (also what a missing key reads as) would divide by zero.
-    for (const char* repeats : {"1", "0", "0.5", "-3"}) {
-        const RenderedFrame out = render("--set " + assign(multiply::kRepeats, repeats) + " --set " +
-                                         assign(multiply::kSpread, "true"));
+    const char* const counts[] = {"1", "0", "0.5", "-3"};
+    const int frames = static_cast<int>(std::size(counts));
+    std::string keys;
+    for (int n = 1; n <= frames; ++n)
+        keys += keyAt(multiply::kRepeats, n, counts[n - 1]);
+    const std::vector<RenderedFrame> out = renderSequence(frames, " --set " + assign(multiply::kSpread, "true") + keys);
+    for (int n = 0; n < frames; ++n)
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
-                ASSERT_TRUE(out.near(x, y, coordinateColour(x, y, kTag), 1))
-                    << "xByx " << repeats << ": " << out.describe(x, y);
-    }
+                ASSERT_TRUE(out[n].near(x, y, coordinateColour(x, y, kTag), 1))
+                    << "xByx " << counts[n] << ": " << out[n].describe(x, y);
 }
 
 TEST_F(MultiplyTest, WithTheFirstTabOffTheOutputIsTransparent)

@@ -4,7 +4,9 @@
 // the input frame; a clip quarter shows its own clip, or white without one.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "CoordinatePicture.h"
 #include "KeyAssignment.h"
@@ -96,13 +98,21 @@ TEST_F(QuadSplitTest, TheCentreShiftsTheWindowWithItsYRoundedToAnEvenOffsetAbove
         {"0", "0.9", 0, 2}, {"0", "1.9", 0, 2}, {"0", "2", 0, 4},   {"0", "3", 0, 4},       {"0", "-1", 0, 0},
         {"0", "-2", 0, 0},  {"3", "0", 3, 2},   {"25", "0", 25, 2}, {"-12", "-7", -12, -6},
     };
-    for (const Case& c : cases) {
-        const RenderedFrame out = render(sources(quadsplit::kSourceMain, quadsplit::kSourceMain, 0, 0) +
-                                         " --set centre.x=" + c.centreX + " --set centre.y=" + c.centreY);
+    // One case a frame, in one run.
+    const int frames = static_cast<int>(std::size(cases));
+    std::string keys;
+    for (int n = 1; n <= frames; ++n)
+        keys += keyAt(L"centre.x", n, cases[n - 1].centreX) + keyAt(L"centre.y", n, cases[n - 1].centreY);
+    const std::vector<RenderedFrame> out = renderFramesThroughLxhost(
+        kQuadSplit, kWidth, kHeight, frames,
+        "--input " + writeCoordinateSequence(folder, "seq", kWidth, kHeight, kMainTag, frames) +
+            sources(quadsplit::kSourceMain, quadsplit::kSourceMain, 0, 0) + keys);
+    for (int n = 0; n < frames; ++n) {
+        const Case& c = cases[n];
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth / 2; ++x)
-                ASSERT_TRUE(out.near(x, y, windowColour(quarterOf(x, y), c.shiftX, c.lineOffset, kMainTag), 0))
-                    << "centre (" << c.centreX << ", " << c.centreY << "): " << out.describe(x, y);
+                ASSERT_TRUE(out[n].near(x, y, windowColour(quarterOf(x, y), c.shiftX, c.lineOffset, kMainTag), 0))
+                    << "centre (" << c.centreX << ", " << c.centreY << "): " << out[n].describe(x, y);
     }
 }
 

@@ -4,7 +4,9 @@
 // rounds the corner of that name as seen in the picture.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "CoordinatePicture.h"
 #include "KeyAssignment.h"
@@ -39,6 +41,12 @@ protected:
     {
         return renderThroughLxhost(kRoundCorner, kWidth, kHeight, "--input " + input + " " + settings);
     }
+    // Frames 1 to `frames` of the picture, a case a frame.
+    std::vector<RenderedFrame> renderSequence(int frames, const std::string& settings)
+    {
+        const std::string sequence = writeCoordinateSequence(folder, "seq", kWidth, kHeight, kTag, frames);
+        return renderFramesThroughLxhost(kRoundCorner, kWidth, kHeight, frames, "--input " + sequence + settings);
+    }
 
     lxtest::TemporaryFolder folder{"lumivex-roundcorner"};
     std::string input;
@@ -52,18 +60,26 @@ TEST_F(RoundCornerTest, TheWindowShowsThePictureAtItsOwnPlaceMovedByThePanOnce)
     // The top-left quarter; a window in the middle panned right and up, which takes its
     // left part past the frame's left edge to repeat the right side.
     const Case cases[] = {{0, 0, 20, 12, 0, 0}, {6, 4, 30, 20, 9, -3}, {2, 2, 38, 22, -5, 7}};
-    for (const Case& c : cases) {
-        const RenderedFrame out = render(window(c.left, c.top, c.right, c.bottom) + " --set " +
-                                         assign(roundcorner::kSoft, "0") + " --set centre.x=" + std::to_string(c.panX) +
-                                         " --set centre.y=" + std::to_string(c.panY));
+    // One case a frame, in one run.
+    const int frames = static_cast<int>(std::size(cases));
+    std::string keys;
+    for (int n = 1; n <= frames; ++n) {
+        const Case& c = cases[n - 1];
+        const auto at = [&](const wchar_t* key, int value) { return keyAt(key, n, std::to_string(value)); };
+        keys += at(L"bottomLeft.x", c.left) + at(L"bottomLeft.y", c.bottom) + at(L"topRight.x", c.right) +
+                at(L"topRight.y", c.top) + at(L"centre.x", c.panX) + at(L"centre.y", c.panY);
+    }
+    const std::vector<RenderedFrame> out = renderSequence(frames, " --set " + assign(roundcorner::kSoft, "0") + keys);
+    for (int n = 0; n < frames; ++n) {
+        const Case& c = cases[n];
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 const bool inside = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
                 const Bgra expected = inside
                                           ? coordinateColour(wrap(x - c.panX, kWidth), wrap(y - c.panY, kHeight), kTag)
                                           : kTransparent;
-                ASSERT_TRUE(out.near(x, y, expected, 0))
-                    << "pan (" << c.panX << ", " << c.panY << "): " << out.describe(x, y);
+                ASSERT_TRUE(out[n].near(x, y, expected, 0))
+                    << "pan (" << c.panX << ", " << c.panY << "): " << out[n].describe(x, y);
             }
     }
 }
@@ -103,21 +119,26 @@ TEST_F(RoundCornerTest, EachToggleRoundsTheCornerOfItsNameAsSeenInThePicture)
         const char* value;
         int keptStep;
     };
-    for (const Radius& radius : {Radius{"100", 2}, Radius{"50", 1}})
-        for (const Corner& rounded : corners) {
-            const RenderedFrame out = render(window(10, 6, 30, 18) + " --set " + assign(roundcorner::kSoft, "0") +
-                                             " --set " + assign(roundcorner::kRadius, radius.value) + " --set " +
-                                             assign(rounded.key, "true"));
+    const Radius radii[] = {{"100", 2}, {"50", 1}};
+    for (const Corner& rounded : corners) {
+        const std::vector<RenderedFrame> out =
+            renderSequence(2, window(10, 6, 30, 18) + " --set " + assign(roundcorner::kSoft, "0") + " --set " +
+                                  assign(rounded.key, "true") + keyAt(roundcorner::kRadius, 1, radii[0].value) +
+                                  keyAt(roundcorner::kRadius, 2, radii[1].value));
+        for (int n = 0; n < 2; ++n) {
             for (const Corner& c : corners) {
                 const bool cut = &c == &rounded;
                 const Bgra expected = cut ? kTransparent : coordinateColour(c.x, c.y, kTag);
-                EXPECT_TRUE(out.near(c.x, c.y, expected, 0)) << "radius " << radius.value << ", corner " << rounded.x
-                                                             << "," << rounded.y << ": " << out.describe(c.x, c.y);
+                EXPECT_TRUE(out[n].near(c.x, c.y, expected, 0))
+                    << "radius " << radii[n].value << ", corner " << rounded.x << "," << rounded.y << ": "
+                    << out[n].describe(c.x, c.y);
             }
-            const int inX = rounded.x + (rounded.x < 20 ? radius.keptStep : -radius.keptStep);
-            const int inY = rounded.y + (rounded.y < 12 ? radius.keptStep : -radius.keptStep);
-            EXPECT_TRUE(out.near(inX, inY, coordinateColour(inX, inY, kTag), 0)) << out.describe(inX, inY);
+            const int step = radii[n].keptStep;
+            const int inX = rounded.x + (rounded.x < 20 ? step : -step);
+            const int inY = rounded.y + (rounded.y < 12 ? step : -step);
+            EXPECT_TRUE(out[n].near(inX, inY, coordinateColour(inX, inY, kTag), 0)) << out[n].describe(inX, inY);
         }
+    }
 }
 
 } // namespace
