@@ -114,7 +114,9 @@ TEST_F(MultiplyTest, TilesMapTheWholePictureOntoEachTile)
     };
     // 4 divides 40 x 24; 3 leaves a strip at the right filled by a fourth column; 3.7
     // counts as 3; spread shrinks 3 x 3 tiles to a quarter of the frame each.
-    const Case cases[] = {{"4", 4, false}, {"3", 3, false}, {"3.7", 3, false}, {"3", 3, true}, {"5", 5, true}};
+    // A stored count far above the slider's is held at its 24.
+    const Case cases[] = {{"4", 4, false}, {"3", 3, false}, {"3.7", 3, false}, {"1000", 24, false},
+                          {"3", 3, true},  {"5", 5, true}};
     // One run for each spread setting, its cases a frame each.
     for (const bool spread : {false, true}) {
         std::vector<Case> run;

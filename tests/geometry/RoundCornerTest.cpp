@@ -115,22 +115,28 @@ TEST_F(RoundCornerTest, EachToggleRoundsTheCornerOfItsNameAsSeenInThePicture)
     // centre lies 7.8 from the arc's centre and is cut off; the pixel two in along the
     // diagonal (4.9 from it) stays. Radius 50 rounds with 3: the corner pixel (3.5 from
     // the arc's centre) is cut off, the next one in (2.1) stays.
+    // A stored facet count far above the slider's is held at its 20 (asked for as such, a
+    // corner's points would not fit in memory).
     struct Radius {
         const char* value;
         int keptStep;
+        const char* facets;
     };
-    const Radius radii[] = {{"100", 2}, {"50", 1}};
+    const Radius radii[] = {{"100", 2, "16"}, {"50", 1, "16"}, {"100", 2, "1e9"}};
+    const int frames = static_cast<int>(std::size(radii));
+    std::string radiusKeys;
+    for (int n = 1; n <= frames; ++n)
+        radiusKeys += keyAt(roundcorner::kRadius, n, radii[n - 1].value) + keyAt(roundcorner::kFacets, n, radii[n - 1].facets);
     for (const Corner& rounded : corners) {
         const std::vector<RenderedFrame> out =
-            renderSequence(2, window(10, 6, 30, 18) + " --set " + assign(roundcorner::kSoft, "0") + " --set " +
-                                  assign(rounded.key, "true") + keyAt(roundcorner::kRadius, 1, radii[0].value) +
-                                  keyAt(roundcorner::kRadius, 2, radii[1].value));
-        for (int n = 0; n < 2; ++n) {
+            renderSequence(frames, window(10, 6, 30, 18) + " --set " + assign(roundcorner::kSoft, "0") + " --set " +
+                                       assign(rounded.key, "true") + radiusKeys);
+        for (int n = 0; n < frames; ++n) {
             for (const Corner& c : corners) {
                 const bool cut = &c == &rounded;
                 const Bgra expected = cut ? kTransparent : coordinateColour(c.x, c.y, kTag);
                 EXPECT_TRUE(out[n].near(c.x, c.y, expected, 0))
-                    << "radius " << radii[n].value << ", corner " << rounded.x << "," << rounded.y << ": "
+                    << "radius " << radii[n].value << ", facets " << radii[n].facets << ", corner " << rounded.x << "," << rounded.y << ": "
                     << out[n].describe(c.x, c.y);
             }
             const int step = radii[n].keptStep;

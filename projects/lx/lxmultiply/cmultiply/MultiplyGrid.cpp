@@ -1,6 +1,6 @@
 #include "MultiplyGrid.h"
 
-#include <algorithm>
+#include "MultiplyKeys.h"
 
 #include "helpers/NumberConversions.h"
 
@@ -9,8 +9,9 @@ namespace allplugins {
 MultiplyGrid multiplyGrid(float width, float height, float repeats, bool spread)
 {
     MultiplyGrid grid;
-    // The count divides the frame: 0 (a missing key) or below would leave no grid at all.
-    const int n = std::max(1, truncToInt(repeats));
+    // 0 (a missing key) and below count as 1, not a division by zero.
+    const int n = truncToInt(heldWithin(repeats, multiply::kRepeatsMinimum, multiply::kRepeatsMaximum,
+                                        multiply::kRepeatsMinimum));
     grid.repeats = n;
     grid.stepX = truncToInt(width / static_cast<float>(n));
     grid.stepY = truncToInt(height / static_cast<float>(n));

@@ -12,7 +12,7 @@ struct MultiplyGrid {
     int tilesPerSide = 1; // m, plus one when the whole-pixel steps leave a strip
 };
 
-// repeats is the stored count; below 1 (or not a number) it counts as 1.
+// repeats is the stored count, held within the slider's 1 to 24 (not a number counts as 1).
 MultiplyGrid multiplyGrid(float width, float height, float repeats, bool spread);
 
 } // namespace allplugins

@@ -12,4 +12,9 @@ inline constexpr const wchar_t* kCornerRadius = L"rad"; // percent of half the s
 inline constexpr const wchar_t* kSoftness = L"radSoft"; // pixels
 inline constexpr const wchar_t* kCentrePad = L"centre"; // shown, but moves nothing
 
+// The repeat count's slider; the render holds stored counts within it too: below 1 the
+// count would divide by zero, far above it the tiles would run into the millions.
+inline constexpr float kRepeatsMinimum = 1.0f;
+inline constexpr float kRepeatsMaximum = 24.0f;
+
 } // namespace allplugins::multiply

@@ -16,4 +16,9 @@ inline constexpr const wchar_t* kBottomLeftPad = L"bottomLeft";
 inline constexpr const wchar_t* kTopRightPad = L"topRight";
 inline constexpr const wchar_t* kCentrePad = L"centre";
 
+// The facets slider; the render holds stored values within it too: far above it a corner
+// would ask for more points than memory holds.
+inline constexpr float kFacetsMinimum = 2.0f;
+inline constexpr float kFacetsMaximum = 20.0f;
+
 } // namespace allplugins::roundcorner

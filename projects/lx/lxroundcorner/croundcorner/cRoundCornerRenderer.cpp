@@ -18,7 +18,7 @@ void cRoundCornerRenderer::doOpenglDrawing()
 
     using namespace roundcorner;
     const float radius = m_Parameters->getFloat(kRadius, 0.0f);
-    const float facets = m_Parameters->getFloat(kFacets, 0.0f);
+    const float facets = heldWithin(m_Parameters->getFloat(kFacets, 0.0f), kFacetsMinimum, kFacetsMaximum, 0.0f);
     const float soft = m_Parameters->getFloat(kSoft, 0.0f);
     const float left = m_Parameters->getFloat(xyPadXKey(kBottomLeftPad), 0.0f);
     const float bottom = m_Parameters->getFloat(xyPadYKey(kBottomLeftPad), 0.0f);
