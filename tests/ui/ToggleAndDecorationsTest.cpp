@@ -141,6 +141,8 @@ TEST_F(Decorations, BordersMeasureTheGridAndFrameThePage)
     EXPECT_EQ(allplugins::gridUnitHeight, 20);
 
     EXPECT_EQ(builder().find(L"MeasureMe"), nullptr); // drawn into the page's own box
+    ASSERT_FALSE(ui->m_ImageControls.empty());
+    EXPECT_EQ(ui->m_ImageControls.front().m_Background, cColour::kDarkGrey); // unless the plug-in names one
     EXPECT_EQ(rectOf(L"Border1"), (std::vector<float>{1.0f, 0.0f, 7.0f, 1.5f}));
     EXPECT_EQ(rectOf(L"Border2"), (std::vector<float>{0.0f, 0.0f, 1.0f, 6.0f}));
     EXPECT_EQ(rectOf(L"Border3"), (std::vector<float>{1.0f, 5.5f, 38.5f, 0.5f}));
@@ -159,6 +161,15 @@ TEST_F(Decorations, BordersMeasureTheGridAndFrameThePage)
             std::memcpy(&expected, picture->row(y) + 4 * x, 4);
             EXPECT_EQ(bottom->pixel(x, y), expected) << x << "," << y;
         }
+}
+
+TEST_F(Decorations, MeasureTakesThePluginsMeasuringColour)
+{
+    ui->build = [](TestUI& page) { page.addMeasureAndBorders(cColour::kBlue); };
+    attachAll();
+    ASSERT_FALSE(ui->m_ImageControls.empty());
+    EXPECT_EQ(ui->m_ImageControls.front().m_Name, L"MeasureMe");
+    EXPECT_EQ(ui->m_ImageControls.front().m_Background, cColour::kBlue);
 }
 
 TEST_F(Decorations, LogoVariantMeasuresAndShowsTheLogo)
