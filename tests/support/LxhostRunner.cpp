@@ -293,14 +293,15 @@ LxhostRun LxhostProcess::finish(const std::string& input)
     return run;
 }
 
-LxhostFrames LxhostRunner::renderFrames(const std::string& plugin, const std::string& arguments) const
+LxhostFrames LxhostRunner::renderFrames(const std::string& plugin, const std::string& arguments,
+                                        const std::string& input) const
 {
     std::vector<std::string> words{"render", plugin};
     for (std::string& word : splitWords(arguments))
         words.push_back(std::move(word));
     words.push_back("--output");
     words.push_back("-");
-    LxhostRun run = this->run(words);
+    LxhostRun run = this->run(words, input);
     return LxhostFrames{run.status, std::vector<unsigned char>(run.out.begin(), run.out.end()), std::move(run.err)};
 }
 

@@ -78,8 +78,10 @@ public:
     // lxhost started with pipes on its three standard streams.
     LxhostProcess start(const std::vector<std::string>& arguments) const;
     // `lxhost render PLUGIN ARGUMENTS --output -`, the arguments written as on a command
-    // line without quotes (split at white space).
-    LxhostFrames renderFrames(const std::string& plugin, const std::string& arguments) const;
+    // line without quotes (split at white space); the input is fed to its standard input
+    // (raw frames for `--input -`).
+    LxhostFrames renderFrames(const std::string& plugin, const std::string& arguments,
+                              const std::string& input = "") const;
 
 private:
     struct Child {
