@@ -10,12 +10,12 @@ namespace lxbench {
 namespace {
 constexpr int kClipLength = 100;
 
-void renderBars(benchmark::State& state, const std::string& path, const char* assignment)
+void renderBars(benchmark::State& state, const std::string& path, const std::vector<std::string>& assignments)
 {
     {
         BenchSession host(path, barsClip(kHdWidth, kHdHeight, kClipLength));
         host.buildPage();
-        if (assignment)
+        for (const std::string& assignment : assignments)
             host.apply(assignment);
         int frame = 0;
         for (auto _ : state) {
@@ -29,9 +29,16 @@ void renderBars(benchmark::State& state, const std::string& path, const char* as
 
 void registerBarsBenchmark(const char* name, const std::string& pluginPath, const char* assignment)
 {
-    benchmark::RegisterBenchmark(name, [pluginPath, assignment](benchmark::State& state) {
-        renderBars(state, pluginPath, assignment);
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
+    registerBarsBenchmark(name, pluginPath,
+                          assignment ? std::vector<std::string>{assignment} : std::vector<std::string>{});
+}
+
+void registerBarsBenchmark(const char* name, const std::string& pluginPath, std::vector<std::string> assignments)
+{
+    benchmark::RegisterBenchmark(
+        name, [pluginPath, assignments](benchmark::State& state) { renderBars(state, pluginPath, assignments); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }
 
 } // namespace lxbench
