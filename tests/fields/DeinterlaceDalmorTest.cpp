@@ -121,8 +121,9 @@ TEST_F(FieldsDalmor, WithoutTheSourceTheUncoveredLineTakesTheClearColourWithItsA
         EXPECT_PIXEL_NEAR(out, 2, 0, (Rgba{130, 130, 130, 255}));
         const Rgba last = pixelOf(out, 2, kHeight - 1);
         EXPECT_EQ(last.a, c.alpha) << c.backAlpha;
-        if (c.alpha > 0)
+        if (c.alpha > 0) {
             EXPECT_EQ(last.r + last.g + last.b, 0) << c.backAlpha;
+        }
     }
 }
 

@@ -127,7 +127,7 @@ struct Settings {
 // result has no alpha, the cleared output stays.
 Frame modelFrame(const Frame& input, const Settings& s)
 {
-    const double w = input.width, h = input.height;
+    const double h = input.height;
     const double scale = std::clamp(s.strength, 1.0, 150.0) / 100.0;
     double vertex[4][4];
     for (int n = 0; n < 4; ++n)

@@ -189,15 +189,19 @@ TEST(LXRectTest, EdgesNamedAsSeenInThePictureLandOnTheirEdges)
     ASSERT_EQ(points.size(), 14u);
     for (const auto& p : points) {
         const bool topLeft = p.x < -50.0f + kTolerance && p.y < kTolerance;
-        if (std::fabs(std::fabs(p.x) - 100.0f) > kTolerance || std::fabs(std::fabs(p.y) - 50.0f) > kTolerance)
+        if (std::fabs(std::fabs(p.x) - 100.0f) > kTolerance || std::fabs(std::fabs(p.y) - 50.0f) > kTolerance) {
             EXPECT_TRUE(topLeft) << p.x << ", " << p.y;
+        }
         // The picture's top row samples v = top margin, its bottom row v = 1 - bottom margin.
-        if (std::fabs(p.y + 50.0f) < kTolerance)
+        if (std::fabs(p.y + 50.0f) < kTolerance) {
             EXPECT_NEAR(p.v, 0.3, 1e-6);
-        if (std::fabs(p.y - 50.0f) < kTolerance)
+        }
+        if (std::fabs(p.y - 50.0f) < kTolerance) {
             EXPECT_NEAR(p.v, 0.6, 1e-6);
-        if (std::fabs(p.x + 100.0f) < kTolerance)
+        }
+        if (std::fabs(p.x + 100.0f) < kTolerance) {
             EXPECT_NEAR(p.u, 0.1, 1e-6);
+        }
     }
 }
 
