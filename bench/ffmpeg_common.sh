@@ -100,12 +100,12 @@ finish() {
 # The header of a table of compare_row lines.
 compare_header() {
     echo "$FRAMES frames of $SIZE, best of $RUNS runs"
-    printf "%-34s %10s   %-30s %10s\n" "lxhost plug-in" "ms/frame" "FFmpeg filter" "ms/frame"
+    printf "%-40s %10s   %-34s %10s %7s\n" "lxhost plug-in" "ms/frame" "FFmpeg filter" "ms/frame" "ratio"
 }
 
 # compare_row PLUGIN LABEL FFMPEG_LABEL FFMPEG_FILTER [lxhost options]: one line of a
 # table, the plug-in (from the build's plug-in folder) through lxhost beside FFmpeg's
-# filter; the FFmpeg columns stay empty without a filter.
+# filter and the ratio lxhost / FFmpeg; the FFmpeg columns stay empty without a filter.
 compare_row() {
     plugin=$1
     label=$2
@@ -113,7 +113,7 @@ compare_row() {
     filter=$4
     shift 4
     if [ ! -f "$PLUGINS/$plugin.so" ]; then
-        printf "%-34s %10s\n" "$label" "not built"
+        printf "%-40s %10s\n" "$label" "not built"
         return
     fi
     lx=$(host_ms "$PLUGINS/$plugin.so" "$@")
@@ -121,8 +121,8 @@ compare_row() {
     if [ -n "$filter" ]; then
         ff=$(ffmpeg_ms "$filter")
         note_times "$ff"
-        printf "%-34s %10s   %-30s %10s\n" "$label" "$(per_frame "$lx")" "$ff_label" "$(per_frame "$ff")"
+        printf "%-40s %10s   %-34s %10s %7s\n" "$label" "$(per_frame "$lx")" "$ff_label" "$(per_frame "$ff")" "$(ratio "$lx" "$ff")"
     else
-        printf "%-34s %10s   %-30s %10s\n" "$label" "$(per_frame "$lx")" "-" "-"
+        printf "%-40s %10s   %-34s %10s\n" "$label" "$(per_frame "$lx")" "-" "-"
     fi
 }

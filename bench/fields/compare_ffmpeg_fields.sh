@@ -15,38 +15,20 @@ FRAMES=${FRAMES:-100}
 . "$ROOT/bench/ffmpeg_common.sh"
 use_lxhost "${1:-$ROOT/build}"
 
-echo "$FRAMES frames of $SIZE, best of $RUNS runs"
-printf "%-40s %9s   %-34s %9s %7s\n" "lxhost plug-in" "ms/frame" "FFmpeg filter" "ms/frame" "ratio"
-# row PLUGIN LABEL FFMPEG_LABEL FFMPEG_FILTER [lxhost options]: ratio = lxhost / FFmpeg.
-row() {
-    plugin=$1
-    label=$2
-    ff_label=$3
-    filter=$4
-    shift 4
-    if [ ! -f "$PLUGINS/$plugin.so" ]; then
-        printf "%-40s %9s\n" "$label" "not built"
-        return
-    fi
-    lx=$(host_ms "$PLUGINS/$plugin.so" "$@")
-    ff=$(ffmpeg_ms "$filter")
-    note_times "$lx" "$ff"
-    ratio=$(awk -v a="$lx" -v b="$ff" 'BEGIN { if (a == "failed" || b == "failed") print "-"; else printf "%.2f", a / b }')
-    printf "%-40s %9s   %-34s %9s %7s\n" "$label" "$(per_frame "$lx")" "$ff_label" "$(per_frame "$ff")" "$ratio"
-}
+compare_header
 YADIF="format=gbrp,yadif=mode=send_frame"
 BWDIF="format=gbrp,bwdif=mode=send_frame"
-row Lumivex_LXDeinterlace "Deinterlace interpolate (8 bit)" "yadif (gbrp)" "$YADIF"
-row Lumivex_LXDeinterlace "Deinterlace interpolate (8 bit)" "bwdif (gbrp)" "$BWDIF"
-row Lumivex_LXDeinterlace "Deinterlace line double (8 bit)" "yadif (gbrp)" "$YADIF" --set deiType0=true
-row Lumivex_LXDeinterlace "Deinterlace blend (8 bit)" "yadif (gbrp)" "$YADIF" --set deiType4=true
-row Lumivex_LXDeinterlace "Deinterlace interpolate (16 bit+alpha)" "yadif (gbrp16)" \
+compare_row Lumivex_LXDeinterlace "Deinterlace interpolate (8 bit)" "yadif (gbrp)" "$YADIF"
+compare_row Lumivex_LXDeinterlace "Deinterlace interpolate (8 bit)" "bwdif (gbrp)" "$BWDIF"
+compare_row Lumivex_LXDeinterlace "Deinterlace line double (8 bit)" "yadif (gbrp)" "$YADIF" --set deiType0=true
+compare_row Lumivex_LXDeinterlace "Deinterlace blend (8 bit)" "yadif (gbrp)" "$YADIF" --set deiType4=true
+compare_row Lumivex_LXDeinterlace "Deinterlace interpolate (16 bit+alpha)" "yadif (gbrp16)" \
     "format=gbrp16,yadif=mode=send_frame" --set FormatSelector=3
-row Lumivex_LXDeinterlaceDalmor "DeinterlaceDalmor (OpenGL)" "bwdif (gbrp)" "$BWDIF"
-row Lumivex_LXFieldInvert "FieldInvert temporal" "il swap fields (bgra)" \
+compare_row Lumivex_LXDeinterlaceDalmor "DeinterlaceDalmor (OpenGL)" "bwdif (gbrp)" "$BWDIF"
+compare_row Lumivex_LXFieldInvert "FieldInvert temporal" "il swap fields (bgra)" \
     "format=bgra,il=ls=1:cs=1:as=1" --set temporal=true
-row Lumivex_LXFieldInvert "FieldInvert spatial" "il swap fields (bgra)" "format=bgra,il=ls=1:cs=1:as=1"
-row Lumivex_LXChromaDelay "ChromaDelay 3 pixels" "chromashift 3 (yuv444p)" \
+compare_row Lumivex_LXFieldInvert "FieldInvert spatial" "il swap fields (bgra)" "format=bgra,il=ls=1:cs=1:as=1"
+compare_row Lumivex_LXChromaDelay "ChromaDelay 3 pixels" "chromashift 3 (yuv444p)" \
     "format=yuv444p,chromashift=cbh=3:crh=3" --set ChromaDelay=3
 
 # What a frame costs without an effect: the copy-through test plug-in on the CPU and through

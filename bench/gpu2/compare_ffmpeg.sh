@@ -31,38 +31,15 @@ DILATE_FF="format=bgra,dilation"
 SHARPEN_FF="format=bgra,convolution=0m='$SHARPEN_KERNEL':1m='$SHARPEN_KERNEL':2m='$SHARPEN_KERNEL':0rdiv=1/4:1rdiv=1/4:2rdiv=1/4"
 GRAIN_FF="format=bgra,noise=alls=10:allf=t+u"
 
-echo "$FRAMES frames of $SIZE, best of $RUNS runs"
-printf "%-32s %10s   %-30s %10s %7s\n" "lxhost plug-in" "ms/frame" "FFmpeg filter" "ms/frame" "ratio"
-# row PLUGIN LABEL FFMPEG_LABEL FFMPEG_FILTER [--set ...]: FFmpeg columns stay empty
-# without a filter.
-row() {
-    plugin=$1
-    label=$2
-    ff_label=$3
-    filter=$4
-    shift 4
-    if [ ! -f "$PLUGINS/$plugin.so" ]; then
-        printf "%-32s %10s\n" "$label" "not built"
-        return
-    fi
-    lx=$(host_ms "$PLUGINS/$plugin.so" "$@")
-    note_times "$lx"
-    if [ -n "$filter" ]; then
-        ff=$(ffmpeg_ms "$filter")
-        note_times "$ff"
-        printf "%-32s %10s   %-30s %10s %7s\n" "$label" "$(per_frame "$lx")" "$ff_label" "$(per_frame "$ff")" "$(ratio "$lx" "$ff")"
-    else
-        printf "%-32s %10s   %-30s %10s\n" "$label" "$(per_frame "$lx")" "-" "-"
-    fi
-}
-row Lumivex_LXgpuTubeguns "Lumivex_LXgpuTubeguns" "rgbashift (red, blue by 6)" "$TUBEGUNS_FF"
-row Lumivex_LXgpuMosaic "Lumivex_LXgpuMosaic" "pixelize (17 x 15)" "$MOSAIC_FF"
-row Lumivex_LXgpuPencil "Lumivex_LXgpuPencil" "sobel" "$PENCIL_FF"
-row Lumivex_gpuBloom "Lumivex_gpuBloom (10 passes)" "boxblur 21x21, screen" "$BLOOM_FF"
-row Lumivex_gpuBloom "Lumivex_gpuBloom (25 passes)" "boxblur 21x21, screen" "$BLOOM_FF" --set iterations=25
-row Lumivex_LXgpuFilmgrain "Lumivex_LXgpuFilmgrain" "noise (temporal, uniform)" "$GRAIN_FF"
-row Lumivex_LXgpuSharpen "Lumivex_LXgpuSharpen" "convolution (3x3 sharpen)" "$SHARPEN_FF"
-row Lumivex_LXgpuDilate "Lumivex_LXgpuDilate" "dilation (3x3 maximum)" "$DILATE_FF"
+compare_header
+compare_row Lumivex_LXgpuTubeguns "Lumivex_LXgpuTubeguns" "rgbashift (red, blue by 6)" "$TUBEGUNS_FF"
+compare_row Lumivex_LXgpuMosaic "Lumivex_LXgpuMosaic" "pixelize (17 x 15)" "$MOSAIC_FF"
+compare_row Lumivex_LXgpuPencil "Lumivex_LXgpuPencil" "sobel" "$PENCIL_FF"
+compare_row Lumivex_gpuBloom "Lumivex_gpuBloom (10 passes)" "boxblur 21x21, screen" "$BLOOM_FF"
+compare_row Lumivex_gpuBloom "Lumivex_gpuBloom (25 passes)" "boxblur 21x21, screen" "$BLOOM_FF" --set iterations=25
+compare_row Lumivex_LXgpuFilmgrain "Lumivex_LXgpuFilmgrain" "noise (temporal, uniform)" "$GRAIN_FF"
+compare_row Lumivex_LXgpuSharpen "Lumivex_LXgpuSharpen" "convolution (3x3 sharpen)" "$SHARPEN_FF"
+compare_row Lumivex_LXgpuDilate "Lumivex_LXgpuDilate" "dilation (3x3 maximum)" "$DILATE_FF"
 
 # What the frames cost without an effect: the OpenGL form of the copy-through test plug-in
 # through lxhost, the null filter through FFmpeg.
