@@ -55,7 +55,7 @@ protected:
     }
 };
 
-// The upper handle at (320, 90), the lower at (320, 270), as the Part draws them.
+// The upper handle at (320, 90), the lower at (320, 270), as the handles are drawn.
 std::vector<Expected> expectedMarkers(bool topSelected, bool bottomSelected)
 {
     const float dt = topSelected ? 5 : 3, et = topSelected ? 15 : 10;
