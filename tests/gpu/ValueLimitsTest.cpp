@@ -60,15 +60,20 @@ TEST(ValueLimits, ValuesBeyondASliderRenderAsItsEnd)
     }
 }
 
-TEST(ValueLimits, HostClearAlphaBeyondAnIntIsOpaque)
+TEST(ValueLimits, HostClearAlphaBeyondAByteIsOpaque)
 {
-    // The family clears with the host's "BackAlpha" when the source is off; a value far past
-    // 255 clears as 255 does.
-    const LxhostFrames wild = render("Lumivex_LXgpuMatrixRGB", "--set SourceON=false --set BackAlpha=1e30");
-    const LxhostFrames opaque = render("Lumivex_LXgpuMatrixRGB", "--set SourceON=false --set BackAlpha=255");
-    ASSERT_EQ(wild.status, 0) << wild.log;
+    // The family clears with the host's "BackAlpha" when the source is off (the mosaic leaves
+    // that alpha showing); a value past 255 clears as 255 does, rather than wrapping round to
+    // a faint alpha (300 would be 44).
+    const LxhostFrames opaque = render("Lumivex_LXgpuMosaic", "--set SourceON=false --set BackAlpha=255");
     ASSERT_EQ(opaque.status, 0) << opaque.log;
-    EXPECT_EQ(wild.frames, opaque.frames);
+    for (const char* alpha : {"300", "1e30"}) {
+        SCOPED_TRACE(alpha);
+        const LxhostFrames wild =
+            render("Lumivex_LXgpuMosaic", std::string("--set SourceON=false --set BackAlpha=") + alpha);
+        ASSERT_EQ(wild.status, 0) << wild.log;
+        EXPECT_EQ(wild.frames, opaque.frames);
+    }
 }
 
 TEST(ValueLimits, SharpenTrimBeyondAnIntSaturatesEveryByte)

@@ -32,7 +32,7 @@ void LXGpuEffectRender::chooseCallSettings()
 
 void LXGpuEffectRender::applyHostClearing()
 {
-    setClearColour(0, 0, 0, truncToInt(parameterFloat(gpufamily::kBackAlpha, 0.0f)));
+    setClearColour(0, 0, 0, alphaByte(parameterFloat(gpufamily::kBackAlpha, 0.0f)));
     setNoClear(parameterBool(gpufamily::kSourceOn, true));
 }
 
