@@ -90,6 +90,15 @@ TEST(CamcorderClock, ShowsTheTimeOfTheFrameInEachStyleAndHourForm)
         expectClock(c);
 }
 
+// The start offset's 90000 frames (one hour at 25) count as int(90000 x 25 / 29.97) = 75075 frames at the clock's
+// rate, 50:03; from 9:59:55 that is 10:49:58.
+TEST(CamcorderClock, AddsTheStartOffsetAsTheViewfinderCountsIt)
+{
+    std::vector<std::string> settings = clockAt("0", "0", "9", "59", "55");
+    settings.push_back(assign(camcorder::kTimeCodeStart, "01:00:00:00"));
+    expectClock({"one hour", settings, "1", L"10:49"});
+}
+
 // The host's rate when it is a time-code rate; else the plug-in's own (the clip's) rate; else 25. At 9:59:55 a
 // clock at 30 frames a second shows 9:59 on frame 130 (4.3 s on), one at 25 shows 10:00 (5.2 s on), and one that
 // took the rate 0 or 7 as it came would count whole seconds or run wild.
