@@ -2,6 +2,7 @@
 // The viewfinder run by lxhost on a small flat clip, its raw frames and its log read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -61,19 +62,12 @@ struct CamcorderRun {
         }
         return out;
     }
+    std::vector<std::string> logLines;
+
     // Lines of the log that are exactly this text.
     int linesEqual(const std::string& line) const
     {
-        int n = 0;
-        std::size_t start = 0;
-        while (start < log.size()) {
-            std::size_t end = log.find('\n', start);
-            if (end == std::string::npos)
-                end = log.size();
-            n += log.compare(start, end - start, line) == 0 ? 1 : 0;
-            start = end + 1;
-        }
-        return n;
+        return static_cast<int>(std::count(logLines.begin(), logLines.end(), line));
     }
 };
 
@@ -99,8 +93,9 @@ inline CamcorderRun renderCamcorder(const RenderSetup& setup)
     }
     arguments.insert(arguments.end(), setup.more.begin(), setup.more.end());
     const lxtest::LxhostRun run = lxtest::LxhostRunner().run(arguments);
-    return CamcorderRun{run.status, setup.width, setup.height,
-                        std::vector<std::uint8_t>(run.out.begin(), run.out.end()), run.err};
+    return CamcorderRun{run.status,   setup.width,
+                        setup.height, std::vector<std::uint8_t>(run.out.begin(), run.out.end()),
+                        run.err,      run.errLines()};
 }
 
 } // namespace camcordertest
