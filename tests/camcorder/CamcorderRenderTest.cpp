@@ -197,3 +197,22 @@ TEST(CamcorderRender, EveryFrameLogsItsWidth)
     EXPECT_EQ(run.linesEqual("info: [LX - Camcorder] this plugin has been compiled to run KASO v3 (64-bit)"), 1)
         << run.log;
 }
+
+// A project can store values far beyond the page's sliders (a hand-edited file, another host's typed value): the
+// marks then lie far outside the frame or cover it, and the frame still renders.
+TEST(CamcorderRender, SettingsFarBeyondThePageStillRender)
+{
+    for (const char* value : {"1e30", "-1e30"}) {
+        for (const char* style : {"0", "1"}) {
+            SCOPED_TRACE(std::string(value) + ", style " + style);
+            const CamcorderRun run = renderCamcorder(
+                {.settings = {assign(camcorder::kWidth, value), assign(camcorder::kSpread, value),
+                              assign(camcorder::kLength, value), assign(camcorder::kBatteryLife, value),
+                              assign(camcorder::kHours, value), assign(camcorder::kStyle, style),
+                              assign(camcorder::kBatteryShown, "true"), assign(camcorder::kTapeEnd, "true")},
+                 .frames = "10-11"});
+            ASSERT_EQ(run.status, 0) << run.log;
+            EXPECT_EQ(run.frameCount(), 2u);
+        }
+    }
+}

@@ -1,5 +1,7 @@
 #include "ViewfinderLayout.h"
 
+#include <algorithm>
+
 #include "helpers/NumberConversions.h"
 
 namespace allplugins {
@@ -25,6 +27,12 @@ ViewfinderLayout ViewfinderLayout::of(float width, float height, int frame, floa
     layout.unit = width / 25.0f;
     layout.fontSize = width / 30.0f;
     return layout;
+}
+
+int ViewfinderLayout::pixel(double value)
+{
+    constexpr double kFar = 1 << 24;
+    return truncToInt(std::clamp(value, -kFar, kFar)); // not a number stays one, and truncToInt makes it 0
 }
 
 } // namespace allplugins

@@ -22,6 +22,11 @@ struct ViewfinderLayout {
     static ViewfinderLayout of(float width, float height, int frame, float opacity, float thickness, float spread,
                                float length);
 
+    // A position or length in whole pixels, truncated, and held within 2^24 of the origin: stored settings far
+    // beyond the page's sliders put a mark there, where no frame shows it, and sums of such values stay within
+    // an int.
+    static int pixel(double value);
+
     // The flat-battery and tape marks blink in steps of ten frames.
     int tenFrameStep() const { return frame / 10; }
 };

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "helpers/NumberConversions.h"
 #include "lx2d/Brush.h"
 #include "lx2d/Graphics.h"
 #include "lx2d/LinearGradientBrush.h"
@@ -39,8 +38,8 @@ void fillBracketShape(lx2d::Graphics& graphics, const lx2d::Brush& brush, int x,
 void drawCornerBracket(lx2d::Graphics& graphics, int x, int y, BracketCorner corner, float armLength,
                        float halfThickness, std::uint8_t alpha)
 {
-    const int arm = truncToInt(armLength);
-    const int half = truncToInt(halfThickness);
+    const int arm = ViewfinderLayout::pixel(armLength);
+    const int half = ViewfinderLayout::pixel(halfThickness);
     const lx2d::SolidBrush outline(lx2d::Color(withAlpha(static_cast<std::uint8_t>(alpha / 2), 0)));
     const lx2d::SolidBrush bracket(lx2d::Color(withAlpha(alpha, kBracketGrey)));
     fillBracketShape(graphics, outline, x, y, corner, arm, half, 2);
@@ -49,8 +48,10 @@ void drawCornerBracket(lx2d::Graphics& graphics, int x, int y, BracketCorner cor
 
 void drawCornerBrackets(lx2d::Graphics& graphics, const ViewfinderLayout& layout)
 {
-    const int left = truncToInt(layout.centreX - layout.offsetX), right = truncToInt(layout.centreX + layout.offsetX);
-    const int top = truncToInt(layout.centreY - layout.offsetY), bottom = truncToInt(layout.centreY + layout.offsetY);
+    const int left = ViewfinderLayout::pixel(layout.centreX - layout.offsetX),
+              right = ViewfinderLayout::pixel(layout.centreX + layout.offsetX);
+    const int top = ViewfinderLayout::pixel(layout.centreY - layout.offsetY),
+              bottom = ViewfinderLayout::pixel(layout.centreY + layout.offsetY);
     const struct {
         int x, y;
         BracketCorner corner;
@@ -64,14 +65,15 @@ void drawCornerBrackets(lx2d::Graphics& graphics, const ViewfinderLayout& layout
 
 void drawBatteryIndicator(lx2d::Graphics& graphics, const ViewfinderLayout& layout, float level)
 {
-    const int u = truncToInt(layout.width / 15.0f);
+    const int u = ViewfinderLayout::pixel(layout.width / 15.0f);
     const int third = u / 3, nub = third / 3, half = u / 2;
-    const int r = truncToInt(layout.centreX - static_cast<float>(half));
-    const int b = truncToInt(static_cast<float>(static_cast<double>(layout.centreY * layout.spread) * 0.1) +
-                             layout.centreY + static_cast<float>(third));
+    const int r = ViewfinderLayout::pixel(layout.centreX - static_cast<float>(half));
+    const int b = ViewfinderLayout::pixel(
+        static_cast<float>(static_cast<double>(layout.centreY * layout.spread) * 0.1) + layout.centreY +
+        static_cast<float>(third));
     const int t = b - third;
 
-    const int penWidth = truncToInt(layout.width / 400.0f);
+    const int penWidth = ViewfinderLayout::pixel(layout.width / 400.0f);
     lx2d::Pen inner(lx2d::Color(withAlpha(layout.alpha, kBatteryInner)), static_cast<float>(penWidth));
     inner.SetLineJoin(lx2d::LineJoinRound);
     inner.SetLineCap(lx2d::LineCapRound, lx2d::LineCapRound);
@@ -96,36 +98,37 @@ void drawBatteryIndicator(lx2d::Graphics& graphics, const ViewfinderLayout& layo
                                          lx2d::Color(withAlpha(layout.alpha, kLevelFull)));
     levelBrush.SetWrapMode(lx2d::WrapModeTile);
     levelBrush.SetGammaCorrection(true);
-    int barWidth = truncToInt((level / 99.0f) * static_cast<float>(u));
+    int barWidth = ViewfinderLayout::pixel((level / 99.0f) * static_cast<float>(u));
     if (level <= 10.0f && layout.tenFrameStep() % 3 == 1)
         barWidth += 5;
-    graphics.FillRectangle(&levelBrush, lx2d::Rect(r + 1, truncToInt(static_cast<double>(b) - third * 0.95 + 1.0),
-                                                   barWidth, truncToInt(third * 0.95)));
+    graphics.FillRectangle(&levelBrush,
+                           lx2d::Rect(r + 1, ViewfinderLayout::pixel(static_cast<double>(b) - third * 0.95 + 1.0),
+                                      barWidth, ViewfinderLayout::pixel(third * 0.95)));
 }
 
 void drawTapeEndIndicator(lx2d::Graphics& graphics, const ViewfinderLayout& layout)
 {
     if (layout.tenFrameStep() % 4 == 1)
         return;
-    const int l = truncToInt(layout.width / 30.0f);
+    const int l = ViewfinderLayout::pixel(layout.width / 30.0f);
     const int half = l / 2;
-    const int m = truncToInt(static_cast<double>(l) / 1.5);
-    const int hx = truncToInt(layout.centreX), hy = truncToInt(layout.centreY);
+    const int m = ViewfinderLayout::pixel(static_cast<double>(l) / 1.5);
+    const int hx = ViewfinderLayout::pixel(layout.centreX), hy = ViewfinderLayout::pixel(layout.centreY);
     const std::uint8_t crossAlpha = static_cast<std::uint8_t>(static_cast<int>(layout.alpha / 1.5) & 0xFF);
     const lx2d::Pen cross(lx2d::Color(withAlpha(crossAlpha, kTapeCross)),
-                          static_cast<float>(truncToInt(layout.width / 100.0f)));
+                          static_cast<float>(ViewfinderLayout::pixel(layout.width / 100.0f)));
     const lx2d::Pen symbol(lx2d::Color(withAlpha(layout.alpha, kTapeSymbol)),
-                           static_cast<float>(truncToInt(layout.width / 400.0f)));
+                           static_cast<float>(ViewfinderLayout::pixel(layout.width / 400.0f)));
 
     const int reelY = hy - half / 2;
-    for (const int reelX : {truncToInt(hx - half * 1.5), truncToInt(half * 0.66 + hx)}) {
+    for (const int reelX : {ViewfinderLayout::pixel(hx - half * 1.5), ViewfinderLayout::pixel(half * 0.66 + hx)}) {
         graphics.DrawRectangle(&symbol, reelX, reelY, half, half);
         graphics.DrawEllipse(&symbol, reelX, reelY, half, half);
     }
     graphics.DrawRectangle(&symbol, hx - l, hy - m, 2 * l, 2 * m);
-    graphics.DrawRectangle(&symbol, hx - l, truncToInt(hy - m * 1.5), 2 * l, m / 2);
+    graphics.DrawRectangle(&symbol, hx - l, ViewfinderLayout::pixel(hy - m * 1.5), 2 * l, m / 2);
 
-    const int e = truncToInt(l * 1.1);
+    const int e = ViewfinderLayout::pixel(l * 1.1);
     graphics.DrawLine(&cross, hx + e, hy + e, hx - e, hy - e);
     graphics.DrawLine(&cross, hx + e, hy - e, hx - e, hy + e);
 }

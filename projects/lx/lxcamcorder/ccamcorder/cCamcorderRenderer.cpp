@@ -118,9 +118,10 @@ void cCamcorderRenderer::drawViewfinder(lx2d::Graphics& graphics)
 
     if (style == kSquareLightMinutes) {
         const int panel = recording ? recPanelAt(m_Frame) : 1;
-        const lx2d::Rect where(
-            truncToInt(static_cast<double>(cx + dx) - static_cast<double>(K) * 2.5 - static_cast<double>(c)),
-            truncToInt(cy - dy - K * 0.25f - A * 0.5f), truncToInt(K * 2.0f), truncToInt(K));
+        const lx2d::Rect where(ViewfinderLayout::pixel(static_cast<double>(cx + dx) - static_cast<double>(K) * 2.5 -
+                                                       static_cast<double>(c)),
+                               ViewfinderLayout::pixel(cy - dy - K * 0.25f - A * 0.5f), truncToInt(K * 2.0f),
+                               truncToInt(K));
         drawPicture(graphics, std::unique_ptr<lx2d::Bitmap>(recPanelBitmap(panel)), where, layout.alpha, false);
     }
 
@@ -140,8 +141,8 @@ void cCamcorderRenderer::drawViewfinder(lx2d::Graphics& graphics)
             drawText(graphics, L"STBY  ", font, textX, textY, withAlpha(layout.alpha, kStandbyColour));
         }
         const int side = truncToInt(K);
-        const lx2d::Rect where(truncToInt(cx + dx - c - A - K * 0.25f), truncToInt(K / 6.0f + (cy - dy) + A), side,
-                               side);
+        const lx2d::Rect where(ViewfinderLayout::pixel(cx + dx - c - A - K * 0.25f),
+                               ViewfinderLayout::pixel(K / 6.0f + (cy - dy) + A), side, side);
         drawPicture(graphics, std::unique_ptr<lx2d::Bitmap>(dark ? darkLampBitmap() : litLampBitmap()), where,
                     layout.alpha, true);
     }
