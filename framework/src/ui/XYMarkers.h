@@ -42,4 +42,13 @@ public:
     }
 };
 
+// A pad painter that draws inwardArrowsMarker.
+class LXInwardArrowsMarker : public XYControlRenderer {
+public:
+    void drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected) override
+    {
+        inwardArrowsMarker(overlay, x, y, selected);
+    }
+};
+
 } // namespace allplugins
