@@ -77,7 +77,8 @@ TEST_F(Installation, TheMovedInstallationStillRendersWithItsPicturesAndFonts)
     } moveBack{moved, s_Prefix};
 
     EXPECT_TRUE(fs::is_regular_file(moved + "/share/lumivex/fonts.conf"));
-    for (const char* picture : {"HQ_On.bmp", "HQ_Off.bmp"})
+    for (const char* picture : {"HQ_On.bmp", "HQ_Off.bmp", "TickSweep_On.bmp", "TickSweep_Off.bmp", "ClockBWTog_On.bmp",
+                                "ClockBWTog_Off.bmp", "BR_green_On.bmp", "BR_green_Off.bmp"})
         EXPECT_TRUE(fs::is_regular_file(moved + "/lib/lumivex/plugins/UI/" + picture)) << picture;
     // A GPU plug-in and a CPU plug-in whose page has a picture toggle.
     for (const char* plugin : {"Lumivex_LXgpuScanlines", "Lumivex_LXSharpen"}) {
