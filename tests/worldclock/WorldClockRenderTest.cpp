@@ -223,3 +223,44 @@ TEST(WorldClockRender, ShownClocksStandOneStepApart)
         EXPECT_NEAR(middle(runs[1]) - middle(runs[0]), c.step, 1.0) << "scale " << c.scale;
     }
 }
+
+// Each look comes as a light and a dark variant. Only the plain and classic looks have pictures of their own for
+// the dark one; the others draw the same clock in both, their captions alone changing colour.
+TEST(WorldClockRender, OnlyThePlainAndClassicLooksHaveDarkPicturesOfTheirOwn)
+{
+    const auto clockPixels = [](const WorldClockRun& run) {
+        std::vector<std::uint8_t> pixels;
+        for (int y = static_cast<int>(kCentreY) - 150; y <= static_cast<int>(kCentreY) + 150; ++y)
+            pixels.insert(pixels.end(), run.at(static_cast<int>(kCentreX) - 150, y),
+                          run.at(static_cast<int>(kCentreX) + 151, y));
+        return pixels;
+    };
+    for (int style = 0; style < 6; ++style) {
+        std::vector<std::string> settings = plainLight({cityOn(0), "HH=4", "MM=10"});
+        settings.push_back(assign(kStyle, std::to_string(style)));
+        std::vector<std::string> dark = settings;
+        dark.push_back(assign(kDarkFace, "true"));
+        const WorldClockRun lightRun = renderWorldClock(settings);
+        const WorldClockRun darkRun = renderWorldClock(dark);
+        ASSERT_EQ(lightRun.status, 0) << lightRun.log;
+        ASSERT_EQ(darkRun.status, 0) << darkRun.log;
+        EXPECT_EQ(clockPixels(lightRun) == clockPixels(darkRun), style >= 2) << "look " << style;
+        EXPECT_NE(lightRun.frames, darkRun.frames) << "look " << style; // the captions
+    }
+}
+
+// A caption holds 55 characters: a longer name is cut there.
+TEST(WorldClockRender, ACaptionShowsItsFirstFiftyFiveCharacters)
+{
+    const std::string first55 = "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogog"; // 55 letters
+    ASSERT_EQ(first55.size(), 55u);
+    const auto render = [](const std::string& name) {
+        return renderWorldClock(plainLight({cityOn(0), "size4=true", "cityA=" + name}));
+    };
+    const WorldClockRun exact = render(first55);
+    const WorldClockRun longer = render(first55 + " town");
+    ASSERT_EQ(exact.status, 0) << exact.log;
+    ASSERT_EQ(longer.status, 0) << longer.log;
+    EXPECT_EQ(exact.frames, longer.frames);
+    EXPECT_NE(exact.frames, render(first55.substr(0, 54)).frames);
+}
