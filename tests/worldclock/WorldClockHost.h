@@ -62,18 +62,23 @@ struct WorldClockRun {
     }
 };
 
-// Renders the frames of a 25 frames-a-second clip with the settings given ("KEY=VALUE", spaces allowed).
+// Renders the frames of a clip (25 frames a second unless the extra options say) with the settings given
+// ("KEY=VALUE", spaces allowed).
 inline WorldClockRun renderWorldClock(const std::vector<std::string>& settings, const std::string& frames = "1-1",
                                       const std::vector<std::string>& extra = {})
 {
+    bool rateGiven = false;
+    for (const std::string& option : extra)
+        rateGiven = rateGiven || option == "--fps";
     std::vector<std::string> arguments{
         "render",    std::string(LX_PLUGIN_DIR) + "/Lumivex_LXWorldClock.so",
         "--input",   "solid:" + std::to_string(kRed) + "," + std::to_string(kGreen) + "," + std::to_string(kBlue),
         "--size",    std::to_string(kWidth) + "x" + std::to_string(kHeight),
-        "--fps",     "25",
         "--frames",  frames,
         "--threads", "2",
         "--output",  "-"};
+    if (!rateGiven)
+        arguments.insert(arguments.end(), {"--fps", "25"});
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     for (const std::string& s : settings) {
         arguments.push_back("--set");

@@ -92,6 +92,8 @@ TEST(WorldClockRender, EachCityIsItsOffsetBehindOrAheadOfTheBaseTime)
         {"Mumbai - 5:30", 3, {"offsetDPN=2"}, {195.0, 180.0, 0.0}, {180.0, 0.0}},
         // Kathmandu's minute menu steps by 45: 5:45.
         {"Kathmandu + 5:45", 4, {}, {172.5, 270.0, 0.0}, {270.0, 0.0}},
+        // 11:45 and half an hour: the surplus minutes move the hour hand on, to 12:15.
+        {"London + 0:30 from 11:45", 0, {"HH=11", "MM=45", "offsetAMM=1"}, {7.5, 90.0, 0.0}, {90.0, 0.0}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> settings = {cityOn(c.city)};
@@ -112,6 +114,16 @@ TEST(WorldClockRender, FramesFarIntoALongClipKeepTheirTime)
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(directionsAre(darkDirections(run, kCentreX, kCentreY, kAllHands), {280.0, 120.0, 0.0}, 1.0));
     EXPECT_TRUE(directionsAre(darkDirections(run, kCentreX, kCentreY, kLongHands), {120.0, 0.0}, 1.0));
+}
+
+// A 29.97 timeline counts whole frames at 30: frame 30,001 is 30,000 / 30 = 1000 s = 16 min 40 s on, the sweeping
+// second hand on the whole second (240 degrees), the minute hand at (40 / 60 + 16) x 6 = 100.
+TEST(WorldClockRender, ATimelineAt2997CountsThirtyFramesASecond)
+{
+    const WorldClockRun run = renderWorldClock(plainLight({cityOn(0), assign(kSweepSeconds, "true")}), "30001-30001",
+                                               {"--fps", "29.97", "--length", "30001"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(directionsAre(darkDirections(run, kCentreX, kCentreY, kLongHands), {100.0, 240.0}, 1.0));
 }
 
 namespace {
