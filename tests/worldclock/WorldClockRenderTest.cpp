@@ -58,18 +58,23 @@ TEST(WorldClockRender, OneSecondPastElevenFiftyNineFiftyNineShowsMidnight)
 
 // Frame 13 at 25 frames a second is 12 / 25 s = 480 ms past the start: a sweeping second hand stands
 // 0.48 x 6 = 2.88 degrees on, a stepping one on the whole second. The minute hand is kept out of the way at 90.
+// With no stored switch the hand sweeps, although the page's switch shows off.
 TEST(WorldClockRender, TheSweepingSecondHandShowsThePartOfASecond)
 {
     struct Case {
-        const char* sweep;
+        const char* sweep; // none: the switch never stored
         double second;
     };
-    for (const Case& c : {Case{"true", 2.88}, Case{"false", 0.0}}) {
-        const WorldClockRun run = renderWorldClock(plainLight({cityOn(0), "MM=15", assign(kSweepSeconds, c.sweep)}),
-                                                   "13-13");
+    for (const Case& c : {Case{"true", 2.88}, Case{"false", 0.0}, Case{nullptr, 2.88}}) {
+        std::vector<std::string> settings = plainLight({cityOn(0), "MM=15"});
+        const std::string stepping = assign(kSweepSeconds, "false");
+        settings.erase(std::remove(settings.begin(), settings.end(), stepping), settings.end());
+        if (c.sweep)
+            settings.push_back(assign(kSweepSeconds, c.sweep));
+        const WorldClockRun run = renderWorldClock(settings, "13-13");
         ASSERT_EQ(run.status, 0) << run.log;
         EXPECT_TRUE(directionsAre(darkDirections(run, kCentreX, kCentreY, kLongHands), {90.0, c.second}, 0.4))
-            << "sweep " << c.sweep;
+            << "sweep " << (c.sweep ? c.sweep : "not stored");
     }
 }
 
