@@ -114,6 +114,68 @@ INSTANTIATE_TEST_SUITE_P(Cases, BloomFlatTest,
                                            FlatCase{"Desaturated", {200, 60, 40, 255}, 2, 50, 0, 70}),
                          [](const ::testing::TestParamInfo<FlatCase>& info) { return info.param.name; });
 
+// The glow of each pixel from the effect's own steps, in one pass over the square grid:
+// (2n)^2 linear samples at t + (j d, i d), i and j from -n to n - 1, d = spread / 300 / height.
+Rgba squareGridBloom(const TextureSampler& tex, int x, int y, int passes, double strength, double spread, double sat,
+                     double mix)
+{
+    const Colour c = tex.sample(tex.s(x), tex.t(y));
+    const double d = spread / 300.0 / tex.height();
+    const double weight = passes > 0 ? strength / passes / 100.0 : 0.0;
+    Colour sum = {0, 0, 0, 0};
+    for (int i = -passes; i < passes; ++i)
+        for (int j = -passes; j < passes; ++j)
+            sum = sum + tex.sample(tex.s(x) + j * d, tex.t(y) + i * d) * weight;
+    const double k = c[2] <= 0.6 ? 0.010 : c[2] <= 0.7 ? 0.009 : c[2] <= 0.9 ? 0.008 : 0.007;
+    Colour bloom;
+    for (int ch = 0; ch < 4; ++ch)
+        bloom[ch] = sum[ch] * sum[ch] * k + c[ch];
+    const double grey = 0.2125 * bloom[0] + 0.7154 * bloom[1] + 0.0721 * bloom[2];
+    const double s = sat / 100.0, m = mix / 100.0;
+    Colour out;
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = c[ch] * (1.0 - m) + (grey * (1.0 - s) + bloom[ch] * s) * m;
+    out[3] = 1.0;
+    return stored(out);
+}
+
+struct GridCase {
+    const char* name;
+    int width, height;
+    int low, span; // levels of the scattered picture
+    int passes;
+    double strength, spread, sat, mix;
+};
+
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+
+class BloomGridTest : public Gpu2PluginTest, public ::testing::WithParamInterface<GridCase> {};
+
+// A picture whose every pixel differs from its neighbours, with glows kept below full
+// scale, so that each sample's place and weight and the clamping at the edges show.
+TEST_P(BloomGridTest, FollowsTheSquareGridOfSamples)
+{
+    const GridCase& c = GetParam();
+    const Picture input = scatteredPicture(c.width, c.height, c.low, c.span);
+    startWithPage(kBloom, input,
+                  {assign(bloom::kIterations, std::to_string(c.passes)),
+                   assign(bloom::kStrength, std::to_string(c.strength)),
+                   assign(bloom::kSpread, std::to_string(c.spread)), assign(bloom::kSaturation, std::to_string(c.sat)),
+                   assign(bloom::kMix, std::to_string(c.mix))});
+    const Picture out = render();
+    const TextureSampler tex(input);
+    expectPictureNear(
+        out, [&](int x, int y) { return squareGridBloom(tex, x, y, c.passes, c.strength, c.spread, c.sat, c.mix); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BloomGridTest,
+                         ::testing::Values(GridCase{"PageDefaultsOnADarkPicture", 16, 8, 10, 60, 10, 50, 50, 75, 50},
+                                           GridCase{"MostPassesWidestSpread", 12, 9, 10, 70, 25, 20, 100, 100, 100},
+                                           GridCase{"FewPassesOddSize", 13, 7, 20, 200, 3, 40, 30, 60, 100},
+                                           GridCase{"OnePassTightSpread", 9, 5, 20, 120, 1, 100, 10, 100, 100},
+                                           GridCase{"TallFrame", 5, 17, 10, 90, 6, 15, 80, 40, 80}),
+                         [](const ::testing::TestParamInfo<GridCase>& info) { return info.param.name; });
+
 TEST_F(BloomTest, PassesAreKeptWithinThePagesRange)
 {
     const Picture input = scatteredPicture(16, 8);

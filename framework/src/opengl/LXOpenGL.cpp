@@ -95,23 +95,40 @@ void LXOpenGL::initGL(const ShaderList& shaders)
         return;
     }
     m_EntryPointsLoaded = true;
+    m_Program = linkProgram(shaders);
+}
+
+unsigned LXOpenGL::linkProgram(const ShaderList& shaders)
+{
+    if (!m_EntryPointsLoaded || !m_Lease.ok())
+        return 0;
     // The context keeps the programs it linked: the same texts give the same program,
     // handed over with its uniforms as linking left them.
     lxgl::ProgramCache& programs = *m_Lease.programs();
     const std::string key = programKey(shaders);
-    m_Program = programs.use(key);
-    if (m_Program)
+    unsigned program = programs.use(key);
+    if (!program) {
+        program = glCreateProgram();
+        for (const auto& shader : shaders)
+            shader->compileAndAttach(program);
+        glLinkProgram(program);
+        glUseProgram(program);
+        printProgramLog(program);
+        // The shaders live on inside the program and go when it is deleted.
+        for (const auto& shader : shaders)
+            glDeleteShader(shader->getShader());
+        programs.keep(key, program);
+    }
+    m_Program = program;
+    return program;
+}
+
+void LXOpenGL::useProgram(unsigned program)
+{
+    if (!m_EntryPointsLoaded)
         return;
-    m_Program = glCreateProgram();
-    for (const auto& shader : shaders)
-        shader->compileAndAttach(m_Program);
-    glLinkProgram(m_Program);
-    glUseProgram(m_Program);
-    printProgramLog(m_Program);
-    // The shaders live on inside the program and go when it is deleted.
-    for (const auto& shader : shaders)
-        glDeleteShader(shader->getShader());
-    programs.keep(key, m_Program);
+    glUseProgram(program);
+    m_Program = program;
 }
 
 void LXOpenGL::release()

@@ -61,6 +61,16 @@ public:
 
     TextureSlot& texture(int index) { return m_Textures[index]; }
 
+    // The program linked from these shaders, in order, taken from the context's programs when
+    // it linked them before (0 without a context or the GL 2.0 entry points). It becomes the
+    // current program and the one uniforms are set in, as useProgram does.
+    unsigned linkProgram(const ShaderList& shaders);
+    // Makes a program of this context the current one and the one the renderer's uniforms
+    // go to: a drawing of several passes switches between its programs with it.
+    void useProgram(unsigned program);
+    // Texture storage kept with the context from call to call; null without a context.
+    lxgl::TextureStore* textureStore() { return m_Lease.textures(); }
+
     bool isInitialised() const { return m_Initialised; }
     int getWidth() const { return m_Width; }
     int getHeight() const { return m_Height; }

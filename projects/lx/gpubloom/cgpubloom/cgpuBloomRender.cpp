@@ -6,10 +6,36 @@ namespace allplugins {
 
 namespace {
 // The frame is read through "bgl_RenderedTexture"; "_width" is declared and left unused.
-// The sample step is "spread" pixels down and the same texture distance across.
+// The sample step d is "spread" pixels down and the same texture distance across.
+//
+// The glow sums the (2n)^2 samples at t + (j d, i d), i and j from -n to n - 1. A linear
+// sample is a weighted pair of columns in a weighted pair of rows, and edge clamping acts
+// on each direction alone, so the square sum is the sum over i, down the rows, of sums
+// over j along them: the first pass adds the 2n samples of each row into a float
+// picture, the second adds 2n of those down the column, which takes 4n reads a pixel in
+// place of 4n^2 (40 in place of 400 at the page's 10 passes).
+const char* const kBloomRowSumShader = R"GLSL(#version 110
+#extension GL_EXT_gpu_shader4 : enable
+uniform sampler2D bgl_RenderedTexture;
+uniform float _height;
+uniform int iterations;
+uniform float spread;
+
+void main()
+{
+    vec2 t = gl_TexCoord[0].st;
+    float d = spread / _height;
+    vec4 sum = vec4(0.0);
+    for (int j = -iterations; j < iterations; j++)
+        sum += texture2D(bgl_RenderedTexture, t + vec2(float(j) * d, 0.0));
+    gl_FragColor = sum;
+}
+)GLSL";
+
 const char* const kBloomFragmentShader = R"GLSL(#version 110
 #extension GL_EXT_gpu_shader4 : enable
 uniform sampler2D bgl_RenderedTexture;
+uniform sampler2D firstPass;
 uniform float _width;
 uniform float _height;
 uniform float strength;
@@ -24,11 +50,10 @@ void main()
     vec4 c = texture2D(bgl_RenderedTexture, t);
     float d = spread / _height;
 
-    vec4 sum = vec4(0.0);
-    for (int i = -iterations; i < iterations; i++) {
-        for (int j = -iterations; j < iterations; j++)
-            sum += texture2D(bgl_RenderedTexture, t + vec2(float(j), float(i)) * d) * strength;
-    }
+    vec4 rows = vec4(0.0);
+    for (int i = -iterations; i < iterations; i++)
+        rows += texture2D(firstPass, t + vec2(0.0, float(i) * d));
+    vec4 sum = rows * strength;
 
     float k;
     if (c.b <= 0.6)
@@ -49,6 +74,8 @@ void main()
 }
 )GLSL";
 } // namespace
+
+const char* cgpuBloomRender::firstPassShaderText() const { return kBloomRowSumShader; }
 
 const char* cgpuBloomRender::fragmentShaderText() const { return kBloomFragmentShader; }
 

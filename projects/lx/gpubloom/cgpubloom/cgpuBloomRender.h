@@ -16,6 +16,7 @@ class cgpuBloomRender : public LXGpuEffectRender {
 
 protected:
     const char* fragmentShaderText() const override;
+    const char* firstPassShaderText() const override;
     void setEffectUniforms(LXGpuRenderer& renderer) const override;
 };
 

@@ -24,6 +24,12 @@ protected:
     // member has its own.
     virtual const char* vertexShaderText() const;
     virtual const char* fragmentShaderText() const = 0;
+    // A member whose work splits into two passes names the fragment shader of the first:
+    // it runs over the whole frame (as the family's vertex shader places it) into a picture
+    // of 32-bit floats of the frame's size, which the member's own fragment shader then
+    // reads through the sampler "firstPass" (texture unit 1) beside the frame. Both
+    // programs get the member's uniforms. The family's: none, one pass.
+    virtual const char* firstPassShaderText() const { return nullptr; }
     // Reads the member's parameters from the renderer and sets its uniforms, once a draw.
     virtual void setEffectUniforms(LXGpuRenderer& renderer) const = 0;
     // The call's choices before the pipeline runs. The family's: frame-rate meter on, then

@@ -2,11 +2,22 @@
 
 #include <GL/glew.h>
 
+#include <memory>
+
 #include "LXGpuEffectRender.h"
 #include "helpers/NumberConversions.h"
+#include "opengl/FloatPassTarget.h"
+#include "opengl/LXOpenGL.h"
 #include "opengl/LXRect.h"
+#include "opengl/ShaderSource.h"
 
 namespace allplugins {
+
+namespace {
+// The frame and clip pictures are all bound on unit 0 in turn; the first pass's picture
+// has a unit of its own.
+constexpr int kFirstPassUnit = 1;
+} // namespace
 
 LXGpuRenderer::LXGpuRenderer(const LXGpuEffectRender& effect, bool withPass2D) : m_Effect(effect)
 {
@@ -18,8 +29,37 @@ LXGpuRenderer::LXGpuRenderer(const LXGpuEffectRender& effect, bool withPass2D) :
 void LXGpuRenderer::doOpenglDrawing()
 {
     beginFamilyDraw();
+    const char* firstPass = m_Effect.firstPassShaderText();
+    if (!firstPass || !m_Context) {
+        m_Effect.setEffectUniforms(*this);
+        drawFullFrame();
+        return;
+    }
+    FloatPassTarget target(static_cast<int>(m_Width), static_cast<int>(m_Height), m_Context->textureStore());
+    if (drawFirstPass(firstPass, target)) {
+        target.bindAsTexture(kFirstPassUnit);
+        setUniformInt("firstPass", kFirstPassUnit);
+    }
     m_Effect.setEffectUniforms(*this);
     drawFullFrame();
+}
+
+bool LXGpuRenderer::drawFirstPass(const char* shaderText, FloatPassTarget& target)
+{
+    if (!target.ok())
+        return false;
+    const unsigned memberProgram = m_Context->getProgram();
+    ShaderList shaders;
+    shaders.push_back(std::make_unique<ShaderSource>(L"first_pass_vertex_shader", m_Effect.vertexShaderText(), 0));
+    shaders.push_back(std::make_unique<ShaderSource>(L"first_pass_fragment_shader", shaderText, 1));
+    const bool linked = m_Context->linkProgram(shaders) != 0;
+    if (linked) {
+        m_Effect.setEffectUniforms(*this);
+        drawFullFrame();
+    }
+    target.finish();
+    m_Context->useProgram(memberProgram);
+    return linked;
 }
 
 void LXGpuRenderer::beginFamilyDraw()

@@ -4,7 +4,8 @@
 // frame (the output, which holds the input at this point) uploaded and enabled as
 // texture 0, the member's uniforms (LXGpuEffectRender::setEffectUniforms), then one white
 // opaque rectangle of the frame's size with the whole texture, which covers the viewport
-// so that every pixel runs the fragment shader.
+// so that every pixel runs the fragment shader. A member with a first pass has the same
+// rectangle drawn with that pass's program into a float picture first.
 #include <string>
 
 #include "render/OpenglRenderer.h"
@@ -12,6 +13,7 @@
 
 namespace allplugins {
 
+class FloatPassTarget;
 class LXGpuEffectRender;
 
 class LXGpuRenderer final : public OpenglRenderer {
@@ -34,6 +36,9 @@ public:
 private:
     void beginFamilyDraw();
     void drawFullFrame();
+    // Draws the first pass into target with its own program and leaves the member's
+    // program current; false when the target could not be drawn in.
+    bool drawFirstPass(const char* shaderText, FloatPassTarget& target);
 
     const LXGpuEffectRender& m_Effect;
 };
