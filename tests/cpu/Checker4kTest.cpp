@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "CpuPluginFixture.h"
+#include "KeyAssignment.h"
+#include "LxhostRunner.h"
 #include "Checker4kKeys.h"
 #include "ui/PageFrame.h"
 
@@ -217,4 +219,24 @@ TEST_F(CpuChecker4k, ThePagesFirstStateRendersMediumTiles)
     session->buildPage();
     const Picture input = randomPicture(60, 40, 9);
     EXPECT_EQ(renderBytes(), referenceChecker(input, 20));
+}
+
+// Through the lxhost command line with different worker counts: the frame is cut into
+// more bands as the workers grow, through tile rows and at rows no tile starts on, and
+// the frames stay the same.
+TEST(CpuChecker4kWorkers, EveryWorkerCountGivesTheSameFrames)
+{
+    for (const wchar_t* size : {checker4k::kTiny, checker4k::kMedium, checker4k::kLarge}) {
+        const std::string arguments = "--input bars --size 203x171 --frames 1-1 --set " + lxtest::assign(size, "true");
+        const lxtest::LxhostFrames one = lxtest::LxhostRunner().renderFrames(LX_CHECKER4K_PLUGIN,
+                                                                             arguments + " --threads 1");
+        ASSERT_EQ(one.status, 0) << size;
+        ASSERT_EQ(one.frames.size(), 203u * 171 * 4);
+        for (int threads : {2, 3, 8, 13}) {
+            const lxtest::LxhostFrames many = lxtest::LxhostRunner().renderFrames(
+                LX_CHECKER4K_PLUGIN, arguments + " --threads " + std::to_string(threads));
+            ASSERT_EQ(many.status, 0) << size << threads;
+            EXPECT_EQ(many.frames, one.frames) << size << " with " << threads << " workers";
+        }
+    }
 }

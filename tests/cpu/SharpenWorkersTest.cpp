@@ -1,5 +1,5 @@
 // The sharpen through the lxhost command line with different worker counts: the frame is
-// always cut into the same eight tiles, so the output does not depend on the workers.
+// cut into more bands as the workers grow, and the output does not depend on the cut.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +21,7 @@ TEST(CpuSharpenWorkers, EveryWorkerCountGivesTheSameFrames)
 {
     // Bars are interlaced with motion between the fields; both source types and both
     // qualities are rendered.
-    const std::string clip = "--input bars --size 61x37 --frames 1-2";
+    const std::string clip = "--input bars --size 61x171 --frames 1-2";
     const LxhostFrames unchanged = renderWithHost(clip + " --threads 1 --set Page1W_ToggleHQ=false --set strengthA=true "
                                                   "--set trimBright=0");
     ASSERT_EQ(unchanged.status, 0);
@@ -30,7 +30,7 @@ TEST(CpuSharpenWorkers, EveryWorkerCountGivesTheSameFrames)
                                        " --set ProcessAll=true --set strengthB=true --set trimBright=-5"}) {
         const LxhostFrames one = renderWithHost(clip + " --threads 1" + settings);
         ASSERT_EQ(one.status, 0) << settings;
-        ASSERT_EQ(one.frames.size(), 2u * 61 * 37 * 4);
+        ASSERT_EQ(one.frames.size(), 2u * 61 * 171 * 4);
         EXPECT_NE(one.frames, unchanged.frames) << settings;
         for (int threads : {2, 3, 8}) {
             const LxhostFrames many = renderWithHost(clip + " --threads " + std::to_string(threads) + settings);

@@ -1,5 +1,6 @@
 #include "image/TileGrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -65,6 +66,18 @@ TileGrid makeTileGrid(ImageEffect* effect, int workerCount, bool oneRow)
         return grid;
     }
     }
+}
+
+TileGrid makeBandGrid(ImageEffect* effect, int workerCount, int height)
+{
+    // Bands below this many rows cost more in hand-over than they gain in balance.
+    constexpr int kMinimumBandRows = 16;
+    constexpr int kBandsPerWorker = 4;
+    TileGrid grid;
+    grid.effect = effect;
+    if (workerCount > 1)
+        grid.rows = std::clamp(height / kMinimumBandRows, 1, workerCount * kBandsPerWorker);
+    return grid;
 }
 
 void runTiled(const TileGrid& grid, const TiledFrame& frame)

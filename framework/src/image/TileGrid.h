@@ -17,6 +17,12 @@ struct TileGrid {
 // (2, 3, 5, 7 -> N x 1; 6 -> 3 x 2; 8 -> 4 x 2; otherwise floor(sqrt N) squared).
 TileGrid makeTileGrid(ImageEffect* effect, int workerCount, bool oneRow);
 
+// A grid of horizontal bands, for an effect whose regions depend on nothing outside
+// themselves (so any cut gives the same frame). Whole rows lie one after another in memory,
+// so a band shares no cache line with another but at its two edges; a few bands a worker
+// keep the workers busy to the end when one of them is held up by the rest of the machine.
+TileGrid makeBandGrid(ImageEffect* effect, int workerCount, int height);
+
 // Runs the grid's effect over every region of the frame. Columns are tw = width / columns
 // wide and rows th = height / rows high; the last column and row take the remainder.
 // Regions are numbered column by column. A one-region grid, or a host without a worker

@@ -107,44 +107,55 @@ void transparentSpan(Byte* p, unsigned count)
 
 } // namespace
 
-bool paintCheckerAlpha(unsigned char* pixels, int width, int height, int pitch, int tilesPerSide)
-{
-    if (!pixels || width <= 0 || height <= 0 || tilesPerSide <= 0)
-        return false;
-    const unsigned w = static_cast<unsigned>(width);
-    const unsigned h = static_cast<unsigned>(height);
-    const unsigned tiles = static_cast<unsigned>(tilesPerSide);
-    const unsigned tileWidth = w / tiles;
-    const unsigned tileHeight = h / tiles;
-    // The pattern has no tiles of zero pixels: such a picture keeps the input.
-    if (tileWidth == 0 || tileHeight == 0)
-        return false;
+CheckerAlphaEffect::CheckerAlphaEffect(int width, int height, int tilesPerSide)
+    : m_Width(width), m_Height(height), m_Tiles(tilesPerSide),
+      m_TileWidth(tilesPerSide > 0 && width > 0 ? width / tilesPerSide : 0),
+      m_TileHeight(tilesPerSide > 0 && height > 0 ? height / tilesPerSide : 0)
+{}
 
-    const unsigned tileColumns = (w - 1) / tileWidth + 1;
-    std::vector<Tint> greens(tileColumns);
-    for (unsigned tx = 0; tx < tileColumns; ++tx)
-        greens[tx] = greenTint(tx, tiles);
+bool CheckerAlphaEffect::paints() const { return m_TileWidth > 0 && m_TileHeight > 0; }
+
+void CheckerAlphaEffect::apply(EffectRegion& region)
+{
+    if (!paints() || !region.destination || region.width != m_Width || region.height != m_Height)
+        return;
+    const unsigned w = static_cast<unsigned>(m_Width);
+    const unsigned tiles = static_cast<unsigned>(m_Tiles);
+    const unsigned tileWidth = static_cast<unsigned>(m_TileWidth);
+    const unsigned tileHeight = static_cast<unsigned>(m_TileHeight);
+    const unsigned left = static_cast<unsigned>(region.x);
+    const unsigned right = static_cast<unsigned>(region.x + region.regionWidth);
+
+    // The tints of the tile columns this region crosses: a region makes its own, so that
+    // regions on several threads share nothing they write.
+    const unsigned firstColumn = left / tileWidth;
+    const unsigned lastColumn = (right - 1) / tileWidth;
+    std::vector<Tint> greens(lastColumn - firstColumn + 1);
+    for (unsigned tx = firstColumn; tx <= lastColumn; ++tx)
+        greens[tx - firstColumn] = greenTint(tx, tiles);
 
     Tint red;
     unsigned redRow = ~0u;
-    for (unsigned y = 0; y < h; ++y) {
+    const unsigned top = static_cast<unsigned>(region.y);
+    const unsigned bottom = static_cast<unsigned>(region.y + region.regionHeight);
+    for (unsigned y = top; y < bottom; ++y) {
         const unsigned ty = y / tileHeight;
         if (ty != redRow) {
             red = redTint(ty, tiles);
             redRow = ty;
         }
-        Byte* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
-        for (unsigned tx = 0; tx < tileColumns; ++tx) {
-            const unsigned first = tx * tileWidth;
-            const unsigned count = std::min(tileWidth, w - first);
+        Byte* row = region.destination + static_cast<ptrdiff_t>(y) * region.pitch;
+        for (unsigned tx = firstColumn; tx <= lastColumn; ++tx) {
+            const unsigned first = std::max(tx * tileWidth, left);
+            // The last column is narrower when the tiles do not divide the width.
+            const unsigned end = std::min({tx * tileWidth + tileWidth, w, right});
             Byte* p = row + static_cast<size_t>(first) * 4;
             if ((tx + ty) % 2 == 0)
-                opaqueSpan(p, count, red, greens[tx]);
+                opaqueSpan(p, end - first, red, greens[tx - firstColumn]);
             else
-                transparentSpan(p, count);
+                transparentSpan(p, end - first);
         }
     }
-    return true;
 }
 
 } // namespace allplugins

@@ -4,10 +4,28 @@
 // even become opaque, with red darkened toward the bottom (to 3/4) and green toward the
 // right (to 5/6); the others become fully transparent with their colour kept. Columns and
 // rows past tiles x tile size continue the alternation in further, narrower tiles.
+#include "image/ImageEffect.h"
+
 namespace allplugins {
 
-// False, with the picture untouched, when a tile would be less than one pixel wide or
-// high (a picture narrower or lower than the tile count).
-bool paintCheckerAlpha(unsigned char* pixels, int width, int height, int pitch, int tilesPerSide);
+// The pattern as tiled work on a frame of one size: each region paints its own pixels, so
+// the frame can be cut in any way and the regions run on several threads at once.
+class CheckerAlphaEffect : public ImageEffect {
+public:
+    CheckerAlphaEffect(int width, int height, int tilesPerSide);
+
+    // False when a tile would be less than one pixel wide or high (a picture narrower or
+    // lower than the tile count): apply then leaves the picture untouched.
+    bool paints() const;
+    // Paints the region's pixels of a frame of the size given (another size is left as it is).
+    void apply(EffectRegion& region) override;
+
+private:
+    int m_Width;
+    int m_Height;
+    int m_Tiles;
+    int m_TileWidth;
+    int m_TileHeight;
+};
 
 } // namespace allplugins

@@ -3,6 +3,8 @@
 #include "CheckerPattern.h"
 #include "CheckerTiles.h"
 #include "helpers/ImageView.h"
+#include "image/TileGrid.h"
+#include "module/LXModule.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {
@@ -18,10 +20,18 @@ void cChecker4kRender::onRender(int frame, int, int)
     const ImageView output = viewImage(m_RenderResult->getImage(tplugin::kBufferRGBA8));
     if (!output)
         return;
-    unsigned char* const pixels = output.pixels;
-    const int pitch = output.pitch, width = output.width, height = output.height;
     // A frame smaller than the tile count would have tiles of no pixels: it keeps the input.
-    paintCheckerAlpha(pixels, width, height, pitch, tiles);
+    CheckerAlphaEffect checker(output.width, output.height, tiles);
+    if (!checker.paints())
+        return;
+    cPtr<tplugin::iTplugin> service = hostPluginService();
+    runTiled(makeBandGrid(&checker, service ? service->getWorkerCount() : 1, output.height),
+             TiledFrame{.source = output.pixels,
+                        .destination = output.pixels,
+                        .width = output.width,
+                        .height = output.height,
+                        .pitch = output.pitch,
+                        .format = tplugin::kBufferRGBA8});
 }
 
 } // namespace allplugins

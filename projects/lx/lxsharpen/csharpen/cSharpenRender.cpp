@@ -9,15 +9,10 @@
 #include "image/TileGrid.h"
 #include "helpers/ImageView.h"
 #include "helpers/NumberConversions.h"
+#include "module/LXModule.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {
-
-namespace {
-// The frame is cut into 4 x 2 tiles, whatever the host's worker count.
-constexpr int kTiles = 8;
-
-} // namespace
 
 void cSharpenRender::onRender(int frame, int, int)
 {
@@ -53,10 +48,14 @@ void cSharpenRender::onRender(int frame, int, int)
     ConvEffect effect; // all four channels
     effect.setKernel(kernels[static_cast<size_t>(strength + (highQuality ? kSharpenStrengths : 0))]);
 
+    // Every pixel is computed from the copy alone, so the frame can be cut into bands for
+    // the host's workers in any way and still give the same picture.
+    cPtr<tplugin::iTplugin> service = hostPluginService();
+    const int workers = service ? service->getWorkerCount() : 1;
     // Interlaced material is sharpened field by field, so that the kernel never mixes the
-    // two fields: first the odd rows, then, once every tile of that pass is done, the even.
+    // two fields: first the odd rows, then, once every band of that pass is done, the even.
     const auto runPass = [&](int fieldMode) {
-        TileGrid grid = makeTileGrid(&effect, kTiles, false);
+        TileGrid grid = makeBandGrid(&effect, workers, height);
         grid.fieldMode = fieldMode;
         runTiled(grid, TiledFrame{.source = copy.get(),
                                   .destination = pixels,
