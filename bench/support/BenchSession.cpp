@@ -6,7 +6,11 @@
 namespace lxbench {
 
 BenchSession::BenchSession(const std::string& pluginPath, std::unique_ptr<lxhost::FrameProvider> clip)
-    : m_Environment(lxhost::HostEnvironment::defaultWorkerCount(), std::make_shared<lxhost::HostLog>(nullptr))
+    : BenchSession(pluginPath, std::move(clip), lxhost::HostEnvironment::defaultWorkerCount())
+{}
+
+BenchSession::BenchSession(const std::string& pluginPath, std::unique_ptr<lxhost::FrameProvider> clip, int workers)
+    : m_Environment(workers, std::make_shared<lxhost::HostLog>(nullptr))
 {
     m_Library = lxhost::PluginLibrary::load(pluginPath);
     lxhost::cPtr<lxhost::HostSource> source(

@@ -17,9 +17,10 @@ namespace lxbench {
 
 class BenchSession {
 public:
-    // The host gets as many workers as lxhost gives it by default. The page is not built:
-    // see buildPage.
+    // The host gets as many workers as lxhost gives it by default, or the count given. The
+    // page is not built: see buildPage.
     BenchSession(const std::string& pluginPath, std::unique_ptr<lxhost::FrameProvider> clip);
+    BenchSession(const std::string& pluginPath, std::unique_ptr<lxhost::FrameProvider> clip, int workers);
     ~BenchSession();
     BenchSession(const BenchSession&) = delete;
     BenchSession& operator=(const BenchSession&) = delete;
