@@ -14,6 +14,8 @@ FRAMES=${1:-100}
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=bench/ffmpeg_common.sh
 . "$ROOT/bench/ffmpeg_common.sh"
+# shellcheck source=bench/ffmpeg_neighbours.sh
+. "$ROOT/bench/ffmpeg_neighbours.sh"
 use_lxhost "${2:-$ROOT/build}"
 COUNTER="$PLUGINS/Lumivex_LXCounter.so"
 [ -f "$COUNTER" ] || { echo "$SCRIPT: no counter plug-in in $PLUGINS (build first)" >&2; exit 1; }
@@ -22,8 +24,6 @@ LAYERS="--set tFaceON=true --set tOutlineON=true --set tShadowON=true --set tBox
 EVERYTHING="$LAYERS --set tBoxBorderON=true --set tBoxShadowON=true
  --set faceGradON=true --set borderGradON=true --set gradON=true --set boxGradON=true --set convOn4=true
  --set BorderGlow=6"
-# The page's text at the page's height: 50 lines of 576 are 93 pixels of 1080.
-DRAWTEXT="drawtext=fontfile=/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf:text='\$ 95,750.00 profit':x=660:y=546:fontsize=93:fontcolor=0xB2B2B2:borderw=4:bordercolor=black:shadowx=5:shadowy=5:box=1:boxcolor=0x000080"
 
 # row NAME COMMAND...: the whole time and the time less start-up of one command, a frame each.
 row() {
@@ -47,6 +47,6 @@ row "counter fast" host_ms "$COUNTER" $LAYERS --set quality=true
 row "counter good" host_ms "$COUNTER" $LAYERS
 # shellcheck disable=SC2086
 row "counter everything" host_ms "$COUNTER" --set best=true $EVERYTHING
-row "ffmpeg drawtext" ffmpeg_ms "$DRAWTEXT"
+row "ffmpeg drawtext" ffmpeg_ms "$DRAWTEXT_FF"
 row "ffmpeg null" ffmpeg_ms null
 finish

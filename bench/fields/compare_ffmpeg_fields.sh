@@ -13,23 +13,23 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 FRAMES=${FRAMES:-100}
 # shellcheck source=bench/ffmpeg_common.sh
 . "$ROOT/bench/ffmpeg_common.sh"
+# shellcheck source=bench/ffmpeg_neighbours.sh
+. "$ROOT/bench/ffmpeg_neighbours.sh"
 use_lxhost "${1:-$ROOT/build}"
 
 compare_header
-YADIF="format=gbrp,yadif=mode=send_frame"
-BWDIF="format=gbrp,bwdif=mode=send_frame"
-compare_row Lumivex_LXDeinterlace "Deinterlace interpolate (8 bit)" "yadif (gbrp)" "$YADIF"
-compare_row Lumivex_LXDeinterlace "Deinterlace interpolate (8 bit)" "bwdif (gbrp)" "$BWDIF"
-compare_row Lumivex_LXDeinterlace "Deinterlace line double (8 bit)" "yadif (gbrp)" "$YADIF" --set deiType0=true
-compare_row Lumivex_LXDeinterlace "Deinterlace blend (8 bit)" "yadif (gbrp)" "$YADIF" --set deiType4=true
+compare_row Lumivex_LXDeinterlace "Deinterlace interpolate (8 bit)" "yadif (gbrp)" "$YADIF_FF"
+compare_row Lumivex_LXDeinterlace "Deinterlace interpolate (8 bit)" "bwdif (gbrp)" "$BWDIF_FF"
+compare_row Lumivex_LXDeinterlace "Deinterlace line double (8 bit)" "yadif (gbrp)" "$YADIF_FF" --set deiType0=true
+compare_row Lumivex_LXDeinterlace "Deinterlace blend (8 bit)" "yadif (gbrp)" "$YADIF_FF" --set deiType4=true
 compare_row Lumivex_LXDeinterlace "Deinterlace interpolate (16 bit+alpha)" "yadif (gbrp16)" \
     "format=gbrp16,yadif=mode=send_frame" --set FormatSelector=3
-compare_row Lumivex_LXDeinterlaceDalmor "DeinterlaceDalmor (OpenGL)" "bwdif (gbrp)" "$BWDIF"
+compare_row Lumivex_LXDeinterlaceDalmor "DeinterlaceDalmor (OpenGL)" "bwdif (gbrp)" "$BWDIF_FF"
 compare_row Lumivex_LXFieldInvert "FieldInvert temporal" "il swap fields (bgra)" \
-    "format=bgra,il=ls=1:cs=1:as=1" --set temporal=true
-compare_row Lumivex_LXFieldInvert "FieldInvert spatial" "il swap fields (bgra)" "format=bgra,il=ls=1:cs=1:as=1"
+    "$FIELD_SWAP_FF" --set temporal=true
+compare_row Lumivex_LXFieldInvert "FieldInvert spatial" "il swap fields (bgra)" "$FIELD_SWAP_FF"
 compare_row Lumivex_LXChromaDelay "ChromaDelay 3 pixels" "chromashift 3 (yuv444p)" \
-    "format=yuv444p,chromashift=cbh=3:crh=3" --set ChromaDelay=3
+    "$CHROMA_SHIFT_FF" --set ChromaDelay=3
 
 # What a frame costs without an effect: the copy-through test plug-in on the CPU and through
 # the OpenGL output (the half-line deinterlacer's road), FFmpeg's null filter.

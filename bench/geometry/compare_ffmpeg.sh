@@ -14,12 +14,10 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 FRAMES=${FRAMES:-100}
 # shellcheck source=bench/ffmpeg_common.sh
 . "$ROOT/bench/ffmpeg_common.sh"
+# shellcheck source=bench/ffmpeg_neighbours.sh
+. "$ROOT/bench/ffmpeg_neighbours.sh"
 use_lxhost "${1:-$ROOT/build}"
 
-QUAD_FF="format=bgra,split=5[bg][a][b][c][d];[a]crop=960:540:480:268[qa];[b]crop=960:540:480:268[qb];\
-[c]crop=960:540:480:268[qc];[d]crop=960:540:480:268[qd];[bg][qa]overlay=0:0[o1];[o1][qb]overlay=0:540[o2];\
-[o2][qc]overlay=960:0[o3];[o3][qd]overlay=960:540"
-TILE_FF="format=bgra,scale=640:360,tile=3x3:overlap=8:init_padding=8"
 CLIPS="--clip Clip1=bars --clip Clip2=ramp --clip Clip3=bars --clip Clip4=ramp \
 --set clip1Src=2 --set clip2Src=2 --set clip3Src=2 --set clip4Src=2"
 

@@ -10,16 +10,9 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 FRAMES=${FRAMES:-100}
 # shellcheck source=bench/ffmpeg_common.sh
 . "$ROOT/bench/ffmpeg_common.sh"
+# shellcheck source=bench/ffmpeg_neighbours.sh
+. "$ROOT/bench/ffmpeg_neighbours.sh"
 use_lxhost "${1:-$ROOT/build}"
-
-# FFmpeg's nearest filters: a per-pixel expression for the row pattern and the line key,
-# the channel mixer for the three colour mixes.
-SCANLINE_GAIN="(1-sin((Y+0.5)/H*600)/10)"
-SCANLINES_FF="format=bgra,geq=r='r(X,Y)*$SCANLINE_GAIN':g='g(X,Y)*$SCANLINE_GAIN':b='b(X,Y)*$SCANLINE_GAIN':a=255"
-MATRIX_FF="format=bgra,colorchannelmixer=rr=1:gg=1:bb=1:aa=1"
-MONO_FF="format=bgra,colorchannelmixer=rr=0.2126:rg=0.7152:rb=0.0722:gr=0.2126:gg=0.7152:gb=0.0722:br=0.2126:bg=0.7152:bb=0.0722"
-SOLO_FF="format=bgra,colorchannelmixer=rr=0:rb=1:gg=0:gb=1:bb=1"
-INTERLACE_FF="format=bgra,geq=r='r(X,Y)':g='g(X,Y)':b='b(X,Y)':a='if(mod(Y,2),0,alpha(X,Y))'"
 
 printf "%-26s %10s   %-34s %10s %7s\n" "lxhost plug-in" "ms/frame" "FFmpeg filter" "ms/frame" "ratio"
 row() {
@@ -38,7 +31,7 @@ row() {
 row Lumivex_LXgpuScanlines "geq (sine row gain)" "$SCANLINES_FF"
 row Lumivex_LXgpuMatrixRGB "colorchannelmixer (identity)" "$MATRIX_FF"
 row Lumivex_LXgpuMonochrome "colorchannelmixer (Rec. 709 grey)" "$MONO_FF"
-row Lumivex_LXgpuSoloRGB "colorchannelmixer (blue solo)" "$SOLO_FF"
+row Lumivex_LXgpuSoloRGB "colorchannelmixer (blue solo)" "$GPU_SOLO_FF"
 row Lumivex_LXInterlace3D "geq (alpha of odd rows 0)" "$INTERLACE_FF"
 
 # What the frames cost without an effect: the host with the copy-through test plug-in (CPU

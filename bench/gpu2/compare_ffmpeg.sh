@@ -8,28 +8,18 @@
 # Whole-process time in milliseconds a frame, best of RUNS runs (3; the first run also
 # warms Mesa's shader cache).
 #
-# Bloom reads (2n)^2 + 1 texels a pixel, so its rows take long on a software rasteriser:
-# about a second a frame at 10 passes and several at 25. FRAMES=10 RUNS=1 gives a quick look.
+# Bloom sums its rows and then its columns, 4n + 1 texels a pixel in two passes, but the
+# second pass reads a float picture, which a software rasteriser filters slowly: several
+# hundred milliseconds a frame at 10 passes. FRAMES=10 RUNS=1 gives a quick look.
 # Usage: [FRAMES=n] [RUNS=n] bench/gpu2/compare_ffmpeg.sh [BUILD_DIR]   (default: build/)
 set -eu
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 FRAMES=${FRAMES:-100}
 # shellcheck source=bench/ffmpeg_common.sh
 . "$ROOT/bench/ffmpeg_common.sh"
+# shellcheck source=bench/ffmpeg_neighbours.sh
+. "$ROOT/bench/ffmpeg_neighbours.sh"
 use_lxhost "${1:-$ROOT/build}"
-
-# FFmpeg's neighbours: the 3 x 3 maximum; the sharpen of the page defaults (the pixel plus
-# 2 x its difference from the mean of its eight neighbours) as a 3 x 3 kernel; temporal
-# uniform noise on every plane.
-SHARPEN_KERNEL="-1 -1 -1 -1 12 -1 -1 -1 -1"
-TUBEGUNS_FF="format=bgra,rgbashift=rh=-6:bh=6"
-# The mosaic's page default makes tiles of 9/1000 of the width, 1.5 times that of the height.
-MOSAIC_FF="format=bgra,pixelize=w=17:h=15"
-PENCIL_FF="format=bgra,sobel"
-BLOOM_FF="format=bgra,split[a][b];[b]boxblur=10:1[c];[a][c]blend=all_mode=screen"
-DILATE_FF="format=bgra,dilation"
-SHARPEN_FF="format=bgra,convolution=0m='$SHARPEN_KERNEL':1m='$SHARPEN_KERNEL':2m='$SHARPEN_KERNEL':0rdiv=1/4:1rdiv=1/4:2rdiv=1/4"
-GRAIN_FF="format=bgra,noise=alls=10:allf=t+u"
 
 compare_header
 compare_row Lumivex_LXgpuTubeguns "Lumivex_LXgpuTubeguns" "rgbashift (red, blue by 6)" "$TUBEGUNS_FF"
@@ -38,7 +28,7 @@ compare_row Lumivex_LXgpuPencil "Lumivex_LXgpuPencil" "sobel" "$PENCIL_FF"
 compare_row Lumivex_gpuBloom "Lumivex_gpuBloom (10 passes)" "boxblur 21x21, screen" "$BLOOM_FF"
 compare_row Lumivex_gpuBloom "Lumivex_gpuBloom (25 passes)" "boxblur 21x21, screen" "$BLOOM_FF" --set iterations=25
 compare_row Lumivex_LXgpuFilmgrain "Lumivex_LXgpuFilmgrain" "noise (temporal, uniform)" "$GRAIN_FF"
-compare_row Lumivex_LXgpuSharpen "Lumivex_LXgpuSharpen" "convolution (3x3 sharpen)" "$SHARPEN_FF"
+compare_row Lumivex_LXgpuSharpen "Lumivex_LXgpuSharpen" "convolution (3x3 sharpen)" "$GPU_SHARPEN_FF"
 compare_row Lumivex_LXgpuDilate "Lumivex_LXgpuDilate" "dilation (3x3 maximum)" "$DILATE_FF"
 
 # What the frames cost without an effect: the OpenGL form of the copy-through test plug-in

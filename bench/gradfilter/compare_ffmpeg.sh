@@ -14,18 +14,9 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 FRAMES=${FRAMES:-100}
 # shellcheck source=bench/ffmpeg_common.sh
 . "$ROOT/bench/ffmpeg_common.sh"
+# shellcheck source=bench/ffmpeg_neighbours.sh
+. "$ROOT/bench/ffmpeg_neighbours.sh"
 use_lxhost "${1:-$ROOT/build}"
-
-# band C1 C2 C3 C4: one channel of the "sunset" bands (0..1) down a 1080-row frame, from
-# the top edge to the upper line (row 270), to the lower line (row 810), to the bottom edge.
-band() {
-    echo "if(lt(Y,270),$1+($2-$1)*Y/270,if(lt(Y,810),$2+($3-$2)*(Y-270)/540,$3+($4-$3)*(Y-810)/270))"
-}
-RED=$(band 1 0.5 0 0)
-GREEN=$(band 0.25 0.1 0 0)
-BLUE=$(band 0.7 0.2 0 0)
-GEQ_FF="format=gbrp,geq=r='255*$RED+r(X,Y)*(1-$RED)':g='255*$GREEN+g(X,Y)*(1-$GREEN)':b='255*$BLUE+b(X,Y)*(1-$BLUE)'"
-BLEND_FF="format=gbrp,split[p][q];[q]geq=r='255*$RED':g='255*$GREEN':b='255*$BLUE'[bands];[p][bands]blend=all_mode=screen"
 
 SO="$PLUGINS/Lumivex_LXGradFilter.so"
 [ -f "$SO" ] || { echo "$SCRIPT: Lumivex_LXGradFilter is not built in $BUILD" >&2; exit 1; }
@@ -33,8 +24,8 @@ SO="$PLUGINS/Lumivex_LXGradFilter.so"
 echo "$FRAMES frames of $SIZE, best of $RUNS runs"
 printf "%-44s %10s\n" "command" "ms/frame"
 lx=$(host_ms "$SO" --set preset=4)
-geq=$(ffmpeg_ms "$GEQ_FF")
-blend=$(ffmpeg_ms "$BLEND_FF")
+geq=$(ffmpeg_ms "$GRAD_GEQ_FF")
+blend=$(ffmpeg_ms "$GRAD_BLEND_FF")
 null_ff=$(ffmpeg_ms null)
 note_times "$lx" "$geq" "$blend" "$null_ff"
 printf "%-44s %10s\n" "lxhost Lumivex_LXGradFilter (sunset)" "$(per_frame "$lx")"

@@ -15,10 +15,10 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 FRAMES=${FRAMES:-100}
 # shellcheck source=bench/ffmpeg_common.sh
 . "$ROOT/bench/ffmpeg_common.sh"
+# shellcheck source=bench/ffmpeg_neighbours.sh
+. "$ROOT/bench/ffmpeg_neighbours.sh"
 use_lxhost "${1:-$ROOT/build}"
 
-HALF_FF="format=bgra,scale=960:1080:flags=bilinear,pad=1920:1080:480:0:color=black@0"
-THREE_QUARTERS_FF="format=bgra,scale=1440:1080:flags=bilinear,pad=1920:1080:240:0:color=black@0"
 
 echo "$FRAMES frames of $SIZE, best of $RUNS runs"
 printf "%-32s %10s   %-30s %10s\n" "lxhost plug-in" "ms/frame" "FFmpeg filter" "ms/frame"
