@@ -168,13 +168,16 @@ TEST_P(BloomGridTest, FollowsTheSquareGridOfSamples)
         out, [&](int x, int y) { return squareGridBloom(tex, x, y, c.passes, c.strength, c.spread, c.sat, c.mix); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BloomGridTest,
-                         ::testing::Values(GridCase{"PageDefaultsOnADarkPicture", 16, 8, 10, 60, 10, 50, 50, 75, 50},
-                                           GridCase{"MostPassesWidestSpread", 12, 9, 10, 70, 25, 20, 100, 100, 100},
-                                           GridCase{"FewPassesOddSize", 13, 7, 20, 200, 3, 40, 30, 60, 100},
-                                           GridCase{"OnePassTightSpread", 9, 5, 20, 120, 1, 100, 10, 100, 100},
-                                           GridCase{"TallFrame", 5, 17, 10, 90, 6, 15, 80, 40, 80}),
-                         [](const ::testing::TestParamInfo<GridCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BloomGridTest,
+    ::testing::Values(GridCase{"PageDefaultsOnADarkPicture", 16, 8, 10, 60, 10, 50, 50, 75, 50},
+                      GridCase{"MostPassesWidestSpread", 12, 9, 10, 70, 25, 20, 100, 100, 100},
+                      GridCase{"FewPassesOddSize", 13, 7, 20, 200, 3, 40, 30, 60, 100},
+                      GridCase{"OnePassTightSpread", 9, 5, 20, 120, 1, 100, 10, 100, 100},
+                      GridCase{"TallFrame", 5, 17, 10, 90, 6, 15, 80, 40, 80},
+                      // A step of 4 pixels across: too long a run of texels, summed sample by sample.
+                      GridCase{"WideFrameWidestSpread", 48, 4, 10, 90, 25, 10, 100, 100, 100}),
+    [](const ::testing::TestParamInfo<GridCase>& info) { return info.param.name; });
 
 TEST_F(BloomTest, PassesAreKeptWithinThePagesRange)
 {
