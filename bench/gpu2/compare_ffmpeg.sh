@@ -8,9 +8,8 @@
 # Whole-process time in milliseconds a frame, best of RUNS runs (3; the first run also
 # warms Mesa's shader cache).
 #
-# Bloom sums its rows and then its columns, 4n + 1 texels a pixel in two passes, but the
-# second pass reads a float picture, which a software rasteriser filters slowly: several
-# hundred milliseconds a frame at 10 passes. FRAMES=10 RUNS=1 gives a quick look.
+# Bloom sums its rows and then its columns in two passes through a float picture, each a
+# short run of texels; it is still the slowest of these. FRAMES=10 RUNS=1 gives a quick look.
 # Usage: [FRAMES=n] [RUNS=n] bench/gpu2/compare_ffmpeg.sh [BUILD_DIR]   (default: build/)
 set -eu
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
