@@ -15,13 +15,10 @@ namespace {
 
 const char* const kBloom = "Lumivex_gpuBloom";
 
-// The bloom of a flat picture of colour c, from the effect's steps: every sample is c, so
-// the sum is (2n)^2 samples of c times strength / n / 100.
-Rgba flatBloomReference(Colour c, int passes, double strength, double sat, double mix)
+// The effect's steps from a pixel c and its weighted sum of samples on: the squared sum's
+// weight by c's blue, the glow partly desaturated, mixed with c, opaque.
+Rgba bloomOf(const Colour& c, const Colour& sum, double sat, double mix)
 {
-    Colour sum = {0, 0, 0, 0};
-    if (passes > 0)
-        sum = c * (4.0 * passes * passes * strength / passes / 100.0);
     const double k = c[2] <= 0.6 ? 0.010 : c[2] <= 0.7 ? 0.009 : c[2] <= 0.9 ? 0.008 : 0.007;
     Colour bloom;
     for (int i = 0; i < 4; ++i)
@@ -33,6 +30,16 @@ Rgba flatBloomReference(Colour c, int passes, double strength, double sat, doubl
         out[i] = c[i] * (1.0 - m) + (grey * (1.0 - s) + bloom[i] * s) * m;
     out[3] = 1.0;
     return stored(out);
+}
+
+// The bloom of a flat picture of colour c: every sample is c, so the sum is (2n)^2 samples
+// of c times strength / n / 100.
+Rgba flatBloomReference(Colour c, int passes, double strength, double sat, double mix)
+{
+    Colour sum = {0, 0, 0, 0};
+    if (passes > 0)
+        sum = c * (4.0 * passes * passes * strength / passes / 100.0);
+    return bloomOf(c, sum, sat, mix);
 }
 
 Colour unit(Rgba p) { return {p.r / 255.0, p.g / 255.0, p.b / 255.0, p.a / 255.0}; }
@@ -126,17 +133,7 @@ Rgba squareGridBloom(const TextureSampler& tex, int x, int y, int passes, double
     for (int i = -passes; i < passes; ++i)
         for (int j = -passes; j < passes; ++j)
             sum = sum + tex.sample(tex.s(x) + j * d, tex.t(y) + i * d) * weight;
-    const double k = c[2] <= 0.6 ? 0.010 : c[2] <= 0.7 ? 0.009 : c[2] <= 0.9 ? 0.008 : 0.007;
-    Colour bloom;
-    for (int ch = 0; ch < 4; ++ch)
-        bloom[ch] = sum[ch] * sum[ch] * k + c[ch];
-    const double grey = 0.2125 * bloom[0] + 0.7154 * bloom[1] + 0.0721 * bloom[2];
-    const double s = sat / 100.0, m = mix / 100.0;
-    Colour out;
-    for (int ch = 0; ch < 3; ++ch)
-        out[ch] = c[ch] * (1.0 - m) + (grey * (1.0 - s) + bloom[ch] * s) * m;
-    out[3] = 1.0;
-    return stored(out);
+    return bloomOf(c, sum, sat, mix);
 }
 
 struct GridCase {
