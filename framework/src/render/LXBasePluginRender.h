@@ -88,6 +88,8 @@ public:
     // The clear colour as 32-bit ARGB (the low byte of each component).
     uint32_t getPackedClearColour() const;
     const cPtr<tplugin::iSource>& getMainInput() const { return m_Input; }
+    // The host's result of the call: its format information holds the frame's time codes.
+    const cPtr<tplugin::iResult>& getRenderResult() const { return m_RenderResult; }
     OpenglRenderer* getRenderer() const { return m_Renderer.get(); }
     LXOpenGL* getOpengl() const { return _pOpengl.get(); }
     const ShaderList& getShaders() const { return m_Shaders; }
