@@ -1,12 +1,16 @@
 // What holds on every plug-in's page, whatever its controls: each parameter key is edited by
-// one control, each radio group starts with exactly one toggle on, and every control named
-// after a page lies within that page's box. Checked on the golden pages, which the golden
+// one control (a few listed keys by two, as their page tables make them), each radio group
+// starts with exactly one toggle on, and every control named after a page lies within that
+// page's box. Checked on the golden pages, which the golden
 // test holds equal to what lxhost prints.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "PrintedPage.h"
 
@@ -34,6 +38,27 @@ bool knownOverhang(const std::string& deliverable, const std::string& control)
     return false;
 }
 
+// Keys that two controls edit as their effect's page table makes them: the same value shown on two tabs. Each is
+// listed with the number of its controls, and no other key may have more than one.
+struct SharedKey {
+    const char* deliverable;
+    const char* key;
+    std::size_t controls;
+};
+const SharedKey kKnownSharedKeys[] = {
+    // The studio text's colour and alpha on the "logos" tab and again on the "more" tab.
+    {"Lumivex_LXTimecode", "sTextColor", 2},
+    {"Lumivex_LXTimecode", "sTextAlpha", 2},
+};
+
+std::size_t controlsOfKey(const std::string& deliverable, const std::string& key)
+{
+    for (const SharedKey& k : kKnownSharedKeys)
+        if (deliverable == k.deliverable && key == k.key)
+            return k.controls;
+    return 1;
+}
+
 class PageProperties : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
@@ -49,13 +74,15 @@ protected:
 
 TEST_P(PageProperties, EachKeyIsEditedByOneControl)
 {
-    std::map<std::string, std::string> editor;
-    for (const json& c : controls()) {
-        if (!c.contains("key"))
-            continue;
-        const std::string key = c["key"], control = c["control"];
-        const auto [it, first] = editor.emplace(key, control);
-        EXPECT_TRUE(first) << "key \"" << key << "\" is edited by " << it->second << " and by " << control;
+    std::map<std::string, std::vector<std::string>> editors;
+    for (const json& c : controls())
+        if (c.contains("key"))
+            editors[c["key"]].push_back(c["control"]);
+    for (const auto& [key, list] : editors) {
+        std::string names;
+        for (const std::string& control : list)
+            names += " " + control;
+        EXPECT_EQ(list.size(), controlsOfKey(GetParam(), key)) << "key \"" << key << "\" is edited by" << names;
     }
 }
 
@@ -80,13 +107,19 @@ TEST_P(PageProperties, EachRadioGroupStartsWithExactlyOneToggleOn)
 
 TEST_P(PageProperties, EveryControlOfAPageLiesWithinItsBox)
 {
+    // The boxes that tabs show, and on a page without tabs (an information page alone) the page boxes named as
+    // every page is, "Page<n>W".
     std::map<std::string, json> pageBoxes;
     for (const json& c : controls())
         if (c["kind"] == "toggle" && c["page"] != "")
             pageBoxes[c["page"]] = json();
-    for (const json& c : controls())
-        if (c["kind"] == "box" && pageBoxes.count(c["control"]))
-            pageBoxes[c["control"]] = c["rect"];
+    const bool tabbed = !pageBoxes.empty();
+    const std::regex pageName("Page[0-9]+W");
+    for (const json& c : controls()) {
+        const std::string name = c["control"];
+        if (c["kind"] == "box" && (pageBoxes.count(name) || (!tabbed && std::regex_match(name, pageName))))
+            pageBoxes[name] = c["rect"];
+    }
 
     int checked = 0;
     for (const json& c : controls()) {
