@@ -112,8 +112,9 @@ public:
 
     // Page decorations, called by an effect's onSetSettings after it has added its boxes:
     // the grid measure on the box "MeasureMe" (40 by 40 units), in the effect's measuring
-    // colour, and the five framing pieces around the 40 by 6 unit page area ...
-    void addMeasureAndBorders(const cColour& measuring = cColour::kDarkGrey);
+    // colour, and the five framing pieces around the 40 by 6 unit page area, on boxes of the
+    // border colour ...
+    void addMeasureAndBorders(const cColour& measuring = cColour::kDarkGrey, const cColour& borders = cColour::kBlue);
     // ... or the grid measure and the page logo.
     void addMeasureAndLogo();
 

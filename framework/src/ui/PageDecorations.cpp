@@ -1,5 +1,5 @@
 // The decorations every effect page ends with: the grid measure on the page's
-// "MeasureMe" box, then either the blue frame around the 40 by 6 unit page area or the
+// "MeasureMe" box, then either the frame (blue unless the effect names a colour) around the 40 by 6 unit page area or the
 // page logo.
 #include "ui/BuiltinPictures.h"
 #include "ui/LXBasePluginUI.h"
@@ -15,7 +15,7 @@ void addMeasure(LXPage& page, const cColour& colour)
 }
 } // namespace
 
-void LXBasePluginUI::addMeasureAndBorders(const cColour& measuring)
+void LXBasePluginUI::addMeasureAndBorders(const cColour& measuring, const cColour& borders)
 {
     LXPage page = settingsPage();
     if (!page)
@@ -34,8 +34,7 @@ void LXBasePluginUI::addMeasureAndBorders(const cColour& measuring)
         {L"Border5", border5Bitmap, {8.0f, 0.0f, 31.5f, 0.5f}},
     };
     for (const Piece& piece : pieces)
-        page.picture(
-            {.picture = piece.picture(), .name = piece.name, .rect = piece.rect, .background = cColour::kBlue});
+        page.picture({.picture = piece.picture(), .name = piece.name, .rect = piece.rect, .background = borders});
 }
 
 void LXBasePluginUI::addMeasureAndLogo()
