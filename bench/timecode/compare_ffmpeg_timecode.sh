@@ -1,0 +1,56 @@
+#!/bin/sh
+# The time-code burn-ins over `frames` (100) 1920 x 1080 frames of lxhost's colour bars, as a whole process
+# writing nothing, beside FFmpeg burning a running time code in a box into as many frames of testsrc2 with its
+# drawtext filter. Best of RUNS runs (3) each, in milliseconds a frame; every time also less the same command for
+# one frame (its start-up). Rows:
+#   timecode caption    the timeline time code in its half-transparent box with its progress line (page defaults)
+#   timecode everything both time codes, clip details, reel and studio names and a logo
+#   timecode lite       the light burn-in: time code in an opaque box and the clip name in a grey one
+#   ffmpeg timecode     drawtext's time code at the same place and size, with a shadow, in a half-transparent box
+#   ffmpeg timecode+box the same in an opaque box, and the clip name in a grey box (the light burn-in's work)
+#   ffmpeg null         generating and moving the frames alone
+# Usage: [RUNS=n] compare_ffmpeg_timecode.sh [frames] [build folder, default build]
+set -eu
+FRAMES=${1:-100}
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=bench/ffmpeg_common.sh
+. "$ROOT/bench/ffmpeg_common.sh"
+use_lxhost "${2:-$ROOT/build}"
+TIMECODE="$PLUGINS/Lumivex_LXTimecode.so"
+LITE="$PLUGINS/Lumivex_LXTimecodeLite.so"
+for plugin in "$TIMECODE" "$LITE"; do
+    [ -f "$plugin" ] || { echo "$SCRIPT: no $(basename "$plugin") in $PLUGINS (build first)" >&2; exit 1; }
+done
+
+EVERYTHING="--set showDest=true --set showSource=true --set detail_toggle=true --set reel_toggle=true
+ --set textA_toggle=true --set redLogo=1"
+FONT=/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf
+# Size M of the page's text size 4 on 1080 lines: 43 pixels, at the timeline pad's 40 %, 80 %.
+TC="drawtext=fontfile=$FONT:timecode='10\:00\:00\:00':rate=25:fontsize=43:fontcolor=0xEDEDED:shadowx=1:shadowy=1"
+DRAWTEXT="$TC:x=768:y=864:box=1:boxcolor=black@0.5"
+DRAWTEXT_LITE="$TC:x=768:y=918:box=1:boxcolor=black,drawtext=fontfile=$FONT:text='bars':fontsize=43:x=96:y=994:fontcolor=white:box=1:boxcolor=0x585858"
+
+# row NAME COMMAND...: the whole time and the time less start-up of one command, a frame each.
+row() {
+    name=$1
+    shift
+    whole=$("$@")
+    one=$(FRAMES=1 "$@")
+    note_times "$whole" "$one"
+    if all_timed "$whole" "$one"; then
+        awk -v name="$name" -v w="$whole" -v o="$one" -v n="$FRAMES" 'BEGIN {
+            printf "%-22s %8.2f %12.2f\n", name, w / n, (w - o) / (n - 1 > 0 ? n - 1 : 1) }'
+    else
+        printf "%-22s %8s %12s\n" "$name" failed failed
+    fi
+}
+
+printf "%-22s %8s %12s   (ms a frame)\n" "" whole "less start"
+row "timecode caption" host_ms "$TIMECODE" --set showDest=true
+# shellcheck disable=SC2086 # the settings are separate words
+row "timecode everything" host_ms "$TIMECODE" $EVERYTHING
+row "timecode lite" host_ms "$LITE"
+row "ffmpeg timecode" ffmpeg_ms "$DRAWTEXT"
+row "ffmpeg timecode+box" ffmpeg_ms "$DRAWTEXT_LITE"
+row "ffmpeg null" ffmpeg_ms null
+finish
