@@ -126,3 +126,24 @@ compare_row() {
         printf "%-40s %10s   %-34s %10s\n" "$label" "$(per_frame "$lx")" "-" "-"
     fi
 }
+
+# The header of a table of startup_row lines.
+startup_header() {
+    printf "%-22s %8s %12s   (ms a frame)\n" "" whole "less start"
+}
+
+# startup_row NAME COMMAND...: the whole time of one command and its time less start-up (the same command for one
+# frame), a frame each, the command being host_ms or ffmpeg_ms with their arguments.
+startup_row() {
+    name=$1
+    shift
+    whole=$("$@")
+    one=$(FRAMES=1 "$@")
+    note_times "$whole" "$one"
+    if all_timed "$whole" "$one"; then
+        awk -v name="$name" -v w="$whole" -v o="$one" -v n="$FRAMES" 'BEGIN {
+            printf "%-22s %8.2f %12.2f\n", name, w / n, (w - o) / (n - 1 > 0 ? n - 1 : 1) }'
+    else
+        printf "%-22s %8s %12s\n" "$name" failed failed
+    fi
+}

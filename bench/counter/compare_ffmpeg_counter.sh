@@ -25,28 +25,13 @@ EVERYTHING="$LAYERS --set tBoxBorderON=true --set tBoxShadowON=true
  --set faceGradON=true --set borderGradON=true --set gradON=true --set boxGradON=true --set convOn4=true
  --set BorderGlow=6"
 
-# row NAME COMMAND...: the whole time and the time less start-up of one command, a frame each.
-row() {
-    name=$1
-    shift
-    whole=$("$@")
-    one=$(FRAMES=1 "$@")
-    note_times "$whole" "$one"
-    if all_timed "$whole" "$one"; then
-        awk -v name="$name" -v w="$whole" -v o="$one" -v n="$FRAMES" 'BEGIN {
-            printf "%-20s %8.2f %12.2f\n", name, w / n, (w - o) / (n - 1 > 0 ? n - 1 : 1) }'
-    else
-        printf "%-20s %8s %12s\n" "$name" failed failed
-    fi
-}
-
-printf "%-20s %8s %12s   (ms a frame)\n" "" whole "less start"
+startup_header
 # shellcheck disable=SC2086 # the settings are separate words
-row "counter fast" host_ms "$COUNTER" $LAYERS --set quality=true
+startup_row "counter fast" host_ms "$COUNTER" $LAYERS --set quality=true
 # shellcheck disable=SC2086
-row "counter good" host_ms "$COUNTER" $LAYERS
+startup_row "counter good" host_ms "$COUNTER" $LAYERS
 # shellcheck disable=SC2086
-row "counter everything" host_ms "$COUNTER" --set best=true $EVERYTHING
-row "ffmpeg drawtext" ffmpeg_ms "$DRAWTEXT_FF"
-row "ffmpeg null" ffmpeg_ms null
+startup_row "counter everything" host_ms "$COUNTER" --set best=true $EVERYTHING
+startup_row "ffmpeg drawtext" ffmpeg_ms "$DRAWTEXT_FF"
+startup_row "ffmpeg null" ffmpeg_ms null
 finish

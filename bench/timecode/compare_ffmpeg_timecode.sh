@@ -30,27 +30,12 @@ TC="drawtext=fontfile=$FONT:timecode='10\:00\:00\:00':rate=25:fontsize=43:fontco
 DRAWTEXT="$TC:x=768:y=864:box=1:boxcolor=black@0.5"
 DRAWTEXT_LITE="$TC:x=768:y=918:box=1:boxcolor=black,drawtext=fontfile=$FONT:text='bars':fontsize=43:x=96:y=994:fontcolor=white:box=1:boxcolor=0x585858"
 
-# row NAME COMMAND...: the whole time and the time less start-up of one command, a frame each.
-row() {
-    name=$1
-    shift
-    whole=$("$@")
-    one=$(FRAMES=1 "$@")
-    note_times "$whole" "$one"
-    if all_timed "$whole" "$one"; then
-        awk -v name="$name" -v w="$whole" -v o="$one" -v n="$FRAMES" 'BEGIN {
-            printf "%-22s %8.2f %12.2f\n", name, w / n, (w - o) / (n - 1 > 0 ? n - 1 : 1) }'
-    else
-        printf "%-22s %8s %12s\n" "$name" failed failed
-    fi
-}
-
-printf "%-22s %8s %12s   (ms a frame)\n" "" whole "less start"
-row "timecode caption" host_ms "$TIMECODE" --set showDest=true
+startup_header
+startup_row "timecode caption" host_ms "$TIMECODE" --set showDest=true
 # shellcheck disable=SC2086 # the settings are separate words
-row "timecode everything" host_ms "$TIMECODE" $EVERYTHING
-row "timecode lite" host_ms "$LITE"
-row "ffmpeg timecode" ffmpeg_ms "$DRAWTEXT"
-row "ffmpeg timecode+box" ffmpeg_ms "$DRAWTEXT_LITE"
-row "ffmpeg null" ffmpeg_ms null
+startup_row "timecode everything" host_ms "$TIMECODE" $EVERYTHING
+startup_row "timecode lite" host_ms "$LITE"
+startup_row "ffmpeg timecode" ffmpeg_ms "$DRAWTEXT"
+startup_row "ffmpeg timecode+box" ffmpeg_ms "$DRAWTEXT_LITE"
+startup_row "ffmpeg null" ffmpeg_ms null
 finish
