@@ -289,3 +289,41 @@ TEST(TimecodeRender, OnA1080LinePictureThePadsStartWhereThePageSays)
     EXPECT_TRUE(untouched(run.pixel(94, 109)));
     EXPECT_TRUE(untouched(run.pixel(97, 106)));
 }
+
+// Reel and studio texts come from outside: each is shown as a text, never read as a format, and cut to the 99
+// characters its buffer holds, so that a longer one shows as its first 99.
+TEST(TimecodeRender, OutsideTextsAreShownAsTextsCutTo99Characters)
+{
+    std::string digits;
+    for (int i = 0; i < 15; ++i)
+        digits += "0123456789";
+    struct Case {
+        const char* name;
+        const wchar_t* toggle;
+        const wchar_t* text;
+        std::string pad;
+    };
+    const Case cases[] = {
+        {"reel", timecode::kReel, timecode::kReelText, "reelname"},
+        {"studio text", timecode::kStudio, timecode::kStudioText, "studioname"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Digits about 2.4 pixels wide (size S of a basis of 640): 99 of them fit across the frame, so a cut shows.
+        const auto drawn = [&](const std::string& text) {
+            return render({assign(c.toggle, "true"), assign(c.text, text), assign(timecode::kHeight, "10"),
+                           c.pad + ".x=2", c.pad + ".y=10"});
+        };
+        const BurnInRun full = drawn(digits);
+        const BurnInRun cut = drawn(digits.substr(0, 99));
+        const BurnInRun shorter = drawn(digits.substr(0, 98));
+        const BurnInRun formats = drawn("%s%n%ls%d%%");
+        for (const BurnInRun* run : {&full, &cut, &shorter, &formats}) {
+            ASSERT_EQ(run->status, 0) << run->log;
+            ASSERT_EQ(run->frames.size(), run->frameBytes());
+            EXPECT_TRUE(changed(*run));
+        }
+        EXPECT_TRUE(full.frames == cut.frames);
+        EXPECT_FALSE(cut.frames == shorter.frames);
+    }
+}
