@@ -1,11 +1,14 @@
 // The light time-code burn-in through lxhost: its opaque black time-code box at 40 % across and 85 % down, its grey
 // name box at (96, 993.6) of a 1080-line frame and below a smaller one, written in 8-bit RGB so that the picture's
-// alpha stays as it came, and its time code counted as the host's rate says.
+// alpha stays as it came, its time code counted as the host's rate says, and a clip name shown as at most 99
+// characters.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "BurnInHost.h"
+#include "TemporaryFolder.h"
 
 using namespace burnintest;
 
@@ -69,4 +72,31 @@ TEST(TimecodeLite, TheTimeCodeCountsAsTheRateSays)
     EXPECT_FALSE(across.frames == skipped.frames);
     EXPECT_TRUE(nonDrop.frames == nonDropLabelled.frames);
     EXPECT_FALSE(across.frames == nonDrop.frames);
+}
+
+// The clip's name is shown as a text of at most 99 characters: a longer name shows as its first 99. Names of
+// narrow letters (about 12 pixels of the 43-pixel text) keep 99 of them on a 1080-line frame.
+TEST(TimecodeLite, ALongClipNameShowsItsFirst99Characters)
+{
+    lxtest::TemporaryFolder folder("lxtimecodelite");
+    ASSERT_FALSE(folder.path().empty());
+    // A 1080-line picture from lxhost itself, through the full burn-in with nothing switched on.
+    const lxtest::LxhostRun made = lxtest::LxhostRunner().run(
+        {"render", std::string(LX_PLUGIN_DIR) + "/Lumivex_LXTimecode.so", "--input", "solid:200,100,50", "--size",
+         "1920x1080", "--frames", "1-1", "--output", folder / "made_%04d.png"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    const auto named = [&](const std::string& name) {
+        std::filesystem::copy_file(folder / "made_0001.png", folder / (name + ".png"));
+        return renderBurnIn(kPlugin, 1920, 1080, {"--input", folder / (name + ".png"), "--frames", "1-1"});
+    };
+    const std::string letters(99, 'i');
+    const BurnInRun longer = named(letters + std::string(40, 'W'));
+    const BurnInRun whole = named(letters);
+    const BurnInRun shorter = named(letters.substr(0, 98));
+    for (const BurnInRun* run : {&longer, &whole, &shorter}) {
+        ASSERT_EQ(run->status, 0) << run->log;
+        ASSERT_EQ(run->frames.size(), run->frameBytes());
+    }
+    EXPECT_TRUE(longer.frames == whole.frames);
+    EXPECT_FALSE(whole.frames == shorter.frames);
 }
