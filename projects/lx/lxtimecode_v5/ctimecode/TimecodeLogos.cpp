@@ -28,8 +28,9 @@ PicturePainter hostLogo()
 {
     PicturePainter p(60, 60);
     p.roundedPanel(2, 2, 56, 56, 10, kSteel, kCharcoal);
-    const int width = PicturePainter::textWidth(L"TV", 4);
-    p.text((60 - width) / 2, 16, L"TV", 4, kWhite);
+    // Letters of the painter's block font only.
+    const int width = PicturePainter::textWidth(L"HX", 3);
+    p.text((60 - width) / 2, 19, L"HX", 3, kWhite);
     return p;
 }
 } // namespace
