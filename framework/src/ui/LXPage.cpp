@@ -46,6 +46,8 @@ XYControl* LXPage::xyPad(const XYPad& p)
     pad->m_Magnifier = p.magnifier;
     pad->m_MagnifierSize = p.magnifierSize;
     pad->m_Zoom = p.zoom;
+    if (!p.displayName.empty())
+        pad->m_DisplayName = p.displayName;
     m_Ui.attachXYControl(pad);
     return pad;
 }

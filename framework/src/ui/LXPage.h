@@ -147,6 +147,7 @@ public:
         bool magnifier = false;
         int magnifierSize = 16;
         float zoom = 10.0f;
+        std::wstring displayName{}; // caption of the toggle; none: the pad's name
     };
     // An on/off button drawn as one of two pictures, whose state is the bool key of its
     // name; a click flips it and beeps. The pictures are paths relative to the module
