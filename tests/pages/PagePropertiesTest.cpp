@@ -28,6 +28,29 @@ struct Overhang {
 const Overhang kKnownOverhangs[] = {
     // The "LINEAR" radio runs from row 3.8 to 5.2 on a page 5 rows high.
     {"Lumivex_LXgpuMonochrome", "Page1W_mode7C"},
+    // The metadata page parks what the user is not to see at its right edge, column 72: the "dummy" slider and
+    // the hidden fields that hand the render the clip's key names.
+    {"Lumivex_LXMetaData", "Page1W_Cdummy"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField1"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField2"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField3"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField4"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField5"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField6"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField7"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField8"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField9"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField10"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField11"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField12"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField13"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField14"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField15"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField16"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField17"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField18"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField19"},
+    {"Lumivex_LXMetaData", "Page1W_vmetadataField20"},
 };
 
 bool knownOverhang(const std::string& deliverable, const std::string& control)
