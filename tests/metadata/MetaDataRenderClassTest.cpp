@@ -1,0 +1,103 @@
+// The metadata overlay's render object on fake host objects, for what lxhost cannot give: the record of the keys
+// the page named (a name never stored reads the placeholder "no_data"), and a frame whose format information is
+// missing or gives no width, which the overlay leaves as it came.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FakeParameterSet.h"
+#include "FakeRenderHost.h"
+#include "FakeService.h"
+#include "MetaDataKeys.h"
+#include "MetaDataRecord.h"
+#include "cMetaDataRender.h"
+#include "tplugin/BufferFormat.h"
+
+using namespace lxtest;
+using torvane::cPtr;
+namespace md = allplugins::metadata;
+
+namespace {
+constexpr int kWidth = 64, kHeight = 36;
+constexpr unsigned char kFill = 100;
+
+// A result that may have no format information.
+class ResultWithoutInfo : public FakeResult {
+public:
+    ResultWithoutInfo() : FakeResult(kWidth, kHeight) {}
+    cPtr<tplugin::iFormatInfo> getInfo() override { return cPtr<tplugin::iFormatInfo>(); }
+};
+
+class MetaDataRenderObject : public ::testing::Test {
+protected:
+    MetaDataRenderObject()
+    {
+        input = cPtr<FakeSource>(new FakeSource([](int, int format) {
+            cPtr<MemoryImage> image(new MemoryImage(kWidth, kHeight, tplugin::bytesPerPixel(format)));
+            std::memset(image->storage().data(), kFill, image->storage().size());
+            return image;
+        }));
+        input->info()->setSize(kWidth, kHeight);
+        input->metadata = {{L"Camera", L"Camera A"}, {L"no_data", L"what the clip holds for no_data"},
+                           {L"Originator", L"Studio Nord"}};
+        context = cPtr<FakeContext>(new FakeContext(input));
+        render->setParameters(params);
+        // The user text in an opaque white, 24 pixels high, in the middle of the frame.
+        params->putBool(md::rowSwitchKey(3), true);
+        params->putString(md::kUserText, L"HI");
+        params->putFloat(L"UT1TextSize", 80.0f);
+        params->putFloat(L"UT1TextOpac", 100.0f);
+        params->putFloat(L"userText1pos.x", 20.0f);
+        params->putFloat(L"userText1pos.y", 30.0f);
+        params->putFloat(md::kLogoSize, 0.0f);
+    }
+
+    bool outputUntouched(FakeResult& result)
+    {
+        const std::vector<unsigned char>& pixels = result.output()->storage();
+        return std::all_of(pixels.begin(), pixels.end(), [](unsigned char v) { return v == kFill; });
+    }
+
+    ScopedFakeService service;
+    cPtr<FakeParameterSet> params{new FakeParameterSet()};
+    cPtr<FakeSource> input;
+    cPtr<FakeContext> context;
+    cPtr<allplugins::cMetaDataRender> render{new allplugins::cMetaDataRender()};
+};
+} // namespace
+
+TEST_F(MetaDataRenderObject, TheRecordHoldsTheValuesOfTheNamedKeys)
+{
+    params->putString(md::keyFieldKey(1), L"Camera");
+    params->putString(md::keyFieldKey(3), L"Missing");
+    render->bindRenderContext(context);
+    const allplugins::MetaDataRecord record = render->readRecord();
+    EXPECT_EQ(record.fieldValues[0], L"Camera A");
+    EXPECT_EQ(record.fieldValues[2], L""); // what the clip answers for a key it lacks
+    // Fields with no stored name ask for "no_data", like any other key.
+    EXPECT_EQ(record.fieldValues[1], L"what the clip holds for no_data");
+    EXPECT_EQ(record.fieldValues[17], L"what the clip holds for no_data");
+    EXPECT_EQ(record.originator, L"Studio Nord");
+}
+
+TEST_F(MetaDataRenderObject, AFrameWithoutWidthOrFormatInformationStaysAsItCame)
+{
+    cPtr<FakeResult> result(new FakeResult(kWidth, kHeight));
+    render->onSetResult(result);
+    render->renderFrame(1, 10, 0, context);
+    EXPECT_FALSE(outputUntouched(*result)); // the overlay draws on this frame
+
+    input->info()->frameSize[0] = 0;
+    cPtr<FakeResult> noWidth(new FakeResult(kWidth, kHeight));
+    render->onSetResult(noWidth);
+    render->renderFrame(1, 10, 0, context);
+    EXPECT_TRUE(outputUntouched(*noWidth));
+
+    input->info()->frameSize[0] = kWidth;
+    cPtr<FakeResult> noInfo(new ResultWithoutInfo());
+    render->onSetResult(noInfo);
+    render->renderFrame(1, 10, 0, context);
+    EXPECT_TRUE(outputUntouched(*noInfo));
+}
