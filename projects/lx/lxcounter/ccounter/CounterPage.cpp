@@ -2,8 +2,9 @@
 // the master area (text, number and its format, opacity, quality, filter, font), then the tab pages' contents.
 #include "CounterKeys.h"
 #include "CounterPadMarker.h"
-#include "CounterPageRows.h"
 #include "FontMenu.h"
+#include "PageRows.h"
+#include "ParameterValues.h"
 #include "ShadowPads.h"
 #include "cCounterUI.h"
 #include "helpers/FontHelpers.h"
@@ -39,7 +40,7 @@ void cCounterUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
         addBoxBorderPage(page);
         addBoxShadowPage(page);
         addQualityAndFont(page, families, initials);
-        restoreColours();
+        restoreStyleColours(*m_Params);
     }
     updateFontList();
     // The refilled menu starts from the prompt; the font chosen before the rebuild stays chosen.
@@ -242,15 +243,6 @@ void cCounterUI::addQualityAndFont(LXPage& page, const StringList& families, con
                           .rect = {22, 4, 4, 1},
                           .items = {L"Regular", L"Bold", L"Italic", L"BoldItalic", L"Underline", L"Strikeout"}},
              LeftJustify{L"CfontStyle"}});
-}
-
-void cCounterUI::restoreColours()
-{
-    // A colour the host cannot give is written as yellow, so that it shows.
-    const cColour yellow(1.0f, 1.0f, 0.0f);
-    for (const wchar_t* key : {L"TextColor", L"ShadowColor", L"BoxColor1", L"BoxColor2", L"BoxColor3", L"BorderColor",
-                               L"GlowColor", L"BoxShadowColor"})
-        m_Params->setColour(key, m_Params->getColour(key, yellow));
 }
 
 } // namespace allplugins

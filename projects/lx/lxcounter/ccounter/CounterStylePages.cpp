@@ -1,67 +1,12 @@
 // The contents of the counter's tab pages: the text layers' colours on the home page, the face and outline
 // sheens, the background box with its gradient and sheen, its border and its shadow, and the stereo offset.
 // Places are in the grid of each page's box.
-#include "CounterPageRows.h"
+#include "PageRows.h"
 #include "cCounterUI.h"
 
 namespace allplugins {
 
-namespace {
-
-LXPage::Label label(const wchar_t* control, const wchar_t* key, tplugin::cRect rect, const wchar_t* text)
-{
-    return {.control = control, .key = key, .rect = rect, .text = text};
-}
-
-LXPage::ColourPicker colour(const wchar_t* control, const wchar_t* key, float x, float y, cColour initial)
-{
-    return {.control = control, .key = key, .rect = {x, y, 8, 5}, .initial = initial};
-}
-
-// The opacity "a" over a colour column at x: 0 to 255, starting opaque.
-LXPage::Slider opacity(const wchar_t* control, const wchar_t* key, float x, float step, const wchar_t* tag)
-{
-    return stepped({.control = control,
-                    .key = key,
-                    .rect = {x + 5.7f, 0, 2.3f, 1},
-                    .tag = tag,
-                    .caption = L"a",
-                    .initial = 255,
-                    .minimum = 0,
-                    .maximum = 255,
-                    .digits = 3},
-                   step);
-}
-
-// A check toggle: no group, no page.
-LXPage::Toggle check(const wchar_t* control, const wchar_t* key, tplugin::cRect rect, const wchar_t* caption, int flag)
-{
-    return {.control = control, .key = key, .rect = rect, .caption = caption, .flag = flag};
-}
-
-struct Range {
-    float initial, minimum, maximum, step;
-    int digits, decimals;
-};
-
-LXPage::Slider slider(const wchar_t* control, const wchar_t* key, tplugin::cRect rect, const wchar_t* caption, Range r,
-                      const wchar_t* tag = L"", const wchar_t* unit = L"")
-{
-    return stepped({.control = control,
-                    .key = key,
-                    .rect = rect,
-                    .tag = tag,
-                    .caption = caption,
-                    .unit = unit,
-                    .initial = r.initial,
-                    .minimum = r.minimum,
-                    .maximum = r.maximum,
-                    .digits = r.digits,
-                    .decimals = r.decimals},
-                   r.step);
-}
-
-} // namespace
+using namespace pagerows;
 
 void cCounterUI::addHomePage(LXPage& page)
 {

@@ -40,8 +40,6 @@ private:
     void addOutlineSheenPage(LXPage& page);
     void addBoxBorderPage(LXPage& page);
     void addBoxShadowPage(LXPage& page);
-    // Writes back every colour the page shows, as the host holds it.
-    void restoreColours();
 
     BuiltInLooks m_Looks;
     ShadowPads m_ShadowPads;

@@ -27,34 +27,6 @@ struct Placement {
     float spread = 0.0f;  // further right-eye offset of the text (half of it for the shadow)
 };
 
-// The face layer's filter: a 3 x 3 kernel applied passes - 1 times. "FXshade2" doubles the passes first.
-// Any other choice filters nothing.
-bool faceFilter(int filterType, int& passes, ConvEffect& filter)
-{
-    switch (filterType) {
-    case 0: {
-        static const int kBlur[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-        filter.setKernel(ConvKernel(kBlur, 3, 9, 0));
-        return true;
-    }
-    case 1: {
-        static const int kShade1[9] = {9, 9, 1, 9, 1, 1, 1, 1, 1};
-        filter.setKernel(ConvKernel(kShade1, 3, 33, passes - 1));
-        filter.setChannels(true, true, true, false);
-        return true;
-    }
-    case 2: {
-        static const int kShade2[9] = {-3, -3, 1, -3, 9, 1, 1, 1, 1};
-        passes *= 2;
-        filter.setKernel(ConvKernel(kShade2, 3, 5, passes + 25));
-        filter.setChannels(true, true, true, false);
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 CounterRenderer::CounterRenderer()
@@ -155,7 +127,7 @@ void CounterRenderer::render2D(lx2d::Graphics* graphics)
 
         int facePasses = passes;
         ConvEffect filter;
-        const bool filtered = faceFilter(p.getInt(L"filterType"), facePasses, filter);
+        const bool filtered = faceSmoothingFilter(p.getInt(L"filterType"), facePasses, passes - 1, filter);
         blurShadowLayer(shadowLayer);
         if (filtered)
             for (int pass = 1; pass < facePasses; ++pass)

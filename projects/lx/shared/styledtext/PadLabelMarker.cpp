@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "helpers/TextFormat.h"
 #include "lx2d/Brush.h"
 #include "lx2d/Font.h"
 #include "lx2d/Graphics.h"
@@ -19,6 +20,13 @@ void PadLabelMarker::drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bo
 }
 
 std::wstring PadLabelMarker::labelText(int, int) const { return m_Label; }
+
+std::wstring PadLabelMarker::positionText(int x, int y) const
+{
+    wchar_t text[128];
+    formatToBuffer(text, L"%ls:  x: %d\ty: %d", m_Label.c_str(), x, y);
+    return text;
+}
 
 void PadLabelMarker::drawLabel(lx2d::Graphics* graphics, int x, int y, bool selected)
 {

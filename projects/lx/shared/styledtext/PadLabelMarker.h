@@ -23,6 +23,8 @@ public:
 protected:
     // The text shown for the pad at (x, y); the label alone in the base.
     virtual std::wstring labelText(int x, int y) const;
+    // "<label>:  x: <x>\ty: <y>".
+    std::wstring positionText(int x, int y) const;
 
 private:
     std::wstring m_Label;

@@ -41,6 +41,14 @@ void setTextLayout(StyledText& record, tplugin::iParameterSet& parameters, int f
     record.setGlyphMode(parameters.getBool(L"Monospace", false));
 }
 
+void restoreStyleColours(tplugin::iParameterSet& parameters)
+{
+    const torvane::cColour yellow(1.0f, 1.0f, 0.0f);
+    for (const wchar_t* key : {L"TextColor", L"ShadowColor", L"BoxColor1", L"BoxColor2", L"BoxColor3", L"BorderColor",
+                               L"GlowColor", L"BoxShadowColor"})
+        parameters.setColour(key, parameters.getColour(key, yellow));
+}
+
 int smoothingPasses(tplugin::iParameterSet& parameters)
 {
     if (parameters.getBool(L"convOn4", true))

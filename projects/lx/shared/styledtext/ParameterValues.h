@@ -30,6 +30,11 @@ std::wstring chosenFontFamily(tplugin::iParameterSet& parameters);
 // "dotSpacing" as extra pixels of a punctuation cell), glyph-by-glyph layout ("Monospace"), position (0, 0).
 void setTextLayout(StyledText& record, tplugin::iParameterSet& parameters, int fontSize, const std::wstring& family);
 
+// Writes back every colour of the styled-text pages as the host holds it ("TextColor", "ShadowColor",
+// "BoxColor1" to "BoxColor3", "BorderColor", "GlowColor", "BoxShadowColor"); one the host cannot give is written as
+// yellow, so that it shows.
+void restoreStyleColours(tplugin::iParameterSet& parameters);
+
 // Smoothing passes of the layered drawing: 4, 3, 2 or 1 by the highest of "convOn4" to "convOn1" that is on,
 // else 0.
 int smoothingPasses(tplugin::iParameterSet& parameters);

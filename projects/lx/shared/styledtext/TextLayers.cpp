@@ -34,6 +34,31 @@ float fittedLayerScale(int width, int height, float scale, bool& lowered)
     return fitted;
 }
 
+bool faceSmoothingFilter(int filterType, int& passes, int shadeBias, ConvEffect& filter)
+{
+    switch (filterType) {
+    case 0: {
+        static const int kBlur[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+        filter.setKernel(ConvKernel(kBlur, 3, 9, 0));
+        return true;
+    }
+    case 1: {
+        static const int kShade1[9] = {9, 9, 1, 9, 1, 1, 1, 1, 1};
+        filter.setKernel(ConvKernel(kShade1, 3, 33, shadeBias));
+        filter.setChannels(true, true, true, false);
+        return true;
+    }
+    case 2: {
+        static const int kShade2[9] = {-3, -3, 1, -3, 9, 1, 1, 1, 1};
+        passes *= 2;
+        filter.setKernel(ConvKernel(kShade2, 3, 5, passes + 25));
+        filter.setChannels(true, true, true, false);
+        return true;
+    }
+    default: return false;
+    }
+}
+
 void blurShadowLayer(LXGraphics& layer)
 {
     static const int kOnes[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};

@@ -3,6 +3,7 @@
 // the shadow softness choices, the shadow layer's blur, and the size limit of the layers with its warning.
 namespace allplugins {
 
+class ConvEffect;
 class LXGraphics;
 
 // Scale of the face layer for text of height fontHeight on a frame of frameHeight lines: about twice the
@@ -19,6 +20,11 @@ float boxShadowSoftness(int shadowType);
 // A layer of the nominal size at `scale`, kept within the layer size limit; `lowered` is set when the scale had
 // to be lowered (and left as it was otherwise).
 float fittedLayerScale(int width, int height, float scale, bool& lowered);
+
+// The face layer's smoothing filter by "filterType", a 3 x 3 kernel applied passes - 1 times: 0 "FXblur" (box blur
+// of all four channels), 1 "FXshade" (a shading kernel over the colours, lifted by shadeBias), 2 "FXshade2"
+// (doubles the passes first). Any other choice filters nothing and gives false.
+bool faceSmoothingFilter(int filterType, int& passes, int shadeBias, ConvEffect& filter);
 
 // Softens the shadow layer once: a 3 x 3 box blur of all four channels.
 void blurShadowLayer(LXGraphics& layer);
