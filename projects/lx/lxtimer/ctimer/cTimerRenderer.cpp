@@ -1,0 +1,212 @@
+// One frame of the timer: its text and fade, the styles, the text placed from the page's pads and turned about
+// its position, and box, shadow and text drawn straight onto the picture or through smoothing layers.
+#include "cTimerRenderer.h"
+
+#include "ParameterValues.h"
+#include "StyledText.h"
+#include "TextLayers.h"
+#include "TimerKeys.h"
+#include "TimerText.h"
+#include "TimerWindow.h"
+#include "helpers/NumberConversions.h"
+#include "helpers/SCurve.h"
+#include "image/ConvEffect.h"
+#include "image/LXGraphics.h"
+#include "lx2d/Graphics.h"
+#include "lx2d/Matrix.h"
+#include "shared/LXSharedData.h"
+
+namespace allplugins {
+
+namespace {
+
+using torvane::cColour;
+
+const cColour kWhite(1.0f, 1.0f, 1.0f);
+const cColour kYellow(1.0f, 1.0f, 0.0f);
+const cColour kCyan(0.0f, 1.0f, 1.0f);
+
+} // namespace
+
+cTimerRenderer::cTimerRenderer(std::minstd_rand& random) : m_Random(random)
+{
+    m_UseGL = false;
+    m_Use2D = true;
+}
+
+float cTimerRenderer::pictureScale() const
+{
+    int width = 0, height = 0;
+    if (m_SharedData)
+        m_SharedData->getInputFrameSize(width, height);
+    // Without the input's format (or with a width of 0) the pads count in output pixels.
+    return width > 0 ? m_Width / static_cast<float>(width) : 1.0f;
+}
+
+std::wstring cTimerRenderer::getStringToDisplay()
+{
+    tplugin::iParameterSet& p = *m_Parameters;
+    TimerCount count;
+    count.start = truncToInt(p.getFloat(timer::kStartTime, 0.0f));
+    count.end = truncToInt(p.getFloat(timer::kEndTime, 50.0f));
+    count.up = p.getBool(timer::kCountUp, true);
+    count.unit = p.getInt(timer::kTextType);
+    count.frameRate = m_SharedData ? m_SharedData->getFps() : 25;
+    const int noise = count.unit == 3 && runsBetween(count, m_Frame) ? 1 + static_cast<int>(m_Random() % 9) : 0;
+    return timeTextAt(p.getString(timer::kText, L" counting 00:00:00 *"), count, m_Frame, noise);
+}
+
+float cTimerRenderer::fadeOfFrame()
+{
+    tplugin::iParameterSet& p = *m_Parameters;
+    const TimerWindow window = readTimerWindow(p, 0.0f, 50.0f);
+    const std::int64_t fadeIn = truncToInt(p.getFloat(timer::kFadeIn, 0.0f));
+    const std::int64_t fadeOut = truncToInt(p.getFloat(timer::kFadeOut, 0.0f)); // negative
+    const float fade = p.getFloat(timer::kFade, 0.0f);
+    const std::int64_t f = m_Frame;
+    float k = fade;
+    if (fadeIn != 0 && window.first() <= f && f <= window.first() + fadeIn)
+        k = sCurve(1.0f / static_cast<float>(fadeIn) * static_cast<float>(f - window.first()) * 100.0f, 100.0f) *
+            100.0f * (fade / 100.0f);
+    if (fadeOut != 0 && window.last() + fadeOut <= f && f <= window.last())
+        k = sCurve((1.0f / static_cast<float>(fadeOut) * static_cast<float>(f - (window.last() + fadeOut)) + 1.0f) *
+                       100.0f,
+                   100.0f) *
+            100.0f * (fade / 100.0f);
+    return k;
+}
+
+void cTimerRenderer::setupTextStyles(StyledText& text, StyledText& shadow, float fade)
+{
+    tplugin::iParameterSet& p = *m_Parameters;
+    const float fontHeight = p.getFloat(L"FontHeight", 20.0f) * m_Height / 576.0f;
+    // An alpha is kept in a byte, then faded.
+    const auto faded = [&p, fade](const wchar_t* key) {
+        return alphaByte(alphaByte(p.getFloat(key, 255.0f)) * static_cast<double>(fade) / 100.0);
+    };
+
+    const std::wstring family = chosenFontFamily(p);
+    for (StyledText* record : {&text, &shadow}) {
+        setTextLayout(*record, p, truncToInt(fontHeight), family);
+        record->setFontStyle(0);
+    }
+
+    const ColourBytes face = colourBytes(p, L"TextColor", kWhite);
+    text.setFaceColour(face.r, face.g, face.b, p.getBool(L"tFaceON", true) ? faded(L"TextAlpha") : 0);
+    const ColourBytes outline = colourBytes(p, L"BorderColor", kYellow);
+    text.setOutlineColour(outline.r, outline.g, outline.b, faded(L"BorderAlpha"));
+    const ColourBytes glow = colourBytes(p, L"GlowColor", kYellow);
+    text.setGlowColour(glow.r, glow.g, glow.b, faded(L"GlowAlpha"));
+    text.setOutlineWidth(p.getBool(L"tOutlineON", false) ? fontHeight * p.getFloat(L"BorderWidth", 0.0f) / 200.0f
+                                                         : 0.0f);
+    text.setGlowWidth(p.getFloat(L"BorderGlow", 0.0f), m_Width);
+
+    // The shadow is the face alone, without outline or glow.
+    const ColourBytes shade = colourBytes(p, L"ShadowColor", kCyan);
+    shadow.setFaceColour(shade.r, shade.g, shade.b, faded(L"TextShadowAlpha"));
+    shadow.setOutlineWidth(0.0f);
+}
+
+void cTimerRenderer::render2D(lx2d::Graphics* graphics)
+{
+    if (!graphics || !m_Parameters)
+        return;
+    tplugin::iParameterSet& p = *m_Parameters;
+    applyAspectScale(graphics, m_Height);
+    const float a = pictureScale();
+
+    float eye = 0.0f, spread = 0.0f;
+    if (p.getProperty(L"processEyeState", L"mono") == L"right") {
+        eye = 2.0f * p.getFloat(L"disparity", 3.0f);
+        spread = p.getFloat(L"spread", 0.0f);
+    }
+    const int passes = smoothingPasses(p);
+    const bool shadowOn = p.getBool(L"tShadowON", true);
+    const bool anyBox = p.getBool(L"tBoxON", false) || p.getBool(L"tBorderON", false) ||
+                        p.getBool(L"tBoxShadowON", false);
+    const int trimX = truncToInt(p.getFloat(L"BoxTrimX", 0.0f));
+    const int moveX = truncToInt(p.getFloat(L"BoxMoveX", 0.0f));
+
+    StyledText text, shadow;
+    const std::wstring display = getStringToDisplay();
+    const float fade = fadeOfFrame();
+    setupTextStyles(text, shadow, fade);
+
+    const float fontHeight = p.getFloat(L"FontHeight", 20.0f) * m_Height / 576.0f;
+    const int trimY = truncToInt(truncToInt(p.getFloat(L"BoxTrimY", 0.0f)) * fontHeight / 100.0f);
+    const int moveY = truncToInt(truncToInt(p.getFloat(L"BoxMoveY", 0.0f)) * fontHeight / 100.0f);
+
+    // The text pad counts from the picture's centre in input pixels; the shadow pad's distance from it is in
+    // percent of the font height.
+    const float x0 = p.getFloat(L"TextPosition.x", 0.0f) * a;
+    const float y0 = p.getFloat(L"TextPosition.y", 0.0f) * a;
+    const float shadowX = p.getFloat(L"TextShadow.x", 0.0f) - x0 - 50.0f + 4.0f;
+    const float shadowY = p.getFloat(L"TextShadow.y", 0.0f) - y0 + 4.0f;
+    const float tx = x0 + m_Width * 0.5f;
+    float ty = y0 + m_Height * 0.5f;
+    int textWidth = 0, textHeight = 0;
+    text.measure(*graphics, display, textWidth, textHeight);
+    ty -= toDrawY(static_cast<float>(textHeight));
+
+    // Text, shadow and box turn together about the text position.
+    lx2d::Matrix turn;
+    turn.Translate(m_Width * 0.5f + x0, m_Height * 0.5f + y0, lx2d::MatrixOrderPrepend);
+    turn.Rotate(p.getFloat(L"rotation", 0.0f), lx2d::MatrixOrderPrepend);
+    turn.Translate(-(m_Width * 0.5f + x0), -(m_Height * 0.5f + y0), lx2d::MatrixOrderPrepend);
+    graphics->SetTransform(&turn);
+
+    const int halfSpread = truncToInt(spread * 0.5f);
+    const int boxX = truncToInt(toDrawX(static_cast<float>(moveX) + tx) + eye);
+    const int boxY = truncToInt(toDrawY(static_cast<float>(moveY) + ty));
+    const int boxW = textWidth + trimX;
+    const int boxH = textHeight + trimY;
+    const float shadowAtX = toDrawX(shadowX * fontHeight / 100.0f + tx) + eye + spread * 0.5f;
+    const float shadowAtY = toDrawY(shadowY * fontHeight / 100.0f + ty);
+    const float textAtX = toDrawX(tx) + eye + spread;
+    const float textAtY = toDrawY(ty);
+    bool lowered = false;
+
+    if (p.getBool(L"quality", true)) {
+        if (anyBox)
+            lowered |= drawTimerBox(*graphics, boxX, boxY, boxW, boxH, fade, halfSpread);
+        if (shadowOn) {
+            shadow.setPosition(shadowAtX, shadowAtY);
+            shadow.draw(*graphics, display, false, 0.0f, 0.0f);
+        }
+        text.setPosition(textAtX, textAtY);
+        text.draw(*graphics, display, false, 0.0f, 0.0f);
+    } else {
+        // The face is drawn supersampled and smoothed, the shadow at reduced resolution and blurred, so that it
+        // comes out soft when drawn back at full size. Both layers are 25 pixels wider than the text and both
+        // carry the fade again as their opacity.
+        const int layerWidth = textWidth + 25;
+        const float faceScale = fittedLayerScale(layerWidth, textHeight, textLayerScale(fontHeight, m_Height), lowered);
+        const float shadowScale = fittedLayerScale(layerWidth, textHeight, textShadowSoftness(p.getInt(L"shadType")),
+                                                   lowered);
+        LXGraphics faceLayer(layerWidth, textHeight, faceScale, faceScale);
+        LXGraphics shadowLayer(layerWidth, textHeight, shadowScale, shadowScale);
+        faceLayer.setGreyscaleOpacity(false, fade / 100.0f);
+        shadowLayer.setGreyscaleOpacity(false, fade / 100.0f);
+
+        if (shadowOn)
+            shadow.draw(*shadowLayer.getGraphics(), display, false, 0.0f, 0.0f);
+        faceLayer.getGraphics()->Clear(lx2d::Color(0));
+        text.draw(*faceLayer.getGraphics(), display, false, 0.0f, 0.0f);
+
+        int facePasses = passes;
+        ConvEffect filter;
+        const bool filtered = faceSmoothingFilter(p.getInt(L"filterType"), facePasses, passes - 3, filter);
+        blurShadowLayer(shadowLayer);
+        if (filtered)
+            for (int pass = 1; pass < facePasses; ++pass)
+                faceLayer.applyEffect(filter);
+
+        lowered |= drawTimerBox(*graphics, boxX, boxY, boxW, boxH, fade, halfSpread);
+        shadowLayer.drawTo(*graphics, truncToInt(shadowAtX), truncToInt(shadowAtY), true);
+        faceLayer.drawTo(*graphics, truncToInt(textAtX), truncToInt(textAtY), true);
+    }
+    if (lowered)
+        warnLayersLowered(fontHeight);
+}
+
+} // namespace allplugins
