@@ -72,7 +72,7 @@ TEST(TimerRender, TheClockShowsTheTimeReachedAtTheFrame)
         const TimerRun atStart = renderTimerFrame(typed, kStart, c.more);
         ASSERT_EQ(atFrame.status, 0) << atFrame.log;
         ASSERT_EQ(atStart.status, 0) << atStart.log;
-        ASSERT_EQ(atFrame.frames.size(), TimerRun::frameBytes());
+        ASSERT_EQ(atFrame.frames.size(), kFrameBytes);
         EXPECT_FALSE(changedBox(atStart).empty());
         EXPECT_TRUE(atFrame.frames == atStart.frames);
     }
@@ -267,7 +267,7 @@ TEST(TimerRender, HugeTextInLayersIsLoweredWithOneWarning)
 {
     const TimerRun run = renderTimerFrame({"best=true", "FontHeight=99999"}, kStart);
     ASSERT_EQ(run.status, 0) << run.log;
-    ASSERT_EQ(run.frames.size(), TimerRun::frameBytes());
+    ASSERT_EQ(run.frames.size(), kFrameBytes);
     std::size_t warnings = 0;
     for (std::size_t at = run.log.find("too large for its smoothing layers"); at != std::string::npos;
          at = run.log.find("too large for its smoothing layers", at + 1))

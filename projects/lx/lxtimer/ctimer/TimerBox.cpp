@@ -16,9 +16,6 @@ namespace {
 
 using torvane::cColour;
 
-const cColour kMagenta(1.0f, 0.0f, 1.0f);
-const cColour kWhite(1.0f, 1.0f, 1.0f);
-
 // The gradient's direction: the last of the compass radios that is on.
 float gradientAngle(tplugin::iParameterSet& p)
 {
@@ -59,10 +56,10 @@ bool cTimerRenderer::drawTimerBox(lx2d::Graphics& graphics, int x, int y, int w,
                                                                : boxLine * (1.0f / m_Width) * 400.0f;
     const float angle = gradientAngle(p);
 
-    const lx2d::Color c1 = colour(L"BoxColor1", L"BoxAlpha1", kMagenta);
-    const lx2d::Color c2 = colour(L"BoxColor2", L"BoxAlpha2", kMagenta);
-    const lx2d::Color c3 = colour(L"BoxColor3", L"BoxAlpha3", kWhite);
-    const lx2d::Color cs = colour(L"BoxShadowColor", L"BoxShadowAlpha", kWhite);
+    const lx2d::Color c1 = colour(L"BoxColor1", L"BoxAlpha1", kFallbackMagenta);
+    const lx2d::Color c2 = colour(L"BoxColor2", L"BoxAlpha2", kFallbackMagenta);
+    const lx2d::Color c3 = colour(L"BoxColor3", L"BoxAlpha3", kFallbackWhite);
+    const lx2d::Color cs = colour(L"BoxShadowColor", L"BoxShadowAlpha", kFallbackWhite);
 
     graphics.SetCompositingMode(lx2d::CompositingModeSourceOver);
     graphics.SetSmoothingMode(lx2d::SmoothingModeAntiAlias);

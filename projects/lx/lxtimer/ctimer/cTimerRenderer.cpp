@@ -18,16 +18,6 @@
 
 namespace allplugins {
 
-namespace {
-
-using torvane::cColour;
-
-const cColour kWhite(1.0f, 1.0f, 1.0f);
-const cColour kYellow(1.0f, 1.0f, 0.0f);
-const cColour kCyan(0.0f, 1.0f, 1.0f);
-
-} // namespace
-
 cTimerRenderer::cTimerRenderer(std::minstd_rand& random) : m_Random(random)
 {
     m_UseGL = false;
@@ -91,18 +81,18 @@ void cTimerRenderer::setupTextStyles(StyledText& text, StyledText& shadow, float
         record->setFontStyle(0);
     }
 
-    const ColourBytes face = colourBytes(p, L"TextColor", kWhite);
+    const ColourBytes face = colourBytes(p, L"TextColor", kFallbackWhite);
     text.setFaceColour(face.r, face.g, face.b, p.getBool(L"tFaceON", true) ? faded(L"TextAlpha") : 0);
-    const ColourBytes outline = colourBytes(p, L"BorderColor", kYellow);
+    const ColourBytes outline = colourBytes(p, L"BorderColor", kFallbackYellow);
     text.setOutlineColour(outline.r, outline.g, outline.b, faded(L"BorderAlpha"));
-    const ColourBytes glow = colourBytes(p, L"GlowColor", kYellow);
+    const ColourBytes glow = colourBytes(p, L"GlowColor", kFallbackYellow);
     text.setGlowColour(glow.r, glow.g, glow.b, faded(L"GlowAlpha"));
     text.setOutlineWidth(p.getBool(L"tOutlineON", false) ? fontHeight * p.getFloat(L"BorderWidth", 0.0f) / 200.0f
                                                          : 0.0f);
     text.setGlowWidth(p.getFloat(L"BorderGlow", 0.0f), m_Width);
 
     // The shadow is the face alone, without outline or glow.
-    const ColourBytes shade = colourBytes(p, L"ShadowColor", kCyan);
+    const ColourBytes shade = colourBytes(p, L"ShadowColor", kFallbackCyan);
     shadow.setFaceColour(shade.r, shade.g, shade.b, faded(L"TextShadowAlpha"));
     shadow.setOutlineWidth(0.0f);
 }

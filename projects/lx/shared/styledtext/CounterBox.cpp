@@ -14,11 +14,6 @@ namespace allplugins {
 
 namespace {
 
-using torvane::cColour;
-
-const cColour kMagenta(1.0f, 0.0f, 1.0f);
-const cColour kWhite(1.0f, 1.0f, 1.0f);
-
 lx2d::Color withAlpha(const ColourBytes& c, std::uint8_t alpha) { return lx2d::Color(alpha, c.r, c.g, c.b); }
 
 } // namespace
@@ -45,14 +40,15 @@ bool CounterRenderer::drawTextBox(lx2d::Graphics& graphics, int x, int y, int w,
     const std::uint8_t a1 = faded(p.getFloat(L"BoxAlpha1", 255.0f));
     const std::uint8_t a2 = faded(p.getFloat(L"BoxAlpha2", 255.0f));
     const std::uint8_t as = faded(p.getFloat(L"BoxShadowAlpha", 255.0f));
-    const lx2d::Color c1 = withAlpha(colourBytes(p, L"BoxColor1", kMagenta), a1);
-    const lx2d::Color c3 = withAlpha(colourBytes(p, L"BoxColor3", kWhite), faded(p.getFloat(L"BoxAlpha3", 255.0f)));
-    const ColourBytes shadow = colourBytes(p, L"BoxShadowColor", kWhite);
-    lx2d::Color c2 = withAlpha(colourBytes(p, L"BoxColor2", kMagenta), a2);
+    const lx2d::Color c1 = withAlpha(colourBytes(p, L"BoxColor1", kFallbackMagenta), a1);
+    const lx2d::Color c3 = withAlpha(colourBytes(p, L"BoxColor3", kFallbackWhite),
+                                     faded(p.getFloat(L"BoxAlpha3", 255.0f)));
+    const ColourBytes shadow = colourBytes(p, L"BoxShadowColor", kFallbackWhite);
+    lx2d::Color c2 = withAlpha(colourBytes(p, L"BoxColor2", kFallbackMagenta), a2);
     float angle = static_cast<float>(truncToInt(p.getFloat(L"gradAngle", 0.0f)));
     if (sheenOn) {
         const std::uint8_t sheenAlpha = alphaByte(sheenOpacity * static_cast<double>(fade) / 100.0);
-        c2 = withAlpha(colourBytes(p, L"bSheenColor", kWhite), sheenAlpha);
+        c2 = withAlpha(colourBytes(p, L"bSheenColor", kFallbackWhite), sheenAlpha);
         angle = static_cast<float>(sheenAngle);
     }
 

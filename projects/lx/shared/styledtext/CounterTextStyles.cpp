@@ -7,12 +7,6 @@ namespace allplugins {
 
 namespace {
 
-using torvane::cColour;
-
-const cColour kWhite(1.0f, 1.0f, 1.0f);
-const cColour kYellow(1.0f, 1.0f, 0.0f);
-const cColour kCyan(0.0f, 1.0f, 1.0f);
-
 // The page's "fontStyle" choices (regular, bold, italic, bold italic, underline, strikeout) as font styles.
 int fontStyleOf(int choice)
 {
@@ -41,26 +35,26 @@ void CounterRenderer::setUpTextStyles(StyledText& main, StyledText& shadow)
                          truncToInt(p.getFloat(L"borderGradWid", 0.0f)), p.getFloat(L"borderGradReps", 0.0f));
 
     // Face, and the face sheen blended towards it by the sheen's opacity (percent).
-    const ColourBytes face = colourBytes(p, L"TextColor", kWhite);
+    const ColourBytes face = colourBytes(p, L"TextColor", kFallbackWhite);
     const std::uint8_t faceAlpha = alphaByte(p.getFloat(L"TextAlpha", 255.0f) * fade);
     const bool faceOn = p.getBool(L"tFaceON", true);
     main.setFaceColour(face.r, face.g, face.b, faceOn ? faceAlpha : 0);
 
     const float sheenOpacity = p.getFloat(L"faceGradOpac", 255.0f);
-    const ColourBytes sheen = colourBytes(p, L"faceGradColor", kWhite);
+    const ColourBytes sheen = colourBytes(p, L"faceGradColor", kFallbackWhite);
     const std::uint8_t sheenAlpha = alphaByte(sheenOpacity * fade * 2.55);
     const double t = sheenOpacity / 100.0;
     const auto blend = [t](std::uint8_t s, std::uint8_t f) { return alphaByte(s * t + f * (1.0 - t)); };
     main.setFaceSheenColour(blend(sheen.r, face.r), blend(sheen.g, face.g), blend(sheen.b, face.b),
                             faceOn ? blend(sheenAlpha, faceAlpha) : 127);
 
-    const ColourBytes outline = colourBytes(p, L"BorderColor", kYellow);
+    const ColourBytes outline = colourBytes(p, L"BorderColor", kFallbackYellow);
     main.setOutlineColour(outline.r, outline.g, outline.b, alphaByte(p.getFloat(L"BorderAlpha", 255.0f) * fade));
-    const ColourBytes outlineSheen = colourBytes(p, L"borderSheenColor", kYellow);
+    const ColourBytes outlineSheen = colourBytes(p, L"borderSheenColor", kFallbackYellow);
     main.setOutlineSheenColour(outlineSheen.r, outlineSheen.g, outlineSheen.b,
                                alphaByte(p.getFloat(L"borderGradOpac", 255.0f) * fade * 2.55));
     // The glow keeps its own alpha whatever the fade.
-    const ColourBytes glow = colourBytes(p, L"GlowColor", kYellow);
+    const ColourBytes glow = colourBytes(p, L"GlowColor", kFallbackYellow);
     main.setGlowColour(glow.r, glow.g, glow.b, alphaByte(p.getFloat(L"GlowAlpha", 255.0f)));
 
     main.setOutlineWidth(p.getBool(L"tOutlineON", false) ? fontHeight * p.getFloat(L"BorderWidth", 0.0f) / 200.0f
@@ -68,7 +62,7 @@ void CounterRenderer::setUpTextStyles(StyledText& main, StyledText& shadow)
     main.setGlowWidth(p.getFloat(L"BorderGlow", 0.0f), m_Width);
 
     // The shadow is a face alone: no outline, no glow, no sheen.
-    const ColourBytes shade = colourBytes(p, L"ShadowColor", kCyan);
+    const ColourBytes shade = colourBytes(p, L"ShadowColor", kFallbackCyan);
     shadow.setFaceColour(shade.r, shade.g, shade.b, alphaByte(p.getFloat(L"TextShadowAlpha", 255.0f) * fade * 2.55));
     shadow.setOutlineWidth(0.0f);
 }

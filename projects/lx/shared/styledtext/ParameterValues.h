@@ -12,6 +12,12 @@ namespace allplugins {
 
 class StyledText;
 
+// The fallbacks of the styled-text colour parameters, for a key the host holds no value for.
+inline const torvane::cColour kFallbackWhite(1.0f, 1.0f, 1.0f);
+inline const torvane::cColour kFallbackYellow(1.0f, 1.0f, 0.0f);
+inline const torvane::cColour kFallbackCyan(0.0f, 1.0f, 1.0f);
+inline const torvane::cColour kFallbackMagenta(1.0f, 0.0f, 1.0f);
+
 struct ColourBytes {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
