@@ -1,11 +1,16 @@
-// The timer's user-interface object on the recording page host, for what lxhost cannot show: the pads' labels on
-// the monitor overlay, and a stored initial letter outside the menu.
+// The timer's classes on the recording page host, for what lxhost cannot show or hand the plug-in: the pads'
+// labels on the monitor overlay, a stored initial letter outside the menu, and an input without a width.
+#include <memory>
+#include <random>
 #include <string>
 
+#include "DrawTarget.h"
 #include "PageHostFixture.h"
 #include "TimerKeys.h"
 #include "TimerPadMarker.h"
+#include "cTimerRenderer.h"
 #include "cTimerUI.h"
+#include "shared/LXSharedData.h"
 
 using namespace lxtest;
 using namespace allplugins;
@@ -51,4 +56,57 @@ TEST_F(TimerUI, AnInitialOutsideTheMenuEmptiesTheFontChoice)
         ui->onParamChange(timer::kFontInitial);
         EXPECT_FALSE(params->hasParameter(timer::kFontName));
     }
+}
+
+namespace {
+
+// One timer frame of 160 x 60 drawn by the renderer with the shared data given (none: no format information).
+std::unique_ptr<DrawTarget> drawTimerFrame(LXSharedData* shared)
+{
+    cPtr<FakeParameterSet> p(new FakeParameterSet());
+    p->putString(timer::kText, L"00:00");
+    p->putFloat(timer::kFade, 100.0f);
+    p->putFloat(L"FontHeight", 200.0f);
+    p->putFloat(L"TextPosition.x", -40.0f);
+    p->putBool(L"tShadowON", false);
+    std::minstd_rand random;
+    cTimerRenderer renderer(random);
+    renderer.setParameters(p);
+    renderer.setSize(160, 60);
+    renderer.setFrame(1, 100);
+    renderer.setSharedData(shared);
+    auto target = std::make_unique<DrawTarget>(160, 60, 0xFF202020u);
+    renderer.render2D(&target->graphics);
+    return target;
+}
+
+bool samePicture(const DrawTarget& a, const DrawTarget& b)
+{
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 160; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
+}
+
+} // namespace
+
+// The text pad counts in input pixels, scaled by the output width over the input's. An input of width 0, or no
+// format information at all, counts as the output's width instead of dividing by 0.
+TEST(TimerRenderer, AnInputWithoutAWidthScalesThePadByOne)
+{
+    auto sharedFor = [](int inputWidth) {
+        auto shared = std::make_unique<LXSharedData>();
+        cPtr<FakeFormatInfo> info(new FakeFormatInfo());
+        info->setSize(inputWidth, 60);
+        shared->setInputInfo(info);
+        return shared;
+    };
+    const auto same = sharedFor(160), none = sharedFor(0), half = sharedFor(80);
+    const auto reference = drawTimerFrame(same.get());
+    EXPECT_FALSE(samePicture(*reference, DrawTarget(160, 60, 0xFF202020u)));
+    EXPECT_TRUE(samePicture(*drawTimerFrame(nullptr), *reference));
+    EXPECT_TRUE(samePicture(*drawTimerFrame(none.get()), *reference));
+    // Half as wide an input doubles the pad's move: the text lands elsewhere.
+    EXPECT_FALSE(samePicture(*drawTimerFrame(half.get()), *reference));
 }
