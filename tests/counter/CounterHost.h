@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "CounterKeys.h"
-#include "KeyAssignment.h"
 #include "FlatClipRun.h"
+#include "KeyAssignment.h"
 
 namespace countertest {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "KeyAssignment.h"
 #include "FlatClipRun.h"
+#include "KeyAssignment.h"
 #include "TimerKeys.h"
 
 namespace timertest {
