@@ -193,7 +193,8 @@ TEST(TimerRender, TheBoxTurnsAboutTheTextPosition)
     EXPECT_NEAR(b.top, py, 1);
     EXPECT_NEAR(b.bottom, py + height, 1);
     EXPECT_EQ(turned.bgra(px - 20, py + height / 2), TimerRun::packed(0, 255, 0));
-    EXPECT_TRUE(turned.untouched(px + 20, py - height / 2));
+    // Where the unturned box would have stood (its lower rows; the upper ones lie above the frame).
+    EXPECT_TRUE(turned.untouched(px + 20, py - 2));
 
     // A quarter turn is clockwise on the picture (right turns to down): the box, above the point and right of
     // it, stands right of the point and below it.
