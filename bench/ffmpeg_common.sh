@@ -147,3 +147,25 @@ startup_row() {
         printf "%-22s %8s %12s\n" "$name" failed failed
     fi
 }
+
+# Tables beside the GPU family's pass-through: the colour matrix at its identity page
+# defaults, the cost of taking a frame through OpenGL and back. passthrough_header times
+# it (THROUGH) and prints it as the first row; passthrough_row PLUGIN LABEL [lxhost options]
+# prints a plug-in's time and its multiple of the pass-through's.
+passthrough_header() {
+    [ -f "$PLUGINS/Lumivex_LXgpuMatrixRGB.so" ] || { echo "$SCRIPT: Lumivex_LXgpuMatrixRGB is not built" >&2; exit 1; }
+    THROUGH=$(host_ms "$PLUGINS/Lumivex_LXgpuMatrixRGB.so")
+    note_times "$THROUGH"
+    echo "$FRAMES frames of $SIZE, best of $RUNS runs"
+    printf "%-40s %10s %8s\n" "lxhost render" "ms/frame" "ratio"
+    printf "%-40s %10s %8s\n" "colour matrix, identity (pass-through)" "$(per_frame "$THROUGH")" "1.00"
+}
+passthrough_row() {
+    plugin=$1
+    label=$2
+    shift 2
+    [ -f "$PLUGINS/$plugin.so" ] || { echo "$SCRIPT: $plugin is not built" >&2; exit 1; }
+    lx=$(host_ms "$PLUGINS/$plugin.so" "$@")
+    note_times "$lx"
+    printf "%-40s %10s %8s\n" "$label" "$(per_frame "$lx")" "$(ratio "$lx" "$THROUGH")"
+}
