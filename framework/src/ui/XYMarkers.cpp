@@ -60,6 +60,23 @@ void inwardArrowsMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, boo
     overlay->drawTriangle(pt(x, y - 1), pt(x + a.e, y - a.d), pt(x - a.e, y - a.d), a.colour, a.colour);
 }
 
+void cornerBracketMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected,
+                         const CornerBracket& bracket)
+{
+    if (!overlay)
+        return;
+    inwardArrowsMarker(overlay, x, y, selected);
+    const cColour colour = inwardArrowheads(selected).colour;
+    const int endX = x + bracket.dx * bracket.length, endY = y + bracket.dy * bracket.length;
+    if (bracket.shadow) {
+        const cColour black(0.0f, 0.0f, 0.0f);
+        overlay->drawLine(pt(x, y + 1), pt(endX, y + 1), black);
+        overlay->drawLine(pt(x + 1, y), pt(x + 1, endY), black);
+    }
+    overlay->drawLine(pt(x, y), pt(endX, y), colour);
+    overlay->drawLine(pt(x, y), pt(x, endY), colour);
+}
+
 void targetMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected)
 {
     if (!overlay)

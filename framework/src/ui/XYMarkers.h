@@ -16,6 +16,18 @@ void inwardArrowsMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, boo
 // The two of them that point at (x, y) from the right and from the left, for a handle
 // that only moves sideways.
 void sidewaysInwardArrowsMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected);
+// inwardArrowsMarker and a bracket of two arms from (x, y) in its colour, `length` pixels
+// along x in the direction dx and along y in the direction dy (+1 or -1; y grows
+// downwards), each first drawn in black one pixel off where `shadow` is set, so that
+// the bracket opens into the rectangle whose corner the pad is.
+struct CornerBracket {
+    int dx = 1;
+    int dy = 1;
+    int length = 50;
+    bool shadow = false;
+};
+void cornerBracketMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected,
+                         const CornerBracket& bracket);
 // A yellow dot, a ring around it and four small arrowheads outside the ring pointing at
 // (x, y); larger and red while selected.
 void targetMarker(const cPtr<tplugin::iWidget>& overlay, int x, int y, bool selected);
