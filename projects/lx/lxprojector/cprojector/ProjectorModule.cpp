@@ -12,7 +12,7 @@ const LXPluginIdentity kProjectorIdentity = {
     .renderGuid = "{630BE3A0-6D47-41e0-8F69-FDB6B2825CC4}",
     .declarationPath = "projects/lx/lxprojector/cprojector",
     .uiDeclarationLine = 9,
-    .renderDeclarationLine = 12,
+    .renderDeclarationLine = 11,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
 };
 
