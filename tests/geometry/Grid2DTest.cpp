@@ -277,6 +277,26 @@ TEST_F(Grid2DTest, VerticalLinesStandAtWholeCellsShortOfTheFrameEdge)
     }
 }
 
+TEST_F(Grid2DTest, CellCountsBeyondTheSliderAreHeldAtItsEnds)
+{
+    // Ten million cells across would ask for five million lines a frame (and a count near
+    // the float's top for lines without end): held at 2000, as at the slider's end. Below
+    // its start, one cell draws what two do: the centre lines alone.
+    struct Case {
+        const char *stored, *held;
+    };
+    const Case cases[] = {{"10000000", "2000"}, {"1", "2"}, {"-5", "2"}};
+    const int frames = 2 * static_cast<int>(std::size(cases));
+    std::string keys;
+    for (int n = 0; n < frames / 2; ++n)
+        keys += keyAt(grid2d::kGapX, 2 * n + 1, cases[n].stored) + keyAt(grid2d::kGapY, 2 * n + 1, cases[n].stored) +
+                keyAt(grid2d::kGapX, 2 * n + 2, cases[n].held) + keyAt(grid2d::kGapY, 2 * n + 2, cases[n].held);
+    const std::vector<RenderedFrame> out = renderFramesThroughLxhost(kGrid, kWidth, kHeight, frames,
+                                                                     "--input bars --size 96x54" + keys);
+    for (int n = 0; n < frames / 2; ++n)
+        EXPECT_EQ(out[2 * n].bytes, out[2 * n + 1].bytes) << "GapX and GapY " << cases[n].stored;
+}
+
 TEST_F(Grid2DTest, ALineWidthOfNoneDrawsNoLines)
 {
     // The page's grid, but a width of 0, as a project without the key reads: outside the
