@@ -213,11 +213,12 @@ TEST_F(Grid2DTest, EmptyClipsGiveWhitePlanesOverTheClearAlpha)
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 const Coverage top = coverage(model, x, y, 0), first = coverage(model, x, y, 1);
-                if (top == Coverage::Inside)
+                if (top == Coverage::Inside) {
                     ASSERT_TRUE(out[n].near(x, y, kWhite, 0)) << out[n].describe(x, y);
-                else if (top == Coverage::Outside && first == Coverage::Outside)
+                } else if (top == Coverage::Outside && first == Coverage::Outside) {
                     ASSERT_TRUE(out[n].near(x, y, {0, 0, 0, alphas[n]}, 0))
                         << "frame " << n + 1 << ": " << out[n].describe(x, y);
+                }
             }
 }
 
@@ -307,8 +308,9 @@ TEST_F(Grid2DTest, ALineWidthOfNoneDrawsNoLines)
                                                       "--input bars --size 96x54" + set(grid2d::kLineWidth, width));
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
-                if (coverage(model, x, y, 0) == Coverage::Outside && coverage(model, x, y, 1) == Coverage::Outside)
+                if (coverage(model, x, y, 0) == Coverage::Outside && coverage(model, x, y, 1) == Coverage::Outside) {
                     ASSERT_TRUE(out.near(x, y, kTransparent, 0)) << "width " << width << ": " << out.describe(x, y);
+                }
     }
 }
 

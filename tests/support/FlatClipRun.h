@@ -16,8 +16,8 @@ struct FlatClipRun {
     int height = 0;
     std::uint8_t red = 0, green = 0, blue = 0; // the clip's colour
     int status = -1;
-    std::vector<std::uint8_t> frames; // frames back to back
-    std::string log;
+    std::vector<std::uint8_t> frames{}; // frames back to back
+    std::string log{};
 
     std::size_t frameBytes() const { return std::size_t(width) * height * 4; }
     std::size_t frameCount() const { return frameBytes() ? frames.size() / frameBytes() : 0; }
