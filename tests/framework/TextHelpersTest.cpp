@@ -12,6 +12,9 @@
 #include "helpers/SCurve.h"
 #include "helpers/TextFormat.h"
 #include "helpers/TimeText.h"
+#include "TemporaryFolder.h"
+
+#include <locale.h>
 
 using namespace allplugins;
 using torvane::cTimeCode;
@@ -54,6 +57,59 @@ TEST(FormatToBuffer, CutsToTheArrayAndNeverOverruns)
     wchar_t fits[16];
     EXPECT_EQ(formatToBuffer(fits, L"%02d:%ls", 5, L"x"), 4);
     EXPECT_EQ(std::wstring(fits), L"05:x");
+}
+
+// A locale that writes 6.666 as "6,7" and groups thousands with points, compiled into a
+// folder of the test's own (no such locale need be installed); the calling thread uses it
+// while the object lives. Empty when the system cannot compile it.
+class CommaNumbersLocale {
+public:
+    CommaNumbersLocale()
+    {
+        const std::string source = m_Folder / "comma";
+        std::ofstream(source) << "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\nEND LC_NUMERIC\n";
+        const std::string compile = "localedef -c -i '" + source + "' -f ANSI_X3.4-1968 '" + (m_Folder / "xx_XX") +
+                                    "' > /dev/null 2>&1";
+        if (std::system(compile.c_str()) == -1)
+            return;
+        ::setenv("LOCPATH", m_Folder.path().c_str(), 1);
+        m_Locale = newlocale(LC_NUMERIC_MASK, "xx_XX", static_cast<locale_t>(nullptr));
+        ::unsetenv("LOCPATH");
+        if (m_Locale != static_cast<locale_t>(nullptr))
+            m_Previous = uselocale(m_Locale);
+    }
+    ~CommaNumbersLocale()
+    {
+        if (m_Locale == static_cast<locale_t>(nullptr))
+            return;
+        uselocale(m_Previous);
+        freelocale(m_Locale);
+    }
+    explicit operator bool() const { return m_Locale != static_cast<locale_t>(nullptr); }
+
+private:
+    lxtest::TemporaryFolder m_Folder{"lumivex-locale"};
+    locale_t m_Locale = static_cast<locale_t>(nullptr);
+    locale_t m_Previous = static_cast<locale_t>(nullptr);
+};
+
+TEST(FormatToBuffer, WritesNumbersAsTheCLocaleWhateverTheThreadsLocale)
+{
+    const CommaNumbersLocale comma;
+    if (!comma)
+        GTEST_SKIP() << "localedef could not compile a locale with a decimal comma";
+    wchar_t text[64];
+    // The locale is in force: the C library's own formatting writes commas.
+    std::swprintf(text, 64, L"%3.1f %'d", 6.666, 1234567);
+    ASSERT_EQ(std::wstring(text), L"6,7 1.234.567");
+
+    EXPECT_EQ(formatToBuffer(text, L"perceived SloMo is %3.1f%%", 100.0 / 15.0), 23);
+    EXPECT_EQ(std::wstring(text), L"perceived SloMo is 6.7%");
+    formatToBuffer(text, L"%f|%'d|%ls", 0.259259, 1234567, L"\u00e9t\u00e9");
+    EXPECT_EQ(std::wstring(text), L"0.259259|1234567|\u00e9t\u00e9");
+    // The thread's locale is its own again afterwards.
+    std::swprintf(text, 64, L"%3.1f", 6.666);
+    EXPECT_EQ(std::wstring(text), L"6,7");
 }
 
 TEST(NarrowToWide, ConvertsUtf8AndHonoursCapacity)

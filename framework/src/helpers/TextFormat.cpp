@@ -2,12 +2,56 @@
 
 #include "torvane/Utf8.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <vector>
 
 namespace allplugins {
+
+namespace {
+
+// Numbers in the suite's texts and log lines read the same whatever locale the host process
+// runs in ("6.7%", never "6,7%"): while it lives, the calling thread formats numbers as the
+// C locale does and keeps every other part of its locale (the character set of its texts).
+class CNumbersScope {
+public:
+    CNumbersScope()
+    {
+        // The usual case, a process in the C locale or one with the same numbers, costs nothing.
+        if (std::strcmp(nl_langinfo(RADIXCHAR), ".") == 0 && nl_langinfo(THOUSEP)[0] == '\0')
+            return;
+        m_Previous = uselocale(static_cast<locale_t>(nullptr));
+        const locale_t copy = duplocale(m_Previous);
+        if (copy == static_cast<locale_t>(nullptr))
+            return;
+        m_CNumbers = newlocale(LC_NUMERIC_MASK, "C", copy);
+        if (m_CNumbers == static_cast<locale_t>(nullptr)) {
+            freelocale(copy);
+            return;
+        }
+        uselocale(m_CNumbers);
+    }
+    ~CNumbersScope()
+    {
+        if (m_CNumbers == static_cast<locale_t>(nullptr))
+            return;
+        uselocale(m_Previous);
+        freelocale(m_CNumbers);
+    }
+    CNumbersScope(const CNumbersScope&) = delete;
+    CNumbersScope& operator=(const CNumbersScope&) = delete;
+
+private:
+    locale_t m_Previous = static_cast<locale_t>(nullptr);
+    locale_t m_CNumbers = static_cast<locale_t>(nullptr);
+};
+
+} // namespace
 
 int formatToBufferV(wchar_t* buffer, size_t capacity, const wchar_t* format, va_list args)
 {
@@ -16,6 +60,7 @@ int formatToBufferV(wchar_t* buffer, size_t capacity, const wchar_t* format, va_
     buffer[0] = L'\0';
     if (!format)
         return 0;
+    const CNumbersScope cNumbers;
 
     va_list attempt;
     va_copy(attempt, args);

@@ -9,7 +9,9 @@
 namespace allplugins {
 
 // printf-style wide formatting into buffer[capacity]; a longer result is cut to fit and
-// always terminated. Returns the characters written, terminator excluded.
+// always terminated. Returns the characters written, terminator excluded. Numbers are
+// written as in the C locale (a point before the decimals, no grouping), whatever the
+// process's locale.
 int formatToBufferV(wchar_t* buffer, size_t capacity, const wchar_t* format, va_list args);
 int formatToBufferN(wchar_t* buffer, size_t capacity, const wchar_t* format, ...);
 
