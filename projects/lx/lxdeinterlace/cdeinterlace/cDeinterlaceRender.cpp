@@ -3,13 +3,9 @@
 #include "DeinterlaceChoices.h"
 #include "DeinterlaceKeys.h"
 #include "helpers/ImageView.h"
-#include "image/DeinterlaceEffect.h"
-#include "image/TileGrid.h"
-#include "module/LXModule.h"
+#include "image/DeinterlaceInStrips.h"
 
 namespace allplugins {
-
-int deinterlaceStripCount(int workers) { return workers > 2 ? workers / 2 : 2; }
 
 void cDeinterlaceRender::onRender(int frame, int, int)
 {
@@ -33,15 +29,7 @@ void cDeinterlaceRender::onRender(int frame, int, int)
     DeinterlaceEffect effect;
     effect.setMode(method.mode);
     effect.setFieldFlag(method.fieldFlag);
-    // Every strip spans all rows, so each job reads and writes only its own columns.
-    cPtr<tplugin::iTplugin> service = hostPluginService();
-    const int strips = deinterlaceStripCount(service ? service->getWorkerCount() : 0);
-    runTiled(makeTileGrid(&effect, strips, true), {.source = output.pixels,
-                                                   .destination = output.pixels,
-                                                   .width = output.width,
-                                                   .height = output.height,
-                                                   .pitch = output.pitch,
-                                                   .format = format});
+    deinterlaceInStrips(effect, output, format);
     getFpsMeter().markEnd();
 }
 

@@ -13,7 +13,4 @@ public:
     void onRender(int frame, int lastFrame, int third) override;
 };
 
-// Column strips for a host worker count: half the workers, and 2 when there are 2 or fewer.
-int deinterlaceStripCount(int workers);
-
 } // namespace allplugins
