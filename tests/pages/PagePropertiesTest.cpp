@@ -51,6 +51,8 @@ const Overhang kKnownOverhangs[] = {
     {"Lumivex_LXMetaData", "Page1W_vmetadataField18"},
     {"Lumivex_LXMetaData", "Page1W_vmetadataField19"},
     {"Lumivex_LXMetaData", "Page1W_vmetadataField20"},
+    // The "sCurve" radio runs from column 19.5 to 21.5 on a page 21 columns wide.
+    {"Lumivex_LXStrobe", "Page3W_sCurveC"},
 };
 
 bool knownOverhang(const std::string& deliverable, const std::string& control)
