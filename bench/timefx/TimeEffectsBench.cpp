@@ -1,9 +1,15 @@
-// Speed of the pause and the flash on 1920x1080 frames, whole frames through the stand-in
+// Speed of the time effects on 1920x1080 frames, whole frames through the stand-in
 // host (page built, its settings applied as lxhost --set does) over a still picture, so
 // that the host makes no frames and the figures are the effect's and the host's copies:
 //   BM_PauseHeld        a frame inside the range: the held copy, deinterlaced once, drawn
 //   BM_PauseAfter       a frame after the range: the host copies an earlier source frame
 //   BM_FlashOn/Off      a shown and a blanked frame of the rhythm
+//   BM_StrobeSimple     a held frame of the simple strobe: copied and deinterlaced in strips
+//   BM_StrobeFadeKept   a frame inside a hold of inter-frame motion: the two kept layers
+//                       drawn, the second at its opacity
+//   BM_StrobeFadeNewHold  every frame starts a hold: both layers copied again, then drawn
+//   BM_StrobeFieldsNewHold  the same in inter-field motion: both layers also deinterlaced
+//   BM_Reverse          the mirrored source frame copied and moved up one row
 // BM_SessionCopyThrough (when the tests are built) is the host's own share of a frame.
 // compare_ffmpeg_timefx.sh times whole runs beside FFmpeg's loop and lutrgb.
 #include <benchmark/benchmark.h>
@@ -33,6 +39,22 @@ void renderWith(benchmark::State& state, const char* plugin, const std::vector<s
     rig.renderEachIteration(state, frame);
 }
 
+// Every iteration renders the next of the given frames, round and round.
+void renderInTurn(benchmark::State& state, const char* plugin, const std::vector<std::string>& settings,
+                  const std::vector<int>& frames)
+{
+    lxbench::BenchSession rig(plugin, stillClip());
+    rig.buildPage();
+    for (const std::string& s : settings)
+        rig.apply(s);
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rig->render(frames[next]).bytes());
+        next = (next + 1) % frames.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 const std::vector<std::string> kPauseRange = {"endTime=150", "startTime=50"};
 const std::vector<std::string> kFlashRhythm = {"endTime=190", "startTime=10", "playFrames=3", "skipFrames=2"};
 
@@ -43,10 +65,30 @@ static void BM_PauseAfter(benchmark::State& s) { renderWith(s, LX_PAUSE_PLUGIN, 
 // Frame 11 is the first shown frame, 14 the first blanked one.
 static void BM_FlashOn(benchmark::State& s) { renderWith(s, LX_FLASH_PLUGIN, kFlashRhythm, 11); }
 static void BM_FlashOff(benchmark::State& s) { renderWith(s, LX_FLASH_PLUGIN, kFlashRhythm, 14); }
+// Hold 4: frames 4 to 7 hold source frame 5, frame 8 starts the next hold.
+static void BM_StrobeSimple(benchmark::State& s) { renderWith(s, LX_STROBE_PLUGIN, {"holdTime=4"}, 6); }
+static void BM_StrobeFadeKept(benchmark::State& s)
+{
+    renderWith(s, LX_STROBE_PLUGIN, {"framesMove=true", "holdTime=4"}, 6);
+}
+static void BM_StrobeFadeNewHold(benchmark::State& s)
+{
+    renderInTurn(s, LX_STROBE_PLUGIN, {"framesMove=true", "holdTime=4"}, {5, 9});
+}
+static void BM_StrobeFieldsNewHold(benchmark::State& s)
+{
+    renderInTurn(s, LX_STROBE_PLUGIN, {"fieldsMoveF1=true", "holdTime=4"}, {5, 9});
+}
+static void BM_Reverse(benchmark::State& s) { renderWith(s, LX_REVERSE_PLUGIN, {}, 30); }
 BENCHMARK(BM_PauseHeld)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PauseAfter)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FlashOn)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FlashOff)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StrobeSimple)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StrobeFadeKept)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StrobeFadeNewHold)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StrobeFieldsNewHold)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Reverse)->Unit(benchmark::kMillisecond)->UseRealTime();
 #ifdef LX_COPY_PLUGIN
 static void BM_SessionCopyThrough(benchmark::State& s)
 {
