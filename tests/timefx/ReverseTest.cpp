@@ -1,7 +1,7 @@
 // The reverse through lxhost: output frame n shows source frame last - n + 1, moved up by
 // one row (row 0 kept, the last row repeated), on frames of a few heights; frames of fewer
 // than 3 rows are not moved. The clips are read from files: the reverse asks for every frame
-// before the one it asked for last.
+// before the one it asked for last, which a stream no longer holds (lxhost then refuses).
 #include <gtest/gtest.h>
 
 #include "NumberedClip.h"
@@ -75,6 +75,22 @@ TEST(ReverseRender, AHundredFramesRunFromTheLastToTheFirst)
     } cases[] = {{1, 100}, {2, 99}, {50, 51}, {51, 50}, {99, 2}, {100, 1}};
     for (const auto& c : cases)
         EXPECT_EQ(r.frames[c.output - 1], rampRows(c.source, 4, {0, 2, 3, 3})) << "output frame " << c.output;
+}
+
+// A stream keeps no frame below the lowest one the last render used: the reverse's second
+// frame asks for one the stream let go, and lxhost stops rather than show another frame.
+TEST(ReverseRender, AStreamedClipIsRefusedAtTheFirstFrameItNoLongerHolds)
+{
+    Clip clip{.width = 3, .height = 4, .frames = {}};
+    for (int f = 1; f <= 30; ++f)
+        clip.frames.push_back(rampFrame(f, 4));
+    const Rendered r = renderClip(kReverse, clip, {});
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.log.find("was already let go"), std::string::npos) << r.log;
+    EXPECT_LT(r.frames.size(), clip.frames.size());
+    // What did come out before the refusal is right.
+    for (size_t n = 1; n <= r.frames.size(); ++n)
+        EXPECT_EQ(r.frames[n - 1], rampRows(31 - static_cast<int>(n), 4, {0, 2, 3, 3})) << "output frame " << n;
 }
 
 } // namespace

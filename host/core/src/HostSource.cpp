@@ -58,14 +58,12 @@ int HostSource::clampLocked(int n)
     if (exists)
         return n;
     const int last = m_Provider->length();
-    if (n >= 1 && n < first) {
-        if (!m_LetGoReported && m_Log)
-            m_Log->warning("frame " + std::to_string(n) + " of clip '" + clipName() + "' was already let go: a stream " +
-                           "keeps frames from the lowest one the last render used, frame " + std::to_string(first) +
-                           " is used (further such frames are not reported)");
-        m_LetGoReported = true;
-        return first;
-    }
+    // A stream keeps no frame below the lowest one the last render used. Giving another frame in its place
+    // would render a wrong picture and still end well, so the render stops here.
+    if (n >= 1 && n < first)
+        throw HostError("frame " + std::to_string(n) + " of clip '" + clipName() + "' was already let go: a stream " +
+                        "keeps frames from the lowest one the last render used (frame " + std::to_string(first) +
+                        "); give an effect that goes back in time its clip as files");
     const int nearest = n < 1 ? first : last;
     if (!m_OutOfRangeReported && m_Log)
         m_Log->warning("frame " + std::to_string(n) + " of clip '" + clipName() + "' is outside 1.." +

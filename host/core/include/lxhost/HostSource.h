@@ -79,7 +79,6 @@ private:
     std::mutex m_Mutex;
     FrameCache m_Cache;
     bool m_OutOfRangeReported = false;
-    bool m_LetGoReported = false;
     std::set<int> m_BadCodesReported;
     std::optional<std::set<int>> m_Announced;
     bool m_InCall = false;
