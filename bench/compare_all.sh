@@ -30,9 +30,11 @@ FLASH_FF="format=bgra,lutrgb=r=0:g=0:b=0:a=0:enable='gt(n+1,10)*lt(n+1,90)*gte(m
 FACE_FF="format=bgra,split[a][b];[b]crop=240:400:840:340,boxblur=4:2[f];[a][f]overlay=840:340"
 
 # neighbour DELIVERABLE: sets GOAL (point, gpu, cpu or none), FF_LABEL, FF_FILTER and
-# OPTIONS (lxhost's settings for the comparison) for a plug-in.
+# OPTIONS (lxhost's settings for the comparison; TEXT_OPTION, one setting whose value holds
+# blanks) for a plug-in.
 neighbour() {
     OPTIONS=
+    TEXT_OPTION=
     case "$1" in
         Lumivex_LXgpuScanlines) set -- point "geq (sine row gain)" "$SCANLINES_FF" ;;
         Lumivex_LXgpuMatrixRGB) set -- point "colorchannelmixer (identity)" "$MATRIX_FF" ;;
@@ -85,6 +87,37 @@ neighbour() {
             set -- cpu "drawtext (box, border, shadow)" "$DRAWTEXT_FF"
             OPTIONS="--set tFaceON=true --set tOutlineON=true --set tShadowON=true --set tBoxON=true"
             ;;
+        Lumivex_LXStrobe)
+            set -- cpu "shuffleframes, yadif (gbrp)" "$STROBE_FF"
+            OPTIONS="--set holdTime=4"
+            ;;
+        Lumivex_LXReverse) set -- cpu "reverse, crop, pad (bgra)" "$REVERSE_FF" ;;
+        Lumivex_LXTimecode)
+            set -- cpu "drawtext time code, box" "$TIMECODE_FF"
+            OPTIONS="--set showDest=true"
+            ;;
+        Lumivex_LXTimecodeLite) set -- cpu "drawtext time code, name" "$TIMECODE_LITE_FF" ;;
+        Lumivex_LXTimer)
+            set -- cpu "drawtext clock, box, shadow" "$TIMER_FF"
+            OPTIONS="$TIMER_LOOK --set quality=true"
+            TEXT_OPTION=$TIMER_TEXT
+            ;;
+        # A fresh page shows no city: one city is the smallest clock it draws.
+        Lumivex_LXWorldClock)
+            set -- cpu "drawtext, one clock text" "$WORLDCLOCK_FF"
+            OPTIONS="--set Page1W_tCityA=true"
+            ;;
+        Lumivex_LXCamcorder) set -- cpu "drawbox x 9 + drawtext" "$VIEWFINDER_FF" ;;
+        Lumivex_LXMetaData)
+            set -- cpu "drawtext x 9 (texts in boxes)" "$METADATA_FF"
+            OPTIONS="--metadata $ROOT/bench/metadata/sidecar.json $METADATA_OPTIONS"
+            ;;
+        # The 3-D grid (planes of lines and clips seen through a perspective camera) and
+        # the projector (a film projector's lamp flicker and gate weave) have no FFmpeg
+        # filter doing the like: any chain of filters imitating them would time a
+        # different job. They stay beside the frames moved alone, and
+        # bench/geometry/compare_passthrough.sh sets them beside the GPU family's
+        # pass-through.
         *) set -- none "format=bgra (baseline)" "$PASS_THROUGH_FF" ;;
     esac
     GOAL=$1
@@ -113,7 +146,7 @@ for library in "$PLUGINS"/*.so; do
     plugin=$(basename "$library" .so)
     neighbour "$plugin"
     # shellcheck disable=SC2086 # the settings are separate words
-    lx=$(host_ms "$library" $OPTIONS)
+    lx=$(host_ms "$library" $OPTIONS ${TEXT_OPTION:+--set "$TEXT_OPTION"})
     ff=$(ffmpeg_ms "$FF_FILTER")
     note_times "$lx" "$ff"
     r=$(ratio "$lx" "$ff")

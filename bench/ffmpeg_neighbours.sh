@@ -63,5 +63,76 @@ GRAD_BLUE=$(gradfilter_band 0.7 0.2 0 0)
 GRAD_GEQ_FF="format=gbrp,geq=r='255*$GRAD_RED+r(X,Y)*(1-$GRAD_RED)':g='255*$GRAD_GREEN+g(X,Y)*(1-$GRAD_GREEN)':b='255*$GRAD_BLUE+b(X,Y)*(1-$GRAD_BLUE)'"
 GRAD_BLEND_FF="format=gbrp,split[p][q];[q]geq=r='255*$GRAD_RED':g='255*$GRAD_GREEN':b='255*$GRAD_BLUE'[bands];[p][bands]blend=all_mode=screen"
 
+# Time effects (FRAMES, the frames a command renders, is set before this file is sourced).
+# The strobe holding every fourth frame (shuffleframes), sharp (deinterlaced: yadif on
+# planar RGB), and blending the held frame and the next at an opacity (tblend), over the
+# frames or over the frame deinterlaced. The reverse: the clip played backwards (reverse
+# holds every frame until the input ends, so the input ends at FRAMES frames, stored as
+# 4:2:0 Y'CbCr to stay within memory), then moved up one row (crop and pad).
+STROBE_HOLD="shuffleframes=1 1 1 1"
+STROBE_BLEND="tblend=all_mode=normal:all_opacity=0.25"
+STROBE_FF="format=gbrp,$STROBE_HOLD,yadif=mode=send_frame"
+STROBE_FRAMES_FF="format=gbrap,$STROBE_BLEND,$STROBE_HOLD"
+STROBE_FIELDS_FF="format=gbrp,yadif=mode=send_frame,$STROBE_BLEND,$STROBE_HOLD"
+REVERSE_FF="trim=end_frame=$FRAMES,format=yuv420p,reverse,format=bgra,crop=iw:ih-1:0:1,pad=iw:ih+1"
+
+# 2-D drawing: drawtext (and drawbox) at the plug-ins' sizes and places on 1080 lines.
+SERIF_FONT=/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf
+SERIF_BOLD_FONT=/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf
+
 # The counter's page text at the page's height (50 lines of 576 are 93 pixels of 1080).
-DRAWTEXT_FF="drawtext=fontfile=/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf:text='\$ 95,750.00 profit':x=660:y=546:fontsize=93:fontcolor=0xB2B2B2:borderw=4:bordercolor=black:shadowx=5:shadowy=5:box=1:boxcolor=0x000080"
+DRAWTEXT_FF="drawtext=fontfile=$SERIF_FONT:text='\$ 95,750.00 profit':x=660:y=546:fontsize=93:fontcolor=0xB2B2B2:borderw=4:bordercolor=black:shadowx=5:shadowy=5:box=1:boxcolor=0x000080"
+
+# The time-code burn-in: size M of the page's text size 4 on 1080 lines is 43 pixels, at
+# the timeline pad's 40 %, 80 %; a running time code with a shadow in a half-transparent
+# box. The light form: the same in an opaque box, and the clip name in a grey box.
+TIMECODE_TEXT_FF="drawtext=fontfile=$SERIF_FONT:timecode='10\:00\:00\:00':rate=25:fontsize=43:fontcolor=0xEDEDED:shadowx=1:shadowy=1"
+TIMECODE_FF="$TIMECODE_TEXT_FF:x=768:y=864:box=1:boxcolor=black@0.5"
+TIMECODE_LITE_FF="$TIMECODE_TEXT_FF:x=768:y=918:box=1:boxcolor=black,drawtext=fontfile=$SERIF_FONT:text='bars':fontsize=43:x=96:y=994:fontcolor=white:box=1:boxcolor=0x585858"
+
+# The timer: a running clock of the same height (93 pixels) with a box and a shadow. Its
+# look is set in full, so that a comparison does not depend on the page's defaults; the
+# template is one setting with blanks in its value.
+TIMER_FF="drawtext=fontfile=$SERIF_FONT:text='Lap time\: %{pts\:hms}':x=660:y=446:fontsize=93:fontcolor=white:shadowx=5:shadowy=5:box=1:boxcolor=yellow:boxborderw=12"
+TIMER_TEXT="Text=Lap time: 30.00 secs."
+TIMER_LOOK="--set TextType=2 --set startTime=1 --set endTime=$FRAMES --set fade=100
+ --set FontHeight=50 --set TextPosition.x=-300 --set TextPosition.y=100 --set TextShadow.x=-250
+ --set TextShadow.y=100 --set BoxShadow.x=-200 --set BoxShadow.y=100 --set tFaceON=true --set tShadowON=true
+ --set tBoxON=true --set tBorderON=true --set tBoxShadowON=true --set gradOFF=false --set gradN=true --set radius=20
+ --set boxLineW=2"
+
+# The world clock: one running clock text at one city's place and size.
+WORLDCLOCK_FF="drawtext=fontfile=/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf:text='%{pts\\:hms}':x=480:y=380:fontsize=60:fontcolor=0xEDEDED:box=1:boxcolor=0x101010@0.5"
+
+# The camcorder viewfinder's page look in BGRA: the eight bars of the four corner brackets
+# (corners at x 192 and 1728, y 108 and 972, arms 98 long, 20 thick) and the REC panel as
+# filled boxes at three-quarter opacity, and the clock in a 64-pixel bold serif with a
+# shadow.
+VIEWFINDER_GREY="color=0xB9B9B9@0.75:t=fill"
+VIEWFINDER_BRACKETS="drawbox=x=182:y=98:w=108:h=20:$VIEWFINDER_GREY,drawbox=x=182:y=98:w=20:h=108:$VIEWFINDER_GREY,\
+drawbox=x=1630:y=98:w=108:h=20:$VIEWFINDER_GREY,drawbox=x=1718:y=98:w=20:h=108:$VIEWFINDER_GREY,\
+drawbox=x=1630:y=962:w=108:h=20:$VIEWFINDER_GREY,drawbox=x=1718:y=874:w=20:h=108:$VIEWFINDER_GREY,\
+drawbox=x=182:y=962:w=108:h=20:$VIEWFINDER_GREY,drawbox=x=182:y=874:w=20:h=108:$VIEWFINDER_GREY"
+VIEWFINDER_PANEL="drawbox=x=1437:y=83:w=153:h=76:color=0xC01010@0.75:t=fill"
+VIEWFINDER_CLOCK="drawtext=fontfile=$SERIF_BOLD_FONT:text=' 9\\:59 am':\
+x=290:y=972:fontsize=64:fontcolor=0xEDEDED@0.75:shadowx=1:shadowy=1:shadowcolor=black@0.75"
+VIEWFINDER_FF="format=bgra,$VIEWFINDER_BRACKETS,$VIEWFINDER_PANEL,$VIEWFINDER_CLOCK"
+
+# The metadata overlay with every row on (its sidecar is bench/metadata/sidecar.json): a
+# time code and seven texts at the rows' sizes and places, each with a shadow and a box.
+# The page's text size 12 on 1080 lines is 32 pixels; the time code's 12 x 0.25 % of 1080
+# is 32 pixels too.
+METADATA_OPTIONS="--set enable1=true --set showDest=true --set showSource=true
+ --set TTransparency=90 --set BTransparency=50 --set enable2=true --set CDNameOnly=true --set enable3=true
+ --set enable4=true --set vMetadataToSlot1=6 --set MD1addF=true --set enable5=true --set vMetadataToSlot2=7
+ --set enable6=true --set vMetadataToSlot3=8 --set enable7=true --set vMetadataToSlot4=3
+ --set enable8=true --set vMetadataToSlot5=5
+ --set LED1=true --set LED2=true --set LED3=true --set LED4=true --set LED5=true
+ --set search1= --set search2= --set search3= --set search4= --set search5="
+metadata_text() { # metadata_text TEXT X Y: one boxed text with a shadow
+    echo "drawtext=fontfile=$SERIF_FONT:text='$1':x=$2:y=$3:fontsize=32:fontcolor=white:shadowx=3:shadowy=3:box=1:boxcolor=black@0.2"
+}
+METADATA_FF="$(metadata_text 'DST 10-00-00-00' 960 984),$(metadata_text 'SRC 10-00-00-00' 960 1020),\
+$(metadata_text 'bars' 192 1016),$(metadata_text 'StereoD' 1440 1004),$(metadata_text 'Camera- Camera A' 960 22),\
+$(metadata_text '50mm' 960 76),$(metadata_text '12B' 960 130),$(metadata_text '000001' 960 184),\
+$(metadata_text 'Studio Nord' 960 238)"

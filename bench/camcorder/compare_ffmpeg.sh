@@ -12,18 +12,9 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 FRAMES=${FRAMES:-100}
 # shellcheck source=bench/ffmpeg_common.sh
 . "$ROOT/bench/ffmpeg_common.sh"
+# shellcheck source=bench/ffmpeg_neighbours.sh
+. "$ROOT/bench/ffmpeg_neighbours.sh"
 use_lxhost "${1:-$ROOT/build}"
-
-# The page's brackets on 1920 x 1080: corners at x 192 and 1728, y 108 and 972, arms 98 long, 20 thick.
-GREY="color=0xB9B9B9@0.75:t=fill"
-BRACKETS="drawbox=x=182:y=98:w=108:h=20:$GREY,drawbox=x=182:y=98:w=20:h=108:$GREY,\
-drawbox=x=1630:y=98:w=108:h=20:$GREY,drawbox=x=1718:y=98:w=20:h=108:$GREY,\
-drawbox=x=1630:y=962:w=108:h=20:$GREY,drawbox=x=1718:y=874:w=20:h=108:$GREY,\
-drawbox=x=182:y=962:w=108:h=20:$GREY,drawbox=x=182:y=874:w=20:h=108:$GREY"
-PANEL="drawbox=x=1437:y=83:w=153:h=76:color=0xC01010@0.75:t=fill"
-CLOCK="drawtext=fontfile=/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf:text=' 9\\:59 am':\
-x=290:y=972:fontsize=64:fontcolor=0xEDEDED@0.75:shadowx=1:shadowy=1:shadowcolor=black@0.75"
-VIEWFINDER_FF="format=bgra,$BRACKETS,$PANEL,$CLOCK"
 
 compare_header
 compare_row Lumivex_LXCamcorder "Lumivex_LXCamcorder (page look)" "drawbox x 9 + drawtext" "$VIEWFINDER_FF"

@@ -15,6 +15,8 @@ FRAMES=${1:-100}
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=bench/ffmpeg_common.sh
 . "$ROOT/bench/ffmpeg_common.sh"
+# shellcheck source=bench/ffmpeg_neighbours.sh
+. "$ROOT/bench/ffmpeg_neighbours.sh"
 use_lxhost "${2:-$ROOT/build}"
 TIMECODE="$PLUGINS/Lumivex_LXTimecode.so"
 LITE="$PLUGINS/Lumivex_LXTimecodeLite.so"
@@ -24,18 +26,13 @@ done
 
 EVERYTHING="--set showDest=true --set showSource=true --set detail_toggle=true --set reel_toggle=true
  --set textA_toggle=true --set redLogo=1"
-FONT=/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf
-# Size M of the page's text size 4 on 1080 lines: 43 pixels, at the timeline pad's 40 %, 80 %.
-TC="drawtext=fontfile=$FONT:timecode='10\:00\:00\:00':rate=25:fontsize=43:fontcolor=0xEDEDED:shadowx=1:shadowy=1"
-DRAWTEXT="$TC:x=768:y=864:box=1:boxcolor=black@0.5"
-DRAWTEXT_LITE="$TC:x=768:y=918:box=1:boxcolor=black,drawtext=fontfile=$FONT:text='bars':fontsize=43:x=96:y=994:fontcolor=white:box=1:boxcolor=0x585858"
 
 startup_header
 startup_row "timecode caption" host_ms "$TIMECODE" --set showDest=true
 # shellcheck disable=SC2086 # the settings are separate words
 startup_row "timecode everything" host_ms "$TIMECODE" $EVERYTHING
 startup_row "timecode lite" host_ms "$LITE"
-startup_row "ffmpeg timecode" ffmpeg_ms "$DRAWTEXT"
-startup_row "ffmpeg timecode+box" ffmpeg_ms "$DRAWTEXT_LITE"
+startup_row "ffmpeg timecode" ffmpeg_ms "$TIMECODE_FF"
+startup_row "ffmpeg timecode+box" ffmpeg_ms "$TIMECODE_LITE_FF"
 startup_row "ffmpeg null" ffmpeg_ms null
 finish

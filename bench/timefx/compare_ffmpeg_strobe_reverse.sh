@@ -19,22 +19,18 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 FRAMES=${FRAMES:-100}
 # shellcheck source=bench/ffmpeg_common.sh
 . "$ROOT/bench/ffmpeg_common.sh"
+# shellcheck source=bench/ffmpeg_neighbours.sh
+. "$ROOT/bench/ffmpeg_neighbours.sh"
 use_lxhost "${1:-$ROOT/build}"
-
-HOLD="shuffleframes=1 1 1 1"
-BLEND="tblend=all_mode=normal:all_opacity=0.25"
-YADIF="yadif=mode=send_frame"
 
 compare_header
 compare_row Lumivex_LXStrobe "Strobe simple, hold 4 (sharp)" "shuffleframes, yadif (gbrp)" \
-    "format=gbrp,$HOLD,$YADIF" --set holdTime=4
+    "$STROBE_FF" --set holdTime=4
 compare_row Lumivex_LXStrobe "Strobe inter-frame, hold 4" "tblend, shuffleframes (gbrap)" \
-    "format=gbrap,$BLEND,$HOLD" --set holdTime=4 --set framesMove=true
+    "$STROBE_FRAMES_FF" --set holdTime=4 --set framesMove=true
 compare_row Lumivex_LXStrobe "Strobe inter-field (F1), hold 4" "yadif, tblend, shuffleframes (gbrp)" \
-    "format=gbrp,$YADIF,$BLEND,$HOLD" --set holdTime=4 --set fieldsMoveF1=true
-# The input ends at FRAMES frames before the reverse, which gives nothing until it ends.
-compare_row Lumivex_LXReverse "Reverse" "reverse, crop, pad (bgra)" \
-    "trim=end_frame=$FRAMES,format=yuv420p,reverse,format=bgra,crop=iw:ih-1:0:1,pad=iw:ih+1"
+    "$STROBE_FIELDS_FF" --set holdTime=4 --set fieldsMoveF1=true
+compare_row Lumivex_LXReverse "Reverse" "reverse, crop, pad (bgra)" "$REVERSE_FF"
 
 COPY="$BUILD/tests/render/Lumivex_TestCopyThrough.so"
 null_ff=$(ffmpeg_ms null)

@@ -12,14 +12,15 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 FRAMES=${FRAMES:-100}
 # shellcheck source=bench/ffmpeg_common.sh
 . "$ROOT/bench/ffmpeg_common.sh"
+# shellcheck source=bench/ffmpeg_neighbours.sh
+. "$ROOT/bench/ffmpeg_neighbours.sh"
 use_lxhost "${1:-$ROOT/build}"
 
-CLOCK_TEXT="drawtext=fontfile=/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf:text='%{pts\\:hms}':x=480:y=380:fontsize=60:fontcolor=0xEDEDED:box=1:boxcolor=0x101010@0.5"
-FIVE_TEXTS="$CLOCK_TEXT,$CLOCK_TEXT,$CLOCK_TEXT,$CLOCK_TEXT,$CLOCK_TEXT"
+FIVE_TEXTS="$WORLDCLOCK_FF,$WORLDCLOCK_FF,$WORLDCLOCK_FF,$WORLDCLOCK_FF,$WORLDCLOCK_FF"
 
 compare_header
 compare_row Lumivex_LXWorldClock "WorldClock, no city" "null" "null"
-compare_row Lumivex_LXWorldClock "WorldClock, one city" "drawtext, one clock text" "$CLOCK_TEXT" \
+compare_row Lumivex_LXWorldClock "WorldClock, one city" "drawtext, one clock text" "$WORLDCLOCK_FF" \
     --set Page1W_tCityA=true
 compare_row Lumivex_LXWorldClock "WorldClock, five cities" "drawtext, five clock texts" "$FIVE_TEXTS" \
     --set Page1W_tCityA=true --set Page1W_tCityB=true --set Page1W_tCityC=true --set Page1W_tCityD=true \
