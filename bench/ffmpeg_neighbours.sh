@@ -98,7 +98,7 @@ TIMER_TEXT="Text=Lap time: 30.00 secs."
 TIMER_LOOK="--set TextType=2 --set startTime=1 --set endTime=$FRAMES --set fade=100
  --set FontHeight=50 --set TextPosition.x=-300 --set TextPosition.y=100 --set TextShadow.x=-250
  --set TextShadow.y=100 --set BoxShadow.x=-200 --set BoxShadow.y=100 --set tFaceON=true --set tShadowON=true
- --set tBoxON=true --set tBorderON=true --set tBoxShadowON=true --set gradOFF=false --set gradN=true --set radius=20
+ --set tBoxON=true --set tBorderON=true --set tBoxShadowON=true --set gradN=true --set radius=20
  --set boxLineW=2"
 
 # The world clock: one running clock text at one city's place and size.

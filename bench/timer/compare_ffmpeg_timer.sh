@@ -21,5 +21,5 @@ compare_row Lumivex_LXTimer "timer fast (direct)" "drawtext clock, box, shadow" 
     --set "$TIMER_TEXT" $TIMER_LOOK --set quality=true
 # shellcheck disable=SC2086
 compare_row Lumivex_LXTimer "timer good (layered, 4 passes)" "drawtext clock, box, shadow" "$TIMER_FF" \
-    --set "$TIMER_TEXT" $TIMER_LOOK --set quality=false --set best=true --set convOn4=true
+    --set "$TIMER_TEXT" $TIMER_LOOK --set best=true --set convOn4=true
 finish
