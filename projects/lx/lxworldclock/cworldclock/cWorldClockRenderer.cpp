@@ -7,6 +7,7 @@
 #include "ClockPictures.h"
 #include "ClockTime.h"
 #include "WorldClockKeys.h"
+#include "helpers/FrameRate.h"
 #include "helpers/NumberConversions.h"
 #include "lx2d/Graphics.h"
 #include "shared/LXSharedData.h"
@@ -96,11 +97,7 @@ void cWorldClockRenderer::loadFaceStyle(int code)
 
 int cWorldClockRenderer::frameRate()
 {
-    const int own = m_SharedData ? m_SharedData->getFps() : 0;
-    if (own > 0)
-        return own;
-    const int module = moduleSharedData().getFps();
-    return module > 0 ? module : 25;
+    return usableFrameRate(m_SharedData ? m_SharedData->getFps() : 0, moduleSharedData().getFps());
 }
 
 void cWorldClockRenderer::drawWorldClocks(lx2d::Graphics* graphics)

@@ -1,12 +1,11 @@
 #include "BurnInTimes.h"
 
+#include "helpers/FrameRate.h"
 #include "shared/LXSharedData.h"
 
 namespace allplugins {
 
 namespace {
-constexpr int kLastResortRate = 25;
-
 using PartsGetter = void (tplugin::iFormatInfo::*)(int&, int&, int&, int&, bool&);
 
 torvane::cTimeCode timeCodeOf(tplugin::iFormatInfo& info, PartsGetter getter, torvane::eFps fps)
@@ -20,11 +19,7 @@ torvane::cTimeCode timeCodeOf(tplugin::iFormatInfo& info, PartsGetter getter, to
 
 torvane::eFps usableRate(int reported, int moduleRate)
 {
-    if (reported > 0)
-        return static_cast<torvane::eFps>(reported);
-    if (moduleRate > 0)
-        return static_cast<torvane::eFps>(moduleRate);
-    return static_cast<torvane::eFps>(kLastResortRate);
+    return static_cast<torvane::eFps>(usableFrameRate(reported, moduleRate));
 }
 
 torvane::eFps burnInRate(tplugin::iFormatInfo& info, LXSharedData* sharedData)

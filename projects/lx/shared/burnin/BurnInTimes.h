@@ -1,7 +1,6 @@
 #pragma once
-// The time codes a burn-in shows, built from the host's format information at one rate. A host that reports no
-// rate (0 or below) would leave every time code without a frame count to divide by: the plug-in's module rate
-// stands in, and 25 when that is no rate either.
+// The time codes a burn-in shows, built from the host's format information at one rate (never 0: see
+// helpers/FrameRate.h).
 #include "torvane/cTimeCode.h"
 #include "tplugin/iFormatInfo.h"
 
@@ -9,7 +8,7 @@ namespace allplugins {
 
 class LXSharedData;
 
-// The reported rate when it is above 0, else the module rate when that is, else 25.
+// usableFrameRate as a time-code rate: the reported rate when it is above 0, else the module rate, else 25.
 torvane::eFps usableRate(int reported, int moduleRate);
 // The clip's rate (iFormatInfo::getFps) made usable with the module rate of the shared data (none: 25).
 torvane::eFps burnInRate(tplugin::iFormatInfo& info, LXSharedData* sharedData);
