@@ -166,35 +166,53 @@ TEST(DrawStringTest, GlyphsSitInsideTheBoxFromTheirBaseline)
 }
 
 // Outlines from AddString filled with the same brush give the ink of DrawString, to within a pixel, also under a
-// turned and stretched world transform.
+// turned, stretched or mirrored world transform and where the text runs off the bitmap's edges (no glyph is cut
+// short of the bitmap's own edge).
 TEST(AddStringTest, OutlinesLandWhereDrawStringPutsTheGlyphs)
 {
+    enum class Turn { None, TurnedAndStretched, Mirrored, QuarterTurn };
     struct Case {
         const wchar_t* family;
         int style;
         float size;
         const wchar_t* text;
-        bool transformed;
+        Turn turn;
+        PointF origin;
     };
     const Case cases[] = {
-        {L"Times New Roman", FontStyleBold, 40.0f, L"Lumivex 42", false},
-        {L"Arial", FontStyleItalic, 28.0f, L"Ag 12.5\nsecond line", false},
-        {L"DejaVu Sans", FontStyleRegular, 30.0f, L"00:01:02", true},
+        {L"Times New Roman", FontStyleBold, 40.0f, L"Lumivex 42", Turn::None, PointF(12.5f, 8.0f)},
+        {L"Arial", FontStyleItalic, 28.0f, L"Ag 12.5\nsecond line", Turn::None, PointF(12.5f, 8.0f)},
+        {L"DejaVu Sans", FontStyleRegular, 30.0f, L"00:01:02", Turn::TurnedAndStretched, PointF(12.5f, 8.0f)},
+        // Off the left and top edges, and past the right and bottom ones.
+        {L"Times New Roman", FontStyleRegular, 50.0f, L"Jgy|Q", Turn::None, PointF(-17.25f, -21.5f)},
+        {L"Arial", FontStyleBold, 60.0f, L"W@g", Turn::None, PointF(175.75f, 71.0f)},
+        {L"Arial", FontStyleRegular, 36.0f, L"mirrored", Turn::Mirrored, PointF(-240.0f, 20.0f)},
+        {L"DejaVu Sans", FontStyleItalic, 26.0f, L"up\nthe side", Turn::QuarterTurn, PointF(6.0f, -250.0f)},
     };
     for (const Case& k : cases) {
         const FontFamily family(k.family);
         ASSERT_TRUE(family.IsAvailable());
         const Font font(&family, k.size, k.style, UnitPixel);
-        const PointF origin(12.5f, 8.0f);
+        const PointF origin = k.origin;
         Canvas drawn(260, 120, PixelFormat32bppARGB), filled(260, 120, PixelFormat32bppARGB);
         Graphics gd(&drawn.bitmap()), gf(&filled.bitmap());
         for (Graphics* g : {&gd, &gf}) {
             g->SetSmoothingMode(SmoothingModeAntiAlias);
             g->SetTextRenderingHint(TextRenderingHintAntiAlias);
-            if (k.transformed) {
+            switch (k.turn) {
+            case Turn::None:
+                break;
+            case Turn::TurnedAndStretched:
                 g->TranslateTransform(20.0f, 10.0f);
                 g->RotateTransform(8.0f);
                 g->ScaleTransform(1.4f, 0.8f);
+                break;
+            case Turn::Mirrored:
+                g->ScaleTransform(-1.0f, 1.0f);
+                break;
+            case Turn::QuarterTurn:
+                g->RotateTransform(90.0f);
+                break;
             }
         }
         SolidBrush white(Color(255, 255, 255, 255));

@@ -66,6 +66,24 @@ cairo_t* measuringContext()
     return context.get();
 }
 
+namespace {
+
+// Whole pixels around device bounds, grown by the margin; empty when a bound is not finite.
+PixelBox boxOfDeviceBounds(double minX, double minY, double maxX, double maxY, int margin)
+{
+    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
+        return PixelBox{};
+    // Keep the numbers inside int range; the caller clips to the bitmap anyway.
+    const double limit = 1 << 28;
+    minX = std::clamp(std::floor(minX) - margin, -limit, limit);
+    minY = std::clamp(std::floor(minY) - margin, -limit, limit);
+    maxX = std::clamp(std::ceil(maxX) + margin, -limit, limit);
+    maxY = std::clamp(std::ceil(maxY) + margin, -limit, limit);
+    return PixelBox{int(minX), int(minY), int(maxX - minX), int(maxY - minY)};
+}
+
+} // namespace
+
 PixelBox deviceBoxOfExtents(cairo_t* cr, double x1, double y1, double x2, double y2, int margin)
 {
     double xs[4] = {x1, x2, x1, x2};
@@ -78,18 +96,44 @@ PixelBox deviceBoxOfExtents(cairo_t* cr, double x1, double y1, double x2, double
         minY = std::min(minY, ys[i]);
         maxY = std::max(maxY, ys[i]);
     }
-    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
+    return boxOfDeviceBounds(minX, minY, maxX, maxY, margin);
+}
+
+PixelBox deviceBoxOfPath(const cairo_path_t& path, const cairo_matrix_t& toDevice, int margin)
+{
+    double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+    for (int i = 0; i < path.num_data; i += path.data[i].header.length) {
+        const cairo_path_data_t& header = path.data[i];
+        // A close-path element carries no point; the others carry one (three for a curve) after the header.
+        for (int k = 1; k < header.header.length; ++k) {
+            double x = path.data[i + k].point.x, y = path.data[i + k].point.y;
+            cairo_matrix_transform_point(&toDevice, &x, &y);
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    if (minX > maxX)
         return PixelBox{};
-    // Keep the numbers inside int range; the caller clips to the bitmap anyway.
-    const double limit = 1 << 28;
-    minX = std::clamp(std::floor(minX) - margin, -limit, limit);
-    minY = std::clamp(std::floor(minY) - margin, -limit, limit);
-    maxX = std::clamp(std::ceil(maxX) + margin, -limit, limit);
-    maxY = std::clamp(std::ceil(maxY) + margin, -limit, limit);
-    return PixelBox{int(minX), int(minY), int(maxX - minX), int(maxY - minY)};
+    return boxOfDeviceBounds(minX, minY, maxX, maxY, margin);
 }
 
 MaskCanvas::~MaskCanvas() { end(); }
+
+namespace {
+
+// Past this size a thread's mask store is given back once a smaller mask will do: a full 4096 x 2160 frame of
+// coverage, the most that a frame-sized fill asks for, stays.
+constexpr std::size_t kKeptMaskBytes = std::size_t(4096) * 2160;
+
+std::vector<std::uint8_t>& threadMaskStore()
+{
+    thread_local std::vector<std::uint8_t> store;
+    return store;
+}
+
+} // namespace
 
 cairo_t* MaskCanvas::begin(const PixelBox& box)
 {
@@ -97,10 +141,14 @@ cairo_t* MaskCanvas::begin(const PixelBox& box)
     box_ = box;
     stride_ = cairo_format_stride_for_width(CAIRO_FORMAT_A8, box.w);
     const std::size_t bytes = std::size_t(stride_) * std::size_t(box.h);
-    if (data_.size() < bytes)
-        data_.resize(bytes);
-    std::memset(data_.data(), 0, bytes);
-    surface_ = cairo_image_surface_create_for_data(data_.data(), CAIRO_FORMAT_A8, box.w, box.h, stride_);
+    std::vector<std::uint8_t>& store = threadMaskStore();
+    if (store.size() > kKeptMaskBytes && bytes <= kKeptMaskBytes)
+        std::vector<std::uint8_t>().swap(store);
+    if (store.size() < bytes)
+        store.resize(bytes);
+    data_ = store.data();
+    std::memset(data_, 0, bytes);
+    surface_ = cairo_image_surface_create_for_data(data_, CAIRO_FORMAT_A8, box.w, box.h, stride_);
     cr_ = cairo_create(surface_);
     cairo_translate(cr_, -box.x, -box.y);
     cairo_set_source_rgba(cr_, 0.0, 0.0, 0.0, 1.0);

@@ -27,6 +27,14 @@ cairo_t* measuringContext();
 // Device box (whole pixels, grown by `margin`) of user-space extents under the context's current matrix.
 PixelBox deviceBoxOfExtents(cairo_t* cr, double x1, double y1, double x2, double y2, int margin);
 
+// Device box (whole pixels, grown by `margin`) of every point of a path under the matrix, control points
+// included. A curve stays within the hull of its points, so the box holds all the ink of the filled path; it
+// costs one pass over the points, where asking Cairo for fill extents tessellates the whole outline.
+PixelBox deviceBoxOfPath(const cairo_path_t& path, const cairo_matrix_t& toDevice, int margin);
+
+// An 8-bit coverage mask over a device box. Its rows live in a store of the drawing thread that is kept from
+// drawing to drawing: a mask given back to the allocator after each string or shape made glibc return the
+// memory to the system and fault it in again for the next one, which cost more than the drawing itself.
 class MaskCanvas {
 public:
     MaskCanvas() = default;
@@ -40,11 +48,12 @@ public:
     void end();
 
     const PixelBox& box() const { return box_; }
-    const std::uint8_t* row(int yInBox) const { return data_.data() + std::size_t(yInBox) * std::size_t(stride_); }
-    std::uint8_t* mutableRow(int yInBox) { return data_.data() + std::size_t(yInBox) * std::size_t(stride_); }
+    // Rows of the last mask begun on this object, valid until the thread begins another mask.
+    const std::uint8_t* row(int yInBox) const { return data_ + std::size_t(yInBox) * std::size_t(stride_); }
+    std::uint8_t* mutableRow(int yInBox) { return data_ + std::size_t(yInBox) * std::size_t(stride_); }
 
 private:
-    std::vector<std::uint8_t> data_;
+    std::uint8_t* data_ = nullptr;
     int stride_ = 0;
     PixelBox box_;
     cairo_surface_t* surface_ = nullptr;

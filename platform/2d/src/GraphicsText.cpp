@@ -40,17 +40,7 @@ Status Graphics::DrawString(const wchar_t* string, int length, const Font* font,
         return Ok;
     const cairo_matrix_t cm = detail::toCairo(toDevice);
 
-    cairo_t* mc = detail::measuringContext();
-    cairo_save(mc);
-    cairo_set_matrix(mc, &cm);
-    cairo_new_path(mc);
-    cairo_append_path(mc, outline.get());
-    double x0, y0, x1, y1;
-    cairo_set_fill_rule(mc, CAIRO_FILL_RULE_WINDING);
-    cairo_fill_extents(mc, &x0, &y0, &x1, &y1);
-    detail::PixelBox box = detail::deviceBoxOfExtents(mc, x0, y0, x1, y1, 1);
-    cairo_new_path(mc);
-    cairo_restore(mc);
+    detail::PixelBox box = detail::deviceBoxOfPath(*outline, cm, 1);
     box = box.intersect(detail::PixelBox{0, 0, int(image_->GetWidth()), int(image_->GetHeight())});
     if (box.empty())
         return Ok;
