@@ -257,17 +257,86 @@ TEST(LXOpenGLTest, AFramebufferThatCannotBeMadeNamesTheRefusingStepInTheFrameLin
     {
         LXOpenGL probe;
         probe.init(2, 2, tplugin::kBufferRGBA8);
-        glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     }
     ASSERT_GT(largest, 0);
     LXOpenGL gl;
-    gl.init(largest + 1, 2, tplugin::kBufferRGBA8); // one column more than a renderbuffer can hold
+    gl.init(largest + 1, 2, tplugin::kBufferRGBA8); // one column more than a colour texture can hold
     HalfFillRenderer renderer;
     renderer.setSize(largest + 1, 2);
     EXPECT_FALSE(gl.drawAndReadBack(&renderer));
     // The frame's line only: no line of a window-system call this build never makes.
     EXPECT_EQ(lxtest::untagged(service->info()),
-              std::vector<std::wstring>{L"Error wglMakeCurrent: glRenderbufferStorage failed with GL_INVALID_VALUE (0x0501)"});
+              std::vector<std::wstring>{L"Error wglMakeCurrent: glTexImage2D failed with GL_INVALID_VALUE (0x0501)"});
+}
+
+namespace {
+// Two flat layers over the whole frame: a red one nearer the eye, then a green one behind it.
+// With a depth buffer the red one stays in front; without one the later green one covers it.
+class NearThenFarRenderer : public allplugins::OpenglRenderer {
+public:
+    void doOpenglDrawing() override
+    {
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_TEXTURE_2D);
+        layer(1.0f, 0.0f, m_Height / 8.0f);
+        layer(0.0f, 1.0f, 0.0f);
+    }
+
+private:
+    void layer(float red, float green, float z) const
+    {
+        const float w = m_Width / 2.0f, h = m_Height / 2.0f;
+        glColor4f(red, green, 0.0f, 1.0f);
+        glBegin(GL_POLYGON);
+        glVertex3f(-w, -h, z);
+        glVertex3f(w, -h, z);
+        glVertex3f(w, h, z);
+        glVertex3f(-w, h, z);
+        glEnd();
+    }
+};
+} // namespace
+
+TEST(LXOpenGLTest, OnlyARendererThatDrawsWithDepthHasItsLayersSortedByDepth)
+{
+    // Render calls one after another on the thread's kept context: the depth buffer comes
+    // and goes with the renderer's wish, and follows the frame's size while it is off.
+    struct Call {
+        int width, height;
+        bool depth;
+    };
+    const Call calls[] = {{8, 6, true}, {10, 4, false}, {10, 4, true}, {8, 6, false}, {8, 6, true}, {8, 6, true}};
+    for (int format : {tplugin::kBufferRGBA8, tplugin::kBufferRGBA16}) {
+        for (const Call& call : calls) {
+            SCOPED_TRACE(::testing::Message() << "format " << format << ", " << call.width << "x" << call.height
+                                              << (call.depth ? " with" : " without") << " depth");
+            lxtest::ScopedFakeService service;
+            LXOpenGL gl;
+            gl.init(call.width, call.height, format);
+            NearThenFarRenderer renderer;
+            renderer.setSize(call.width, call.height);
+            renderer.setUseDepthBuffer(call.depth);
+            ASSERT_TRUE(gl.drawAndReadBack(&renderer));
+            const bool sixteen = format == tplugin::kBufferRGBA16;
+            const unsigned full = sixteen ? 0xFFFFu : 0xFFu;
+            // Blue, green, red and alpha of each read-back pixel.
+            const unsigned expected[4] = {0u, call.depth ? 0u : full, call.depth ? full : 0u, full};
+            const unsigned char* bytes = gl.readBackBuffer();
+            for (int i = 0; i < call.width * call.height; ++i)
+                for (int c = 0; c < 4; ++c) {
+                    unsigned value = bytes[i * gl.bytesPerPixel() + c];
+                    if (sixteen) {
+                        uint16_t sample = 0;
+                        std::memcpy(&sample, bytes + i * gl.bytesPerPixel() + 2 * c, 2);
+                        value = sample;
+                    }
+                    ASSERT_EQ(value, expected[c]) << "pixel " << i << ", channel " << c;
+                }
+            EXPECT_TRUE(service->info().empty());
+        }
+    }
 }
 
 TEST(GLFailureTest, ErrorCodesHaveTheirSymbolicNames)

@@ -70,7 +70,8 @@ void LXOpenGL::acquireContext()
     m_Lease = lxgl::ContextLease::acquire();
     if (!m_Lease.ok())
         return;
-    m_Lease.context()->prepareFramebuffer(m_Width, m_Height, m_Format == tplugin::kBufferRGBA16);
+    // The depth and stencil buffer is attached when a drawing that uses it begins.
+    m_Lease.context()->prepareFramebuffer(m_Width, m_Height, m_Format == tplugin::kBufferRGBA16, false);
     glClearColor(m_ClearColour[0], m_ClearColour[1], m_ClearColour[2], m_ClearColour[3]);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_DEPTH_TEST);
@@ -166,7 +167,10 @@ void LXOpenGL::reportUnusableContext()
 bool LXOpenGL::beginFrame(OpenglRenderer* renderer)
 {
     lxgl::OffscreenContext* context = m_Lease.context();
-    if (!context || !context->hasFramebuffer() || !context->makeCurrent()) {
+    // The depth and stencil buffer is there for the drawings that use it.
+    const bool depthStencil = !renderer || renderer->usesDepthBuffer();
+    if (!context || !context->hasFramebuffer() || !context->makeCurrent() ||
+        !context->attachDepthStencil(depthStencil)) {
         reportUnusableContext();
         return false;
     }

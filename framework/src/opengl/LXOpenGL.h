@@ -43,7 +43,8 @@ public:
     void setClearColour(float red, float green, float blue, float alpha);
 
     // Makes the context current, sets the viewport and the drawing space (one unit a pixel
-    // in the plane z = 0, origin at the centre, y up), clears and lets the renderer draw.
+    // in the plane z = 0, origin at the centre, y up), clears and lets the renderer draw;
+    // the framebuffer has depth and stencil unless the renderer draws without them.
     // False, with "Error wglMakeCurrent" followed by the call that failed and its error
     // code, when there is no context to draw in or it cannot be made current.
     bool beginFrame(OpenglRenderer* renderer);

@@ -74,8 +74,13 @@ public:
     bool isWireframe() const { return m_Wireframe; }
     bool usesGL() const { return m_UseGL; }
     bool uses2D() const { return m_Use2D; }
+    // Whether the OpenGL pass draws with a depth and stencil buffer (on unless turned off).
+    // A drawing whose layers never overlap may go without: the depth test it enables then
+    // passes every fragment, as it would against the cleared buffer, at less cost.
+    bool usesDepthBuffer() const { return m_UseDepthBuffer; }
     void setUseGL(bool on) { m_UseGL = on; }
     void setUse2D(bool on) { m_Use2D = on; }
+    void setUseDepthBuffer(bool on) { m_UseDepthBuffer = on; }
     void setWireframe(bool on) { m_Wireframe = on; }
 
     float getScaleX() const { return m_ScaleX; }
@@ -102,6 +107,7 @@ protected:
     int m_LastFrame = 0;
     bool m_UseGL = true;
     bool m_Use2D = false;
+    bool m_UseDepthBuffer = true;
     bool m_Wireframe = false;
     cPtr<tplugin::iParameterSet> m_Parameters;
     LXOpenGL* m_Context = nullptr;

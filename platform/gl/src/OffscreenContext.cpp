@@ -121,39 +121,38 @@ void OffscreenContext::doneCurrent()
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }
 
-bool OffscreenContext::prepareFramebuffer(int width, int height, bool sixteenBit)
+bool OffscreenContext::prepareFramebuffer(int width, int height, bool sixteenBit, bool depthStencil)
 {
     if (!isCurrent() || width <= 0 || height <= 0)
         return false;
     if (!m_Framebuffer || sixteenBit != m_SixteenBit) {
         m_SixteenBit = sixteenBit;
-        return makeFramebuffer(width, height);
+        return makeFramebuffer(width, height, depthStencil);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     // A call before may have pointed the kept framebuffer's buffers elsewhere.
     glDrawBuffer(GL_COLOR_ATTACHMENT0);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
-    return resize(width, height);
+    if (resize(width, height) && attachDepthStencil(depthStencil))
+        return true;
+    deleteFramebuffer();
+    return false;
 }
 
-bool OffscreenContext::makeFramebuffer(int width, int height)
+bool OffscreenContext::makeFramebuffer(int width, int height, bool depthStencil)
 {
     deleteFramebuffer();
     glGenFramebuffers(1, &m_Framebuffer);
-    glGenRenderbuffers(1, &m_ColourBuffer);
-    glGenRenderbuffers(1, &m_DepthStencilBuffer);
+    glGenTextures(1, &m_ColourTexture);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     if (!allocateStorage(width, height)) {
         deleteFramebuffer();
         return false;
     }
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_ColourBuffer);
-    // Mesa offers depth and stencil only packed together (separate 16-bit depth and
-    // stencil buffers make the framebuffer unsupported), so this is the nearest format.
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_DepthStencilBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_ColourTexture, 0);
     glDrawBuffer(GL_COLOR_ATTACHMENT0);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
-    if (!checkComplete()) {
+    if (!attachDepthStencil(depthStencil) || !checkComplete()) {
         deleteFramebuffer();
         return false;
     }
@@ -164,9 +163,42 @@ bool OffscreenContext::allocateStorage(int width, int height)
 {
     while (glGetError() != GL_NO_ERROR) {
     }
-    glBindRenderbuffer(GL_RENDERBUFFER, m_ColourBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, m_SixteenBit ? GL_RGBA16 : GL_RGBA8, width, height);
+    // The colour buffer is a texture, not a renderbuffer: a texture given blue-first 8-bit
+    // data without a sized format is stored blue first, so the blue-first read-back of every
+    // frame is a plain copy. A renderbuffer is stored red first, and llvmpipe swaps the
+    // channels of every pixel it reads back: over 100 frames at 1080p the read-back took a
+    // median of 0.9-1.1 ms from a renderbuffer and 0.6 ms from this texture. The stored
+    // samples are the same 8 bits either way.
+    GLint boundTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
+    glBindTexture(GL_TEXTURE_2D, m_ColourTexture);
+    // Filters that need no mipmaps: the driver then allocates level 0 alone.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (m_SixteenBit)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16, width, height, 0, GL_RGBA, GL_UNSIGNED_SHORT, nullptr);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
+    const GLenum error = glGetError();
+    if (error != GL_NO_ERROR) {
+        m_LastFailure = {"glTexImage2D", static_cast<int>(error)};
+        return false;
+    }
+    if (m_DepthStencilBuffer && !allocateDepthStencil(width, height))
+        return false;
+    m_Width = width;
+    m_Height = height;
+    return true;
+}
+
+bool OffscreenContext::allocateDepthStencil(int width, int height)
+{
+    while (glGetError() != GL_NO_ERROR) {
+    }
     glBindRenderbuffer(GL_RENDERBUFFER, m_DepthStencilBuffer);
+    // Mesa offers depth and stencil only packed together (separate 16-bit depth and
+    // stencil buffers make the framebuffer unsupported), so this is the nearest format.
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
     const GLenum error = glGetError();
@@ -174,8 +206,27 @@ bool OffscreenContext::allocateStorage(int width, int height)
         m_LastFailure = {"glRenderbufferStorage", static_cast<int>(error)};
         return false;
     }
-    m_Width = width;
-    m_Height = height;
+    return true;
+}
+
+bool OffscreenContext::attachDepthStencil(bool on)
+{
+    if (!m_Framebuffer || !isCurrent())
+        return false;
+    if (on == m_DepthStencilAttached)
+        return true;
+    if (on && !m_DepthStencilBuffer) {
+        glGenRenderbuffers(1, &m_DepthStencilBuffer);
+        if (!allocateDepthStencil(m_Width, m_Height)) {
+            glDeleteRenderbuffers(1, &m_DepthStencilBuffer);
+            m_DepthStencilBuffer = 0;
+            return false;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              on ? m_DepthStencilBuffer : 0);
+    m_DepthStencilAttached = on;
     return true;
 }
 
@@ -203,13 +254,14 @@ bool OffscreenContext::resize(int width, int height)
 
 void OffscreenContext::deleteFramebuffer()
 {
-    if (m_Framebuffer || m_ColourBuffer || m_DepthStencilBuffer) {
+    if (m_Framebuffer || m_ColourTexture || m_DepthStencilBuffer) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteFramebuffers(1, &m_Framebuffer);
-        glDeleteRenderbuffers(1, &m_ColourBuffer);
+        glDeleteTextures(1, &m_ColourTexture);
         glDeleteRenderbuffers(1, &m_DepthStencilBuffer);
     }
-    m_Framebuffer = m_ColourBuffer = m_DepthStencilBuffer = 0;
+    m_Framebuffer = m_ColourTexture = m_DepthStencilBuffer = 0;
+    m_DepthStencilAttached = false;
     m_Width = m_Height = 0;
 }
 
@@ -221,7 +273,8 @@ void OffscreenContext::destroy()
     // When another thread holds the context, they go with it below.
     if (isCurrent() || makeCurrent())
         deleteFramebuffer();
-    m_Framebuffer = m_ColourBuffer = m_DepthStencilBuffer = 0;
+    m_Framebuffer = m_ColourTexture = m_DepthStencilBuffer = 0;
+    m_DepthStencilAttached = false;
     m_Width = m_Height = 0;
     doneCurrent();
     EGLDisplay display = boundDisplay(nullptr);

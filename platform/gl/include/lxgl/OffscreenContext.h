@@ -1,7 +1,8 @@
 #pragma once
 // One OpenGL context (compatibility profile) with a framebuffer object of a frame's size
 // to draw into: 8-bit RGBA, or 16-bit RGBA for frames of 16-bit samples, with depth and
-// stencil. The context is made current only on the thread that asks for it.
+// stencil unless the drawing goes without them. The context is made current only on the
+// thread that asks for it.
 #include "lxgl/Export.h"
 #include "lxgl/GLFailure.h"
 
@@ -26,13 +27,21 @@ public:
     // Makes the context (unless it exists) and makes it current on the calling thread;
     // afterwards it stays current.
     Step createContext();
-    // createContext, then a framebuffer of width x height (positive sizes) bound for
-    // drawing, by prepareFramebuffer.
+    // createContext, then a framebuffer of width x height (positive sizes) with depth and
+    // stencil bound for drawing, by prepareFramebuffer.
     Step create(int width, int height, bool sixteenBit);
-    // Binds a framebuffer of that size and sample depth (the context must be current). One
-    // that matches is kept as it is; a new size or depth reallocates its storage. False,
-    // with no framebuffer left, when that size cannot be had.
-    bool prepareFramebuffer(int width, int height, bool sixteenBit);
+    // Binds a framebuffer of that size and sample depth (the context must be current), with
+    // a depth and stencil buffer attached or not (attachDepthStencil). One that matches is
+    // kept as it is; a new size or depth reallocates its storage. False, with no framebuffer
+    // left, when that size cannot be had.
+    bool prepareFramebuffer(int width, int height, bool sixteenBit, bool depthStencil = true);
+    // Attaches the framebuffer's depth and stencil buffer (made at the framebuffer's size on
+    // first need, then kept) or takes it off, so that a drawing without depth test pays
+    // neither for the buffer's memory nor for testing against it: without one, the depth
+    // test passes every fragment, as it does for one layer drawn over a cleared buffer.
+    // False when the buffer could not be had (the framebuffer is then left without one).
+    bool attachDepthStencil(bool on);
+    bool hasDepthStencil() const { return m_DepthStencilAttached; }
     // Reallocates the framebuffer's storage for a new size in its depth (the context must
     // be current). A size it cannot take leaves no framebuffer.
     bool resize(int width, int height);
@@ -54,15 +63,17 @@ public:
     const GLFailure& lastFailure() const { return m_LastFailure; }
 
 private:
-    bool makeFramebuffer(int width, int height);
+    bool makeFramebuffer(int width, int height, bool depthStencil);
     bool allocateStorage(int width, int height);
+    bool allocateDepthStencil(int width, int height);
     bool checkComplete();
     void deleteFramebuffer();
 
     void* m_Context = nullptr;
     unsigned m_Framebuffer = 0;
-    unsigned m_ColourBuffer = 0;
+    unsigned m_ColourTexture = 0;
     unsigned m_DepthStencilBuffer = 0;
+    bool m_DepthStencilAttached = false;
     bool m_SixteenBit = false;
     int m_Width = 0;
     int m_Height = 0;
