@@ -11,12 +11,14 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "FakeService.h"
 #include "GLTestRenderers.h"
 #include "LogLines.h"
 #include "logging/LXLog.h"
 #include "lx2d/Bitmap.h"
+#include "lxgl/ContextLease.h"
 #include "lxgl/EntryPoints.h"
 #include "lxgl/GLFailure.h"
 #include "opengl/GLErrors.h"
@@ -105,6 +107,41 @@ TEST(LXOpenGLTest, InitTwiceIsIdleAndANewSizeOnlyResizes)
     renderer.setSize(10, 4);
     EXPECT_TRUE(gl.drawAndReadBack(&renderer));
     EXPECT_TRUE(service->info().empty());
+}
+
+TEST(LXOpenGLTest, ReadBackMemoryStaysWithTheThreadsContextAndIsNeverShared)
+{
+    if (lxgl::freshContextPerCall())
+        GTEST_SKIP() << "every call has a context of its own";
+    lxtest::ScopedFakeService service;
+    const unsigned char* first = nullptr;
+    {
+        LXOpenGL gl;
+        gl.init(8, 6, tplugin::kBufferRGBA8);
+        first = gl.readBackBuffer();
+        ASSERT_NE(first, nullptr);
+        // A second surface on the thread while the first holds the context draws and reads
+        // back into memory of its own.
+        LXOpenGL nested;
+        nested.init(8, 6, tplugin::kBufferRGBA8);
+        EXPECT_NE(nested.readBackBuffer(), nullptr);
+        EXPECT_NE(nested.readBackBuffer(), first);
+        HalfFillRenderer red;
+        red.setSize(8, 6);
+        ASSERT_TRUE(nested.drawAndReadBack(&red));
+        HalfFillRenderer green;
+        green.setSize(8, 6);
+        green.colour[0] = 0.0f;
+        green.colour[1] = 1.0f;
+        ASSERT_TRUE(gl.drawAndReadBack(&green));
+        // Blue, green, red of the top-left pixel of each.
+        EXPECT_EQ(std::vector<int>(nested.readBackBuffer(), nested.readBackBuffer() + 3), std::vector<int>({0, 0, 255}));
+        EXPECT_EQ(std::vector<int>(gl.readBackBuffer(), gl.readBackBuffer() + 3), std::vector<int>({0, 255, 0}));
+    }
+    // The next call of that size on the thread reads back into the same memory.
+    LXOpenGL again;
+    again.init(8, 6, tplugin::kBufferRGBA8);
+    EXPECT_EQ(again.readBackBuffer(), first);
 }
 
 class ReadBackTest : public ::testing::TestWithParam<int> {};

@@ -56,9 +56,9 @@ void LXOpenGL::init(int width, int height, int format, const ShaderList* shaders
     } else if (context && context->hasFramebuffer() && context->makeCurrent()) {
         context->resize(width, height);
     }
-    m_ReadBack.reset();
-    if (width > 0 && height > 0)
-        m_ReadBack.reset(new unsigned char[static_cast<size_t>(width) * height * bytesPerPixel()]);
+    m_ReadBack = width > 0 && height > 0
+                     ? m_Lease.readBackBuffer(static_cast<size_t>(width) * height * bytesPerPixel())
+                     : nullptr;
     m_Initialised = true;
     logDebug(L" in openGl init  %p", static_cast<const void*>(context));
 }
@@ -135,7 +135,7 @@ void LXOpenGL::useProgram(unsigned program)
 void LXOpenGL::release()
 {
     m_Initialised = false;
-    m_ReadBack.reset();
+    m_ReadBack = nullptr;
     lxgl::OffscreenContext* context = m_Lease.context();
     // Texture names belong to the context: they are deleted (or their storage kept) while
     // it is current here. Where it cannot be, the context is not used again.
@@ -202,7 +202,7 @@ bool LXOpenGL::drawAndReadBack(OpenglRenderer* renderer)
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     const GLenum layout = m_Format == tplugin::kBufferRGB8 ? GL_BGR : GL_BGRA;
     const GLenum sampleType = m_Format == tplugin::kBufferRGBA16 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_BYTE;
-    glReadPixels(0, 0, m_Width, m_Height, layout, sampleType, m_ReadBack.get());
+    glReadPixels(0, 0, m_Width, m_Height, layout, sampleType, m_ReadBack);
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -214,7 +214,7 @@ lx2d::Bitmap* LXOpenGL::renderBmp(OpenglRenderer* renderer)
                                           : m_Format == tplugin::kBufferRGBA16 ? lx2d::PixelFormat64bppARGB
                                                                                : lx2d::PixelFormat32bppARGB;
     auto* bitmap = new (std::nothrow)
-        lx2d::Bitmap(m_Width, m_Height, m_Width * bytesPerPixel(), pixelFormat, m_ReadBack.get());
+        lx2d::Bitmap(m_Width, m_Height, m_Width * bytesPerPixel(), pixelFormat, m_ReadBack);
     return bitmap;
 }
 

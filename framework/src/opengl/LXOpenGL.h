@@ -3,9 +3,9 @@
 // context with a framebuffer of the frame's size, ten texture slots (0: the output frame,
 // 1 to 9: extra clip inputs), a read-back buffer and, when the render object registered
 // shaders, the linked GLSL program. Made for one render call and used only on the thread
-// that runs it. The context, its framebuffer, its programs and its texture storage outlive
-// the call: the surface acquires them from the thread (in the state of a new context) and
-// releases them back; the texture names and the read-back buffer are the call's own.
+// that runs it. The context, its framebuffer, its programs, its texture storage and its
+// read-back memory outlive the call: the surface acquires them from the thread (in the
+// state of a new context) and releases them back; the texture names are the call's own.
 #include <memory>
 
 #include "lxgl/ContextLease.h"
@@ -37,7 +37,7 @@ public:
     // context has none yet); later calls keep context, framebuffer format and program and
     // only resize.
     void init(int width, int height, int format, const ShaderList* shaders = nullptr);
-    // Frees the read-back buffer and the texture names and releases the context.
+    // Frees the texture names and releases the context with its read-back buffer.
     void release();
     // The colour glClearColor gets when the surface acquires its context.
     void setClearColour(float red, float green, float blue, float alpha);
@@ -78,7 +78,7 @@ public:
     int getFormat() const { return m_Format; }
     // Bytes a pixel of the read-back buffer: 3 for format 0, 8 for 272, 4 otherwise.
     int bytesPerPixel() const;
-    const unsigned char* readBackBuffer() const { return m_ReadBack.get(); }
+    const unsigned char* readBackBuffer() const { return m_ReadBack; }
     // The program made from the shaders (0 when none), and whether the GL 2.0 entry points
     // were loaded for this context.
     unsigned getProgram() const { return m_Program; }
@@ -92,7 +92,7 @@ private:
     void reportUnusableContext();
 
     TextureSlot m_Textures[kTextureSlots];
-    std::unique_ptr<unsigned char[]> m_ReadBack;
+    unsigned char* m_ReadBack = nullptr; // the context's read-back memory, for this call
     unsigned m_Program = 0;
     bool m_EntryPointsLoaded = false;
     lxgl::ContextLease m_Lease;

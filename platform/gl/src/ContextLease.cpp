@@ -19,6 +19,10 @@ struct ContextLease::Slot {
     ProgramCache programs;
     TextureStore textures;
     ContextHandover handover;
+    // A frame's worth of memory touched once: new memory of a frame's size costs a page
+    // fault for every 4 KB the first read-back writes (about 2000 for a 1080p frame).
+    std::unique_ptr<unsigned char[]> readBack;
+    size_t readBackBytes = 0;
     bool kept = false;     // the kept context of a thread (else one lease's own)
     bool leased = false;   // a render call holds it
     bool replace = false;  // could not be brought back: the next acquire makes it anew
@@ -202,6 +206,18 @@ OffscreenContext* ContextLease::context() { return m_Slot ? &m_Slot->context : n
 ProgramCache* ContextLease::programs() { return m_Slot ? &m_Slot->programs : nullptr; }
 
 TextureStore* ContextLease::textures() { return m_Slot ? &m_Slot->textures : nullptr; }
+
+unsigned char* ContextLease::readBackBuffer(size_t bytes)
+{
+    if (!m_Slot)
+        return nullptr;
+    if (m_Slot->readBackBytes != bytes) {
+        m_Slot->readBack.reset();
+        m_Slot->readBack.reset(new unsigned char[bytes]);
+        m_Slot->readBackBytes = bytes;
+    }
+    return m_Slot->readBack.get();
+}
 
 void ContextLease::release()
 {

@@ -2,12 +2,13 @@
 // The OpenGL context of one render call. Each render thread keeps one context alive from
 // call to call: a lease makes it current on the thread and hands it over in the state of a
 // new context; releasing the lease brings it back to that state, keeps its framebuffer,
-// its linked programs and its texture storage, and leaves the thread without a current
-// context. A thread's kept context ends when the thread ends or when this library unloads
+// its linked programs, its texture storage and its read-back memory, and leaves the thread
+// without a current context. A thread's kept context ends when the thread ends or when this library unloads
 // (and with the process).
 //
 // LX_GL_FRESH_CONTEXT=1 in the environment restores a context made for each lease and
 // destroyed with it, as a comparison for anything the kept context might change.
+#include <cstddef>
 #include <memory>
 #include <thread>
 
@@ -52,6 +53,10 @@ public:
     OffscreenContext* context();
     ProgramCache* programs();
     TextureStore* textures();
+    // Memory of that many bytes to read a frame back into, kept with the context from call
+    // to call while the frame size stays (a new size gets new memory). Its contents are
+    // left from the call before. Null for a lease that holds nothing.
+    unsigned char* readBackBuffer(size_t bytes);
 
     // Hands the context back, on the thread that acquired it. A context that cannot be
     // brought back to the state of a new one (released on another thread, or left with its
