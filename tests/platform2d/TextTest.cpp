@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cwctype>
 #include <string>
+#include <thread>
 
 #include "Canvas.h"
 
@@ -163,6 +164,53 @@ TEST(DrawStringTest, GlyphsSitInsideTheBoxFromTheirBaseline)
             const unsigned a = mono.at(x, y).a;
             EXPECT_TRUE(a == 0 || a == 255) << x << "," << y;
         }
+}
+
+// A string drawn right after another (on any bitmap of the same thread) looks exactly as it does drawn first on a
+// thread of its own, whether or not the two are the same outline a whole number of pixels apart.
+TEST(DrawStringTest, AStringDrawnAfterAnotherLooksAsItDoesAlone)
+{
+    struct Drawing {
+        const wchar_t* text;
+        PointF origin;
+        float scale;
+        TextRenderingHint hint;
+    };
+    struct Case {
+        const char* name;
+        Drawing first, second;
+    };
+    constexpr TextRenderingHint aa = TextRenderingHintAntiAlias;
+    const Case cases[] = {
+        {"whole pixels apart", {L"DST. 10:00:00:00", PointF(10.0f, 20.0f), 1.0f, aa},
+         {L"DST. 10:00:00:00", PointF(13.0f, 22.0f), 1.0f, aa}},
+        {"the same place", {L"Ag\nqy", PointF(4.25f, 3.5f), 1.0f, aa}, {L"Ag\nqy", PointF(4.25f, 3.5f), 1.0f, aa}},
+        {"half a pixel apart", {L"DST. 10:00:00:00", PointF(10.0f, 20.0f), 1.0f, aa},
+         {L"DST. 10:00:00:00", PointF(10.5f, 20.0f), 1.0f, aa}},
+        {"another text of the same size", {L"10:00:00:01", PointF(10.0f, 20.0f), 1.0f, aa},
+         {L"10:00:00:07", PointF(10.0f, 20.0f), 1.0f, aa}},
+        {"one bit a pixel after anti-aliased", {L"Lumivex", PointF(10.0f, 20.0f), 1.0f, aa},
+         {L"Lumivex", PointF(10.0f, 20.0f), 1.0f, TextRenderingHintSingleBitPerPixelGridFit}},
+        {"a whole user unit apart under a scale", {L"Lumivex", PointF(10.0f, 20.0f), 1.5f, aa},
+         {L"Lumivex", PointF(11.0f, 20.0f), 1.5f, aa}},
+        {"cut by the edge", {L"W@g", PointF(10.0f, 20.0f), 1.0f, aa}, {L"W@g", PointF(-13.0f, 20.0f), 1.0f, aa}},
+    };
+    const Font font(L"Times New Roman", 30.0f, FontStyleRegular, UnitPixel);
+    const SolidBrush white(Color(255, 255, 255, 255));
+    auto draw = [&](Canvas& canvas, const Drawing& d) {
+        Graphics g(&canvas.bitmap());
+        g.ScaleTransform(d.scale, d.scale);
+        g.SetTextRenderingHint(d.hint);
+        ASSERT_EQ(g.DrawString(d.text, -1, &font, d.origin, &white), Ok);
+    };
+    for (const Case& k : cases) {
+        Canvas first(300, 90, PixelFormat32bppARGB), second(300, 90, PixelFormat32bppARGB);
+        draw(first, k.first);
+        draw(second, k.second);
+        Canvas alone(300, 90, PixelFormat32bppARGB);
+        std::thread([&] { draw(alone, k.second); }).join();
+        EXPECT_TRUE(second.memory() == alone.memory()) << k.name;
+    }
 }
 
 // Outlines from AddString filled with the same brush give the ink of DrawString, to within a pixel, also under a

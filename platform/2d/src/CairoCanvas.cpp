@@ -127,9 +127,14 @@ namespace {
 // coverage, the most that a frame-sized fill asks for, stays.
 constexpr std::size_t kKeptMaskBytes = std::size_t(4096) * 2160;
 
-std::vector<std::uint8_t>& threadMaskStore()
+struct ThreadMaskStore {
+    std::vector<std::uint8_t> bytes;
+    std::uint64_t begun = 0;
+};
+
+ThreadMaskStore& threadMaskStore()
 {
-    thread_local std::vector<std::uint8_t> store;
+    thread_local ThreadMaskStore store;
     return store;
 }
 
@@ -141,12 +146,13 @@ cairo_t* MaskCanvas::begin(const PixelBox& box)
     box_ = box;
     stride_ = cairo_format_stride_for_width(CAIRO_FORMAT_A8, box.w);
     const std::size_t bytes = std::size_t(stride_) * std::size_t(box.h);
-    std::vector<std::uint8_t>& store = threadMaskStore();
-    if (store.size() > kKeptMaskBytes && bytes <= kKeptMaskBytes)
-        std::vector<std::uint8_t>().swap(store);
-    if (store.size() < bytes)
-        store.resize(bytes);
-    data_ = store.data();
+    ThreadMaskStore& store = threadMaskStore();
+    ++store.begun;
+    if (store.bytes.size() > kKeptMaskBytes && bytes <= kKeptMaskBytes)
+        std::vector<std::uint8_t>().swap(store.bytes);
+    if (store.bytes.size() < bytes)
+        store.bytes.resize(bytes);
+    data_ = store.bytes.data();
     std::memset(data_, 0, bytes);
     surface_ = cairo_image_surface_create_for_data(data_, CAIRO_FORMAT_A8, box.w, box.h, stride_);
     cr_ = cairo_create(surface_);
@@ -155,6 +161,16 @@ cairo_t* MaskCanvas::begin(const PixelBox& box)
     cairo_set_tolerance(cr_, kFlatteningTolerance);
     return cr_;
 }
+
+void MaskCanvas::resume(const PixelBox& box)
+{
+    end();
+    box_ = box;
+    stride_ = cairo_format_stride_for_width(CAIRO_FORMAT_A8, box.w);
+    data_ = threadMaskStore().bytes.data();
+}
+
+std::uint64_t MaskCanvas::threadMasksBegun() { return threadMaskStore().begun; }
 
 void MaskCanvas::end()
 {

@@ -46,6 +46,11 @@ public:
     cairo_t* begin(const PixelBox& box);
     // Finishes drawing into the mask; rows are readable afterwards.
     void end();
+    // The thread's last mask again, as it was drawn, over a box of the same size. Only for a caller that knows
+    // that mask: no other was begun on this thread since (see threadMasksBegun).
+    void resume(const PixelBox& box);
+    // How many masks this thread has begun: the same count later means its last mask is still there.
+    static std::uint64_t threadMasksBegun();
 
     const PixelBox& box() const { return box_; }
     // Rows of the last mask begun on this object, valid until the thread begins another mask.
