@@ -99,24 +99,51 @@ PixelBox deviceBoxOfExtents(cairo_t* cr, double x1, double y1, double x2, double
     return boxOfDeviceBounds(minX, minY, maxX, maxY, margin);
 }
 
+namespace {
+
+// Least and greatest device coordinates of the points added.
+class DeviceBounds {
+public:
+    explicit DeviceBounds(const cairo_matrix_t& toDevice) : toDevice_(toDevice) {}
+    void add(double x, double y)
+    {
+        cairo_matrix_transform_point(&toDevice_, &x, &y);
+        minX_ = std::min(minX_, x);
+        maxX_ = std::max(maxX_, x);
+        minY_ = std::min(minY_, y);
+        maxY_ = std::max(maxY_, y);
+    }
+    PixelBox box(int margin) const
+    {
+        if (minX_ > maxX_)
+            return PixelBox{};
+        return boxOfDeviceBounds(minX_, minY_, maxX_, maxY_, margin);
+    }
+
+private:
+    cairo_matrix_t toDevice_;
+    double minX_ = HUGE_VAL, minY_ = HUGE_VAL, maxX_ = -HUGE_VAL, maxY_ = -HUGE_VAL;
+};
+
+} // namespace
+
 PixelBox deviceBoxOfPath(const cairo_path_t& path, const cairo_matrix_t& toDevice, int margin)
 {
-    double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+    DeviceBounds bounds(toDevice);
     for (int i = 0; i < path.num_data; i += path.data[i].header.length) {
-        const cairo_path_data_t& header = path.data[i];
         // A close-path element carries no point; the others carry one (three for a curve) after the header.
-        for (int k = 1; k < header.header.length; ++k) {
-            double x = path.data[i + k].point.x, y = path.data[i + k].point.y;
-            cairo_matrix_transform_point(&toDevice, &x, &y);
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
-        }
+        for (int k = 1; k < path.data[i].header.length; ++k)
+            bounds.add(path.data[i + k].point.x, path.data[i + k].point.y);
     }
-    if (minX > maxX)
-        return PixelBox{};
-    return boxOfDeviceBounds(minX, minY, maxX, maxY, margin);
+    return bounds.box(margin);
+}
+
+PixelBox deviceBoxOfPoints(const std::vector<PointF>& points, const cairo_matrix_t& toDevice, int margin)
+{
+    DeviceBounds bounds(toDevice);
+    for (const PointF& p : points)
+        bounds.add(p.X, p.Y);
+    return bounds.box(margin);
 }
 
 MaskCanvas::~MaskCanvas() { end(); }

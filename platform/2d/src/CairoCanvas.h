@@ -31,6 +31,8 @@ PixelBox deviceBoxOfExtents(cairo_t* cr, double x1, double y1, double x2, double
 // included. A curve stays within the hull of its points, so the box holds all the ink of the filled path; it
 // costs one pass over the points, where asking Cairo for fill extents tessellates the whole outline.
 PixelBox deviceBoxOfPath(const cairo_path_t& path, const cairo_matrix_t& toDevice, int margin);
+// The same for a path given as points (control points among them).
+PixelBox deviceBoxOfPoints(const std::vector<PointF>& points, const cairo_matrix_t& toDevice, int margin);
 
 // An 8-bit coverage mask over a device box. Its rows live in a store of the drawing thread that is kept from
 // drawing to drawing: a mask given back to the allocator after each string or shape made glibc return the

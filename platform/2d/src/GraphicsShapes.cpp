@@ -145,17 +145,7 @@ Status Graphics::fillPathData(const Brush* brush, const GraphicsPath& path)
     const cairo_fill_rule_t rule =
         path.GetFillMode() == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD;
 
-    cairo_t* mc = detail::measuringContext();
-    cairo_save(mc);
-    cairo_set_matrix(mc, &cm);
-    cairo_new_path(mc);
-    detail::emitPath(mc, path.points(), path.types());
-    cairo_set_fill_rule(mc, rule);
-    double x1, y1, x2, y2;
-    cairo_fill_extents(mc, &x1, &y1, &x2, &y2);
-    detail::PixelBox box = detail::deviceBoxOfExtents(mc, x1, y1, x2, y2, 1);
-    cairo_new_path(mc);
-    cairo_restore(mc);
+    detail::PixelBox box = detail::deviceBoxOfPoints(path.points(), cm, 1);
     box = box.intersect(detail::PixelBox{0, 0, int(image_->GetWidth()), int(image_->GetHeight())});
     if (box.empty())
         return Ok;
