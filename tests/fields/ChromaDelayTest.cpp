@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "ChromaDelayKeys.h"
@@ -47,9 +48,11 @@ void toBgr(YCbCr c, int out[3])
 }
 
 // Checks the output against the input: rows 0 and H - 1 unchanged, and on the other rows
-// pixel x holding its own luma with the colour of pixel colourFrom(x) (or none, -1).
+// pixel x holding its own luma with the colour of pixel colourFrom(x) (or none, -1), each
+// sample within `levels` of the model's.
 template <typename ColourFrom>
-void expectColourMoved(const Picture& in, const Picture& out, ColourFrom colourFrom, const std::string& what)
+void expectColourMoved(const Picture& in, const Picture& out, ColourFrom colourFrom, const std::string& what,
+                       int levels = 1)
 {
     ASSERT_EQ(out.width(), in.width());
     for (int y = 0; y < in.height(); ++y)
@@ -77,7 +80,7 @@ void expectColourMoved(const Picture& in, const Picture& out, ColourFrom colourF
             int bgr[3];
             toBgr(expected, bgr);
             for (int c = 0; c < 3; ++c)
-                EXPECT_NEAR(now[c], bgr[c], 1) << what << ": sample " << c << " at " << x << "," << y;
+                EXPECT_NEAR(now[c], bgr[c], levels) << what << ": sample " << c << " at " << x << "," << y;
         }
 }
 
@@ -160,4 +163,49 @@ TEST(FieldsChromaDelayCommandLine, ThePageStartsWithoutDelayAndASetDelayMovesThe
     ASSERT_EQ(grey.run.status, 0) << grey.run.err;
     expectColourMoved(
         input, grey.picture, [](int) { return -1; }, "justY");
+}
+
+// A frame wide enough to be moved many pixels at a time, and high enough to be cut into
+// bands of rows for the host's workers: the colour lands where the model says, and the
+// frame is the same whatever the worker count.
+TEST(FieldsChromaDelayCommandLine, WideFramesMoveTheSameWithEveryWorkerCount)
+{
+    constexpr int kWide = 83, kHigh = 70;
+    // Muted colours on mid greys: any pixel's colour on any other's brightness stays
+    // within RGB. Over this many pixels some Cb or Cr lies so near a half level that the
+    // host's single precision rounds it the other way: red or blue then move by up to
+    // 1.86 levels (the weight of Cr in red, of Cb in blue), hence 2 levels' leeway.
+    Picture input(kWide, kHigh, false);
+    std::mt19937 random(29);
+    for (size_t i = 0; i < input.byteCount(); i += 4) {
+        const int grey = 64 + static_cast<int>(random() % 128);
+        for (int c = 0; c < 3; ++c)
+            input.bytes()[i + c] = static_cast<uint8_t>(grey + static_cast<int>(random() % 49) - 24);
+        input.bytes()[i + 3] = static_cast<uint8_t>(random() & 0xFF);
+    }
+    const struct {
+        std::string settings;
+        int shift; // pixel x takes the colour of pixel x - shift
+        bool noColour;
+    } cases[] = {
+        {lxtest::assign(chromadelay::kDelay, "5"), 5, false},
+        {lxtest::assign(chromadelay::kDelay, "-5"), -5, false},
+        {lxtest::assign(chromadelay::kDelay, "16"), 16, false},
+        {lxtest::assign(chromadelay::kDelay, "-37.9"), -37, false},
+        {lxtest::assign(chromadelay::kLumaOnly, "true"), 0, true},
+    };
+    for (const auto& c : cases) {
+        const fieldstest::CommandLineFrame one =
+            fieldstest::renderThroughCommandLine(LX_CHROMADELAY_PLUGIN, input, "--threads 1 --set " + c.settings);
+        ASSERT_EQ(one.run.status, 0) << one.run.err;
+        expectColourMoved(
+            input, one.picture,
+            [&](int x) { return c.noColour ? -1 : std::clamp(x - c.shift, 0, kWide - 1); }, c.settings, 2);
+        for (int threads : {2, 3, 8}) {
+            const fieldstest::CommandLineFrame many = fieldstest::renderThroughCommandLine(
+                LX_CHROMADELAY_PLUGIN, input, "--threads " + std::to_string(threads) + " --set " + c.settings);
+            ASSERT_EQ(many.run.status, 0) << many.run.err;
+            EXPECT_EQ(bytesOf(many.picture), bytesOf(one.picture)) << c.settings << " with " << threads << " workers";
+        }
+    }
 }

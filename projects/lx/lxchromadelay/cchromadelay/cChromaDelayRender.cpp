@@ -4,6 +4,8 @@
 #include "ChromaShift.h"
 #include "helpers/ImageView.h"
 #include "helpers/NumberConversions.h"
+#include "image/TileGrid.h"
+#include "module/LXModule.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {
@@ -22,10 +24,16 @@ void cChromaDelayRender::onRender(int frame, int, int)
     // of pixel x - n. Whole pixels only, truncated toward zero.
     // (Negated in 64 bits: the most negative int has no positive twin in an int.)
     const long long shift = -static_cast<long long>(truncToInt(m_Parameters->getFloat(chromadelay::kDelay, 0.0f)));
-    if (lumaOnly)
-        removeChroma(output.pixels, output.width, output.height, output.pitch);
-    else
-        shiftChroma(output.pixels, output.width, output.height, output.pitch, shift);
+    ChromaShiftEffect chromaShift(shift, lumaOnly);
+    // Every row moves on its own: bands of rows on the host's workers.
+    cPtr<tplugin::iTplugin> service = hostPluginService();
+    runTiled(makeBandGrid(&chromaShift, service ? service->getWorkerCount() : 1, output.height),
+             TiledFrame{.source = output.pixels,
+                        .destination = output.pixels,
+                        .width = output.width,
+                        .height = output.height,
+                        .pitch = output.pitch,
+                        .format = tplugin::kBufferYCbCr8});
 }
 
 } // namespace allplugins
