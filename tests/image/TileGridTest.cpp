@@ -8,6 +8,7 @@
 #include "FakeService.h"
 #include "ImageTestFrames.h"
 #include "image/ConvEffect.h"
+#include "image/CopyRowsEffect.h"
 #include "image/DeinterlaceEffect.h"
 #include "image/TileGrid.h"
 #include "module/LXModule.h"
@@ -219,4 +220,84 @@ TEST(ImageTileGrid, OutputIsTheSameForEveryWorkerCount)
         else
             ASSERT_EQ(work.bytes, reference) << "strips " << strips;
     }
+}
+
+// Bands of whole rows for the worker count, each taken once, whoever takes it: together
+// they cover the frame's rows exactly once, numbered from the top, with the field mode
+// given; one band, or no worker service, runs on the calling thread.
+TEST(ImageTileGrid, BandsCoverEveryRowOnceWhoeverTakesThem)
+{
+    struct Case {
+        int workers, height, bands;
+    };
+    // At most 4 bands a worker, at least 16 rows each.
+    const Case cases[] = {{1, 1080, 1}, {2, 1080, 8}, {3, 100, 6}, {8, 1080, 32}, {8, 15, 1},
+                          {8, 16, 1},   {8, 47, 2},   {13, 71, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.workers) + " workers, " + std::to_string(c.height) + " rows");
+        lxtest::ScopedFakeService service(c.workers);
+        RecordingEffect effect;
+        unsigned char pixel = 0;
+        runInBands(effect, TiledFrame{&pixel, &pixel, 37, c.height, 148, tplugin::kBufferRGBA8}, kFieldOdd);
+        const auto seen = effect.sorted();
+        ASSERT_EQ(static_cast<int>(seen.size()), c.bands);
+        int nextRow = 0;
+        for (int i = 0; i < c.bands; ++i) {
+            EXPECT_EQ(seen[i].index, i);
+            EXPECT_EQ(seen[i].x, 0);
+            EXPECT_EQ(seen[i].width, 37);
+            EXPECT_EQ(seen[i].y, nextRow);
+            EXPECT_EQ(seen[i].height, i < c.bands - 1 ? c.height / c.bands : c.height - nextRow);
+            EXPECT_EQ(seen[i].fieldMode, kFieldOdd);
+            nextRow += seen[i].height;
+        }
+        EXPECT_EQ(nextRow, c.height);
+        if (c.bands == 1) {
+            EXPECT_EQ(seen[0].thread, std::this_thread::get_id());
+            EXPECT_EQ(service->jobsSubmitted(), 0);
+        } else {
+            // Never more threads than workers: the caller is one of them.
+            EXPECT_EQ(service->jobsSubmitted(), std::min(c.workers, c.bands) - 1);
+        }
+    }
+
+    releaseHostPluginService();
+    RecordingEffect alone;
+    unsigned char pixel = 0;
+    runInBands(alone, TiledFrame{&pixel, &pixel, 37, 1080, 148, tplugin::kBufferRGBA8});
+    ASSERT_EQ(alone.seen.size(), 1u);
+    EXPECT_EQ(alone.seen[0].height, 1080);
+    EXPECT_EQ(alone.seen[0].thread, std::this_thread::get_id());
+}
+
+// A copy in bands moves every byte of whole rows, their padding too; a region narrower
+// than the frame moves its own pixels and nothing beside them.
+TEST(ImageTileGrid, CopyingInBandsMovesEveryByteOfTheFrame)
+{
+    lxtest::ScopedFakeService service(3);
+    lxtest::Frame source(29, 70);
+    source.randomise(5);
+    lxtest::Frame copy(29, 70);
+    copy.fill(0x5A);
+    copyInBands(TiledFrame{source.data(), copy.data(), 29, 70, source.pitch, tplugin::kBufferRGBA8});
+    EXPECT_EQ(copy.bytes, source.bytes);
+
+    lxtest::Frame threeBytes(13, 9, 3, 2);
+    threeBytes.randomise(9);
+    lxtest::Frame part(13, 9, 3, 2);
+    part.fill(0x5A);
+    CopyRowsEffect copyRows;
+    EffectRegion region(TiledFrame{threeBytes.data(), part.data(), 13, 9, threeBytes.pitch, tplugin::kBufferRGB8});
+    region.x = 4;
+    region.regionWidth = 5;
+    region.y = 2;
+    region.regionHeight = 3;
+    copyRows.apply(region);
+    for (int y = 0; y < 9; ++y)
+        for (int i = 0; i < threeBytes.pitch; ++i) {
+            const bool inside = y >= 2 && y < 5 && i >= 4 * 3 && i < 9 * 3;
+            ASSERT_EQ(part.bytes[static_cast<size_t>(y) * part.pitch + i],
+                      inside ? threeBytes.bytes[static_cast<size_t>(y) * threeBytes.pitch + i] : 0x5A)
+                << "byte " << i << " of row " << y;
+        }
 }

@@ -1,6 +1,7 @@
 #include "image/TileGrid.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -20,6 +21,36 @@ void runTileJob(void* argument)
     auto* job = static_cast<TileJob*>(argument);
     job->effect->apply(job->region);
 }
+
+// The bands of one runInBands call, shared by the caller and the workers that help it.
+struct BandRun {
+    BandRun(ImageEffect& effect, const TiledFrame& frame, int fieldMode, int bands)
+        : effect(&effect), whole(frame), fieldMode(fieldMode), bands(bands), bandRows(frame.height / bands)
+    {
+    }
+
+    // Takes bands until none is left.
+    void takeBands()
+    {
+        for (int band = next.fetch_add(1); band < bands; band = next.fetch_add(1)) {
+            EffectRegion region = whole;
+            region.y = band * bandRows;
+            region.regionHeight = band == bands - 1 ? whole.height - bandRows * (bands - 1) : bandRows;
+            region.index = band;
+            region.fieldMode = fieldMode;
+            effect->apply(region);
+        }
+    }
+
+    ImageEffect* effect;
+    EffectRegion whole;
+    int fieldMode;
+    int bands;
+    int bandRows;
+    std::atomic<int> next{0};
+};
+
+void runBandHelper(void* argument) { static_cast<BandRun*>(argument)->takeBands(); }
 
 int floorSqrt(int n)
 {
@@ -78,6 +109,38 @@ TileGrid makeBandGrid(ImageEffect* effect, int workerCount, int height)
     if (workerCount > 1)
         grid.rows = std::clamp(height / kMinimumBandRows, 1, workerCount * kBandsPerWorker);
     return grid;
+}
+
+void runInBands(ImageEffect& effect, const TiledFrame& frame, int fieldMode)
+{
+    cPtr<tplugin::iTplugin> service = hostPluginService();
+    const int workers = service ? service->getWorkerCount() : 1;
+    BandRun run(effect, frame, fieldMode, makeBandGrid(&effect, workers, frame.height).rows);
+    // The caller works beside its helpers rather than waiting on them: a job handed to a
+    // sleeping worker starts tens of microseconds later, as long as a small frame's whole
+    // job, and with one job a band the render thread sat idle through every wake-up. Now a
+    // band goes to whoever is free first, and a helper that wakes late finds nothing left.
+    // Every helper is still waited for: its code lives in this plug-in, which the host may
+    // unload as soon as the render call returns.
+    const int helpers = service ? std::min(workers, run.bands) - 1 : 0;
+    std::vector<cPtr<tplugin::iJobHandle>> handles;
+    handles.reserve(static_cast<size_t>(std::max(helpers, 0)));
+    const auto waitForHelpers = [&] {
+        for (auto& handle : handles)
+            if (handle)
+                handle->wait();
+    };
+    try {
+        for (int h = 0; h < helpers; ++h)
+            handles.push_back(service->submitJob(&runBandHelper, &run)); // a refused job never runs
+    } catch (...) {
+        // Helpers already queued work on this frame: see every band done before unwinding.
+        run.takeBands();
+        waitForHelpers();
+        throw;
+    }
+    run.takeBands();
+    waitForHelpers();
 }
 
 void runTiled(const TileGrid& grid, const TiledFrame& frame)

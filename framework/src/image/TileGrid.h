@@ -23,6 +23,14 @@ TileGrid makeTileGrid(ImageEffect* effect, int workerCount, bool oneRow);
 // keep the workers busy to the end when one of them is held up by the rest of the machine.
 TileGrid makeBandGrid(ImageEffect* effect, int workerCount, int height);
 
+// Runs the effect over the frame in the bands of makeBandGrid for the host's worker count,
+// with the field mode given: the calling thread takes bands itself, beside as many of the
+// host's workers as there are bands (less the caller), each taking the next band not yet
+// taken. Returns once every band has been processed and every helper has returned. Band i
+// is region i, the full width, rows numbered as runTiled numbers them. One band, or a host
+// without a worker service: all on the calling thread.
+void runInBands(ImageEffect& effect, const TiledFrame& frame, int fieldMode = kFieldWhole);
+
 // Runs the grid's effect over every region of the frame. Columns are tw = width / columns
 // wide and rows th = height / rows high; the last column and row take the remainder.
 // Regions are numbered column by column. A one-region grid, or a host without a worker

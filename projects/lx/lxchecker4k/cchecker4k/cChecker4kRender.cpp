@@ -4,7 +4,6 @@
 #include "CheckerTiles.h"
 #include "helpers/ImageView.h"
 #include "image/TileGrid.h"
-#include "module/LXModule.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {
@@ -24,14 +23,12 @@ void cChecker4kRender::onRender(int frame, int, int)
     CheckerAlphaEffect checker(output.width, output.height, tiles);
     if (!checker.paints())
         return;
-    cPtr<tplugin::iTplugin> service = hostPluginService();
-    runTiled(makeBandGrid(&checker, service ? service->getWorkerCount() : 1, output.height),
-             TiledFrame{.source = output.pixels,
-                        .destination = output.pixels,
-                        .width = output.width,
-                        .height = output.height,
-                        .pitch = output.pitch,
-                        .format = tplugin::kBufferRGBA8});
+    runInBands(checker, TiledFrame{.source = output.pixels,
+                                   .destination = output.pixels,
+                                   .width = output.width,
+                                   .height = output.height,
+                                   .pitch = output.pitch,
+                                   .format = tplugin::kBufferRGBA8});
 }
 
 } // namespace allplugins

@@ -5,7 +5,6 @@
 #include "helpers/ImageView.h"
 #include "helpers/NumberConversions.h"
 #include "image/TileGrid.h"
-#include "module/LXModule.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {
@@ -26,14 +25,12 @@ void cChromaDelayRender::onRender(int frame, int, int)
     const long long shift = -static_cast<long long>(truncToInt(m_Parameters->getFloat(chromadelay::kDelay, 0.0f)));
     ChromaShiftEffect chromaShift(shift, lumaOnly);
     // Every row moves on its own: bands of rows on the host's workers.
-    cPtr<tplugin::iTplugin> service = hostPluginService();
-    runTiled(makeBandGrid(&chromaShift, service ? service->getWorkerCount() : 1, output.height),
-             TiledFrame{.source = output.pixels,
-                        .destination = output.pixels,
-                        .width = output.width,
-                        .height = output.height,
-                        .pitch = output.pitch,
-                        .format = tplugin::kBufferYCbCr8});
+    runInBands(chromaShift, TiledFrame{.source = output.pixels,
+                                       .destination = output.pixels,
+                                       .width = output.width,
+                                       .height = output.height,
+                                       .pitch = output.pitch,
+                                       .format = tplugin::kBufferYCbCr8});
 }
 
 } // namespace allplugins

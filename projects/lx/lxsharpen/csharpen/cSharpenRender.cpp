@@ -1,15 +1,14 @@
 #include "cSharpenRender.h"
 
-#include <cstring>
-#include <memory>
+#include <utility>
 
 #include "SharpenKernels.h"
 #include "SharpenKeys.h"
 #include "image/ConvEffect.h"
+#include "image/CopyRowsEffect.h"
 #include "image/TileGrid.h"
 #include "helpers/ImageView.h"
 #include "helpers/NumberConversions.h"
-#include "module/LXModule.h"
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {
@@ -32,10 +31,23 @@ void cSharpenRender::onRender(int frame, int, int)
     // at its end (every pixel black or white, as a large trim gives).
     const int trim = truncToInt(m_Parameters->getFloat(sharpen::kTrimBrightness, 0.0f));
 
-    // The convolution reads this copy of the input frame and writes the output.
+    // The convolution reads this copy of the input frame and writes the output. Copying a
+    // 1080p frame on the render thread alone took a third of that thread's time with 8
+    // workers (perf): the copy is shared among the workers like the convolution.
     const size_t frameBytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
-    std::unique_ptr<unsigned char[]> copy = std::make_unique_for_overwrite<unsigned char[]>(frameBytes);
-    std::memcpy(copy.get(), pixels, frameBytes);
+    if (m_SourceBytes != frameBytes) {
+        m_Source.reset(); // the old frame's memory goes before the new is asked for
+        m_SourceBytes = 0;
+        m_Source = std::make_unique_for_overwrite<unsigned char[]>(frameBytes);
+        m_SourceBytes = frameBytes;
+    }
+    const TiledFrame frameOfCopy{.source = pixels,
+                                 .destination = m_Source.get(),
+                                 .width = width,
+                                 .height = height,
+                                 .pitch = pitch,
+                                 .format = tplugin::kBufferRGBA8};
+    copyInBands(frameOfCopy);
 
     // The last strength radio that is on wins; none on gives the mildest.
     int strength = 0;
@@ -50,19 +62,12 @@ void cSharpenRender::onRender(int frame, int, int)
 
     // Every pixel is computed from the copy alone, so the frame can be cut into bands for
     // the host's workers in any way and still give the same picture.
-    cPtr<tplugin::iTplugin> service = hostPluginService();
-    const int workers = service ? service->getWorkerCount() : 1;
     // Interlaced material is sharpened field by field, so that the kernel never mixes the
     // two fields: first the odd rows, then, once every band of that pass is done, the even.
     const auto runPass = [&](int fieldMode) {
-        TileGrid grid = makeBandGrid(&effect, workers, height);
-        grid.fieldMode = fieldMode;
-        runTiled(grid, TiledFrame{.source = copy.get(),
-                                  .destination = pixels,
-                                  .width = width,
-                                  .height = height,
-                                  .pitch = pitch,
-                                  .format = tplugin::kBufferRGBA8});
+        TiledFrame fromCopy = frameOfCopy;
+        std::swap(fromCopy.source, fromCopy.destination);
+        runInBands(effect, fromCopy, fieldMode);
     };
     if (progressive) {
         runPass(kFieldWhole);
