@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "helpers/ImageView.h"
+#include "image/CopyRowsEffect.h"
 #include "image/ImageEffect.h"
 #include "image/TileGrid.h"
 #include "lx2d/Bitmap.h"
@@ -13,6 +14,16 @@
 #include "tplugin/BufferFormat.h"
 
 namespace allplugins {
+
+namespace {
+// The buffer format of a held picture. A host that hands out four-sample pixels for the
+// three-sample format still gets whole pixels processed.
+int heldFormat(bool hasAlpha, bool sixteenBit)
+{
+    return sixteenBit ? (hasAlpha ? tplugin::kBufferRGBA16 : tplugin::kBufferRGB16)
+                      : (hasAlpha ? tplugin::kBufferRGBA8 : tplugin::kBufferRGB8);
+}
+} // namespace
 
 bool FrameImage::loadFrame(const cPtr<tplugin::iSource>& input, const cPtr<tplugin::iResult>& result, int frame,
                            bool skipCopy, bool force, bool sixteenBit)
@@ -35,10 +46,21 @@ bool FrameImage::loadFrame(const cPtr<tplugin::iSource>& input, const cPtr<tplug
 
     if (force || width != m_Width || height != m_Height || pitch != m_Pitch || sixteenBit != m_Is16Bit ||
         frame != m_FrameNumber) {
+        // A picture of the bytes already held is copied over the old one: fresh memory for
+        // every frame cost a page fault every 4 KB, and a 1080p copy on the render thread
+        // alone was a tenth of a face-blur frame (perf). The rows are copied in bands on
+        // the host's workers.
         const size_t bytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
-        std::unique_ptr<unsigned char[]> pixels(new unsigned char[bytes]);
-        std::memcpy(pixels.get(), picture.pixels, bytes);
-        m_Pixels = std::move(pixels);
+        if (!m_Pixels || bytes != heldBytes()) {
+            m_Pixels.reset(); // the old picture goes before the new one is asked for
+            m_Pixels.reset(new unsigned char[bytes]);
+        }
+        copyInBands(TiledFrame{.source = picture.pixels,
+                               .destination = m_Pixels.get(),
+                               .width = width,
+                               .height = height,
+                               .pitch = pitch,
+                               .format = heldFormat(m_HasAlpha, sixteenBit)});
         m_Width = width;
         m_Height = height;
         m_Pitch = pitch;
@@ -64,16 +86,12 @@ void FrameImage::applyTiled(ImageEffect& effect, int workerCount, bool newBuffer
         std::memcpy(fresh.get(), m_Pixels.get(), bytes);
     }
     unsigned char* destination = newBuffer ? fresh.get() : m_Pixels.get();
-    // A host that hands out four-sample pixels for the three-sample format still gets
-    // whole pixels processed.
-    const int format = m_Is16Bit ? (m_HasAlpha ? tplugin::kBufferRGBA16 : tplugin::kBufferRGB16)
-                                 : (m_HasAlpha ? tplugin::kBufferRGBA8 : tplugin::kBufferRGB8);
     runTiled(grid, TiledFrame{.source = m_Pixels.get(),
                               .destination = destination,
                               .width = m_Width,
                               .height = m_Height,
                               .pitch = m_Pitch,
-                              .format = format});
+                              .format = heldFormat(m_HasAlpha, m_Is16Bit)});
     if (newBuffer)
         m_Pixels = std::move(fresh);
     m_Dirty = false;

@@ -2,6 +2,7 @@
 // A CPU copy of a frame that a render object keeps between render calls (a held frame,
 // a frame of another time), so an effect can process it once and draw it, possibly
 // faded, into later outputs.
+#include <cstddef>
 #include <memory>
 
 #include "torvane/cPtr.h"
@@ -65,6 +66,8 @@ public:
     int bytesPerPixel() const { return (m_HasAlpha ? 4 : 3) * (m_Is16Bit ? 2 : 1); }
 
 private:
+    size_t heldBytes() const { return static_cast<size_t>(m_Pitch) * static_cast<size_t>(m_Height); }
+
     bool m_Is16Bit = false;
     bool m_HasAlpha = false;
     int m_Width = 0;
