@@ -402,3 +402,49 @@ TEST(ImageConvEffect, MatchesTheFormulaForRandomKernels)
                 }
     }
 }
+
+// In place, random kernels light enough for 16-bit lanes against the formula evaluated
+// pixel after pixel in the order the operation walks (rows down, columns across), each
+// sum reading the frame as it stands: the new values above and to the left. Rows longer
+// than the runs the operation works in, and some channels switched off.
+TEST(ImageConvEffect, InPlaceMatchesThePixelByPixelFormula)
+{
+    std::mt19937 random(77);
+    for (int trial = 0; trial < 40; ++trial) {
+        const int size = trial % 2 ? 3 : 5;
+        const int h = size / 2;
+        std::vector<int> k(size * size);
+        for (int& c : k)
+            c = static_cast<int>(random() % 7) - 3;
+        const int divisors[] = {1, 3, 7, 20, -5};
+        const int divisor = divisors[random() % std::size(divisors)];
+        const int bias = static_cast<int>(random() % 101) - 50;
+        bool enabled[4];
+        for (bool& e : enabled)
+            e = random() % 4 != 0;
+
+        const int width = 300 + trial, height = 7;
+        Frame frame(width, height);
+        frame.randomise(100 + trial);
+        Frame expected = frame;
+        for (int y = h; y < height - h; ++y)
+            for (int x = h; x < width - h; ++x)
+                for (int b = 0; b < 4; ++b) {
+                    if (!enabled[b])
+                        continue;
+                    long long sum = 0;
+                    for (int r = 0; r < size; ++r)
+                        for (int c = 0; c < size; ++c)
+                            sum += static_cast<long long>(k[r * size + c]) * expected.at(x + c - h, y + r - h, b);
+                    const long long value = sum / divisor + bias;
+                    expected.at(x, y, b) = static_cast<unsigned char>(value < 0 ? 0 : value > 255 ? 255 : value);
+                }
+
+        ConvEffect effect;
+        effect.setKernel(ConvKernel(k.data(), size, divisor, bias));
+        effect.setChannels(enabled[0], enabled[1], enabled[2], enabled[3]);
+        EffectRegion region = wholeFrame(frame, frame);
+        effect.apply(region);
+        ASSERT_EQ(frame.bytes, expected.bytes) << "trial " << trial;
+    }
+}

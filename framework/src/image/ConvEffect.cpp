@@ -109,9 +109,10 @@ inline Byte exactSample(const Byte* p, ptrdiff_t stride, const Arithmetic& a)
     return clampToByte(sum / a.divisor + a.bias); // C++ division truncates toward zero
 }
 
-template <int N, bool Divide>
-[[gnu::always_inline]] inline Byte narrowSample(const Byte* const* rows, int i, const int16_t* k, uint16_t m,
-                                                int shift, int16_t bias)
+// The weighted sum of one sample in 16-bit lanes. Sums wrap modulo 2^16 alike in any
+// order, so a sum may also be made in parts.
+template <int N>
+[[gnu::always_inline]] inline int16_t narrowSum(const Byte* const* rows, int i, const int16_t* k)
 {
     constexpr int h = N / 2;
     int16_t sum = 0;
@@ -120,6 +121,13 @@ template <int N, bool Divide>
 #pragma GCC unroll 5
         for (int c = 0; c < N; ++c)
             sum = static_cast<int16_t>(sum + k[r * N + c] * static_cast<int16_t>(rows[r][i + (c - h) * 4]));
+    return sum;
+}
+
+// A sum's sample: divided (truncated toward zero), biased and clamped.
+template <bool Divide>
+[[gnu::always_inline]] inline Byte narrowFinish(int16_t sum, uint16_t m, int shift, int16_t bias)
+{
     int16_t quotient = sum;
     if constexpr (Divide) {
         const uint16_t magnitude = static_cast<uint16_t>(sum < 0 ? -sum : sum);
@@ -129,6 +137,13 @@ template <int N, bool Divide>
     }
     const int16_t value = static_cast<int16_t>(quotient + bias);
     return static_cast<Byte>(value < 0 ? 0 : value > 255 ? 255 : value);
+}
+
+template <int N, bool Divide>
+[[gnu::always_inline]] inline Byte narrowSample(const Byte* const* rows, int i, const int16_t* k, uint16_t m,
+                                                int shift, int16_t bias)
+{
+    return narrowFinish<Divide>(narrowSum<N>(rows, i, k), m, shift, bias);
 }
 
 // count bytes of one row, out of place, in 16-bit lanes. Blocks of a fixed length let the
@@ -222,6 +237,36 @@ LX_VECTOR_CLONES void narrowSpan5(const Byte* c, ptrdiff_t s, Byte* out, int n, 
 LX_VECTOR_CLONES void narrowSpan5Divide(const Byte* c, ptrdiff_t s, Byte* out, int n, const Arithmetic& a)
 {
     narrowSpan<5, true>(c, s, out, n, a);
+}
+
+// The partial sums of count bytes of one row in 16-bit lanes, with the kernel given (the
+// in-place path's, whose left-hand weights on the pixel's own row are 0).
+template <int N>
+[[gnu::always_inline]] inline void narrowPartialSpan(const Byte* centre, ptrdiff_t stride, int16_t* __restrict out,
+                                                     int count, const int16_t* kernel)
+{
+    constexpr int h = N / 2;
+    int16_t k[N * N];
+    for (int i = 0; i < N * N; ++i)
+        k[i] = kernel[i];
+    const Byte* rows[N];
+    for (int r = 0; r < N; ++r)
+        rows[r] = centre + (r - h) * stride;
+    constexpr int kBlock = 32;
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock)
+        for (int t = 0; t < kBlock; ++t)
+            out[i + t] = narrowSum<N>(rows, i + t, k);
+    for (; i < count; ++i)
+        out[i] = narrowSum<N>(rows, i, k);
+}
+LX_VECTOR_CLONES void narrowPartialSpan3(const Byte* c, ptrdiff_t s, int16_t* out, int n, const int16_t* k)
+{
+    narrowPartialSpan<3>(c, s, out, n, k);
+}
+LX_VECTOR_CLONES void narrowPartialSpan5(const Byte* c, ptrdiff_t s, int16_t* out, int n, const int16_t* k)
+{
+    narrowPartialSpan<5>(c, s, out, n, k);
 }
 
 LX_VECTOR_CLONES void wideSpan3(const Byte* c, ptrdiff_t s, Byte* out, int n, const Arithmetic& a)
@@ -325,19 +370,46 @@ private:
         }
     }
 
+    // In place, a pixel's new value waits on its left-hand neighbours' new values, so the
+    // row cannot be computed as a whole. All of each sum but those neighbours' terms reads
+    // values this row does not change (the rows above, already replaced; the pixel itself
+    // and those to its right, and the rows below, not yet replaced): that part is made for
+    // a run of pixels at once in vector lanes, then each pixel adds its left-hand terms and
+    // is finished in turn. Pixel by pixel whole, a face blur's passes took a tenth of its
+    // frame (perf, 1080p); this way the chain from pixel to pixel is a multiply-add or two.
     template <int N, bool Divide>
     void inPlaceNarrow(Byte* centre, ptrdiff_t stride, int pixels) const
     {
         constexpr int h = N / 2;
         const Arithmetic& a = m_Arithmetic;
-        const Byte* rows[N];
-        for (int r = 0; r < N; ++r)
-            rows[r] = centre + (r - h) * stride;
-        for (int p = 0; p < pixels; ++p)
-            for (int b = 0; b < 4; ++b)
-                if (m_Enabled[b])
-                    centre[p * 4 + b] = narrowSample<N, Divide>(rows, p * 4 + b, a.narrowCoefficients, a.multiplier,
-                                                                a.shift, a.narrowBias);
+        int16_t rest[N * N];
+        for (int i = 0; i < N * N; ++i)
+            rest[i] = a.narrowCoefficients[i];
+        int16_t left[h];
+        for (int c = 0; c < h; ++c) {
+            left[c] = rest[h * N + c];
+            rest[h * N + c] = 0;
+        }
+        constexpr int kChunk = 256;
+        int16_t partial[kChunk * 4];
+        for (int first = 0; first < pixels; first += kChunk) {
+            const int n = std::min(kChunk, pixels - first);
+            Byte* run = centre + first * 4;
+            if constexpr (N == 3)
+                narrowPartialSpan3(run, stride, partial, n * 4, rest);
+            else
+                narrowPartialSpan5(run, stride, partial, n * 4, rest);
+            for (int p = 0; p < n; ++p)
+                for (int b = 0; b < 4; ++b) {
+                    if (!m_Enabled[b])
+                        continue;
+                    const int i = p * 4 + b;
+                    int16_t sum = partial[i];
+                    for (int c = 0; c < h; ++c)
+                        sum = static_cast<int16_t>(sum + left[c] * static_cast<int16_t>(run[i + (c - h) * 4]));
+                    run[i] = narrowFinish<Divide>(sum, a.multiplier, a.shift, a.narrowBias);
+                }
+        }
     }
 
     // Only the enabled bytes of each pixel change.
