@@ -240,7 +240,10 @@ LX_VECTOR_CLONES void narrowSpan5Divide(const Byte* c, ptrdiff_t s, Byte* out, i
 }
 
 // The partial sums of count bytes of one row in 16-bit lanes, with the kernel given (the
-// in-place path's, whose left-hand weights on the pixel's own row are 0).
+// in-place path's, whose left-hand weights on the pixel's own row are 0). The block loop is
+// written out as in narrowSpan: handed to a shared loop as a lambda, the sample was no
+// longer inlined into the AVX2 clones (a lambda does not take the clone's target) and the
+// sharpen ran ten times slower.
 template <int N>
 [[gnu::always_inline]] inline void narrowPartialSpan(const Byte* centre, ptrdiff_t stride, int16_t* __restrict out,
                                                      int count, const int16_t* kernel)

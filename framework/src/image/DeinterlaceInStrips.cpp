@@ -13,12 +13,7 @@ void deinterlaceInStrips(DeinterlaceEffect& effect, const ImageView& picture, in
         return;
     cPtr<tplugin::iTplugin> service = hostPluginService();
     const int strips = deinterlaceStripCount(service ? service->getWorkerCount() : 0);
-    runTiled(makeTileGrid(&effect, strips, true), {.source = picture.pixels,
-                                                   .destination = picture.pixels,
-                                                   .width = picture.width,
-                                                   .height = picture.height,
-                                                   .pitch = picture.pitch,
-                                                   .format = format});
+    runTiled(makeTileGrid(&effect, strips, true), inPlaceFrame(picture, format));
 }
 
 } // namespace allplugins

@@ -1,6 +1,7 @@
 #pragma once
 // Splits a frame into a grid of regions and runs one ImageEffect over each region as a
 // job on the host's worker service, waiting until every job has finished.
+#include "helpers/ImageView.h"
 #include "image/EffectRegion.h"
 #include "image/ImageEffect.h"
 
@@ -22,6 +23,18 @@ TileGrid makeTileGrid(ImageEffect* effect, int workerCount, bool oneRow);
 // so a band shares no cache line with another but at its two edges; a few bands a worker
 // keep the workers busy to the end when one of them is held up by the rest of the machine.
 TileGrid makeBandGrid(ImageEffect* effect, int workerCount, int height);
+
+// A host picture as tiled work sees it when the work rewrites the pixels in place; the
+// format code says how its pixels are laid out.
+inline TiledFrame inPlaceFrame(const ImageView& picture, int format)
+{
+    return TiledFrame{.source = picture.pixels,
+                      .destination = picture.pixels,
+                      .width = picture.width,
+                      .height = picture.height,
+                      .pitch = picture.pitch,
+                      .format = format};
+}
 
 // Runs the effect over the frame in the bands of makeBandGrid for the host's worker count,
 // with the field mode given: the calling thread takes bands itself, beside as many of the

@@ -23,12 +23,7 @@ void cChecker4kRender::onRender(int frame, int, int)
     CheckerAlphaEffect checker(output.width, output.height, tiles);
     if (!checker.paints())
         return;
-    runInBands(checker, TiledFrame{.source = output.pixels,
-                                   .destination = output.pixels,
-                                   .width = output.width,
-                                   .height = output.height,
-                                   .pitch = output.pitch,
-                                   .format = tplugin::kBufferRGBA8});
+    runInBands(checker, inPlaceFrame(output, tplugin::kBufferRGBA8));
 }
 
 } // namespace allplugins

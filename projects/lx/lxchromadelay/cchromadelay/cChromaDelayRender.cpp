@@ -25,12 +25,7 @@ void cChromaDelayRender::onRender(int frame, int, int)
     const long long shift = -static_cast<long long>(truncToInt(m_Parameters->getFloat(chromadelay::kDelay, 0.0f)));
     ChromaShiftEffect chromaShift(shift, lumaOnly);
     // Every row moves on its own: bands of rows on the host's workers.
-    runInBands(chromaShift, TiledFrame{.source = output.pixels,
-                                       .destination = output.pixels,
-                                       .width = output.width,
-                                       .height = output.height,
-                                       .pitch = output.pitch,
-                                       .format = tplugin::kBufferYCbCr8});
+    runInBands(chromaShift, inPlaceFrame(output, tplugin::kBufferYCbCr8));
 }
 
 } // namespace allplugins
