@@ -50,9 +50,9 @@ void OutputCanvas::forRowBands(const std::function<void(int, int)>& work)
     });
 }
 
-std::vector<uint8_t> OutputCanvas::takeBufferLocked(size_t size)
+lxos::FrameBytes OutputCanvas::takeBufferLocked(size_t size)
 {
-    std::vector<uint8_t> buffer;
+    lxos::FrameBytes buffer;
     for (auto it = m_SpareBuffers.begin(); it != m_SpareBuffers.end(); ++it) {
         if (it->capacity() >= size) {
             buffer = std::move(*it);
@@ -64,7 +64,7 @@ std::vector<uint8_t> OutputCanvas::takeBufferLocked(size_t size)
     return buffer;
 }
 
-void OutputCanvas::recycleLocked(std::vector<uint8_t>&& buffer)
+void OutputCanvas::recycleLocked(lxos::FrameBytes&& buffer)
 {
     if (buffer.capacity() == 0)
         return;

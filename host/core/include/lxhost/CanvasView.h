@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lxhost/Picture.h"
+#include "lxos/FrameMemory.h"
 #include "torvane/cRefCount.h"
 #include "tplugin/iImage.h"
 
@@ -39,8 +40,8 @@ private:
     // view whose picture was replaced keeps the old one and a snapshot of it, and is then
     // folded back like a copy.
     std::shared_ptr<Picture> m_Direct;
-    std::vector<uint8_t> m_Buffer;
-    std::vector<uint8_t> m_Snapshot;
+    lxos::FrameBytes m_Buffer;
+    lxos::FrameBytes m_Snapshot;
 };
 
 } // namespace lxhost

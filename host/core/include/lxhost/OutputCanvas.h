@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "lxhost/Picture.h"
+#include "lxos/FrameMemory.h"
 #include "torvane/cPtr.h"
 #include "tplugin/iImage.h"
 
@@ -74,8 +75,8 @@ private:
     void detachDirectViewsLocked();
     // View buffers are recycled: at 1920x1080 fresh memory for every view costs more
     // than the conversions themselves.
-    std::vector<uint8_t> takeBufferLocked(size_t size);
-    void recycleLocked(std::vector<uint8_t>&& buffer);
+    lxos::FrameBytes takeBufferLocked(size_t size);
+    void recycleLocked(lxos::FrameBytes&& buffer);
 
     int m_Width;
     int m_Height;
@@ -83,7 +84,7 @@ private:
     std::shared_ptr<const Picture> m_Source; // the output while it is an input picture unchanged
     std::shared_ptr<Picture> m_Picture;
     std::shared_ptr<Picture> m_Spare; // the other picture, for widening into
-    std::vector<std::vector<uint8_t>> m_SpareBuffers;
+    std::vector<lxos::FrameBytes> m_SpareBuffers;
     std::vector<CanvasView*> m_Live;
     uint64_t m_Generation = 0;
     bool m_SixteenBit = false;

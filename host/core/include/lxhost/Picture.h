@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "lxos/FrameMemory.h"
+
 namespace lxhost {
 
 class Picture {
@@ -52,7 +54,7 @@ private:
     int m_Width = 0;
     int m_Height = 0;
     bool m_SixteenBit = false;
-    std::vector<uint8_t> m_Bytes;
+    lxos::FrameBytes m_Bytes;
 };
 
 } // namespace lxhost
