@@ -11,6 +11,7 @@
 
 #include "ContextHandover.h"
 #include "lxgl/EglDisplay.h"
+#include "lxos/FrameMemory.h"
 
 namespace lxgl {
 
@@ -20,9 +21,9 @@ struct ContextLease::Slot {
     TextureStore textures;
     ContextHandover handover;
     // A frame's worth of memory touched once: new memory of a frame's size costs a page
-    // fault for every 4 KB the first read-back writes (about 2000 for a 1080p frame).
-    std::unique_ptr<unsigned char[]> readBack;
-    size_t readBackBytes = 0;
+    // fault for every 4 KB the first read-back writes (about 2000 for a 1080p frame), fewer
+    // in frame memory, which is offered huge pages.
+    lxos::FrameBytes readBack;
     bool kept = false;     // the kept context of a thread (else one lease's own)
     bool leased = false;   // a render call holds it
     bool replace = false;  // could not be brought back: the next acquire makes it anew
@@ -211,12 +212,11 @@ unsigned char* ContextLease::readBackBuffer(size_t bytes)
 {
     if (!m_Slot)
         return nullptr;
-    if (m_Slot->readBackBytes != bytes) {
-        m_Slot->readBack.reset();
-        m_Slot->readBack.reset(new unsigned char[bytes]);
-        m_Slot->readBackBytes = bytes;
+    if (m_Slot->readBack.size() != bytes) {
+        lxos::FrameBytes().swap(m_Slot->readBack); // the old size's block goes first
+        m_Slot->readBack.resize(bytes);
     }
-    return m_Slot->readBack.get();
+    return m_Slot->readBack.data();
 }
 
 void ContextLease::release()
