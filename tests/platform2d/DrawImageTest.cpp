@@ -1,6 +1,7 @@
 // Drawing bitmaps: colour matrices, source rectangles off the edge, scaling filters and turned pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Canvas.h"
@@ -303,3 +304,109 @@ TEST(DrawImageTest, CubicOvershootAtAnAlphaEdgeKeepsTheColour)
         }
     }
 }
+
+// A scaled layer that is mostly transparent, as text layers are: an opaque block and a half-transparent strip on
+// other rows, drawn larger and smaller onto a flat target of every format. Far from any ink, blending over leaves
+// the target as it was, but a colour matrix that lifts alpha, or copying, reaches every pixel; inside the opaque
+// block the block's colour lands exactly.
+class ScaledLayerTest : public ::testing::TestWithParam<PixelFormat> {};
+
+TEST_P(ScaledLayerTest, TransparentPartsTouchTheTargetOnlyWhenTheyMust)
+{
+    const PixelFormat format = GetParam();
+    const unsigned full = lx2dtest::isDeep(format) ? 65535u : 255u;
+    const unsigned unit = full / 255u; // 257 for 16-bit samples
+    const Sample ink{30, 140, 220, 255}, target{200u * unit, 60u * unit, 20u * unit, full};
+
+    struct Block {
+        int x0, y0, x1, y1;
+    };
+    const Block solid{16, 6, 44, 22}, strip{2, 24, 10, 28};
+    for (PixelFormat sourceFormat : {PixelFormat32bppARGB, PixelFormat64bppARGB}) {
+        Canvas src(60, 30, sourceFormat);
+        const unsigned su = lx2dtest::isDeep(sourceFormat) ? 257u : 1u;
+        for (int y = solid.y0; y < solid.y1; ++y)
+            for (int x = solid.x0; x < solid.x1; ++x)
+                src.set(x, y, Sample{ink.b * su, ink.g * su, ink.r * su, 255u * su});
+        for (int y = strip.y0; y < strip.y1; ++y)
+            for (int x = strip.x0; x < strip.x1; ++x)
+                src.set(x, y, Sample{90u * su, 90u * su, 90u * su, 128u * su});
+
+        struct Case {
+            int width, height;
+            InterpolationMode mode;
+            bool liftAlpha, copy;
+        };
+        const Case cases[] = {
+            {120, 60, InterpolationModeBilinear, false, false},
+            {33, 16, InterpolationModeHighQualityBicubic, false, false},
+            {120, 60, InterpolationModeHighQualityBilinear, true, false},
+            {33, 16, InterpolationModeBicubic, false, true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "source " << sourceFormat << ", " << c.width << " x " << c.height
+                                              << ", mode " << c.mode << (c.liftAlpha ? ", alpha lifted" : "")
+                                              << (c.copy ? ", copied" : ""));
+            Canvas dst(130, 65, format);
+            dst.fill(target);
+            Graphics g(&dst.bitmap());
+            g.SetInterpolationMode(c.mode);
+            g.SetCompositingMode(c.copy ? CompositingModeSourceCopy : CompositingModeSourceOver);
+            ColorMatrix lift = identityMatrix();
+            lift.m[4][3] = 0.5f;
+            ImageAttributes attributes;
+            attributes.SetColorMatrix(&lift, ColorMatrixFlagsDefault, ColorAdjustTypeBitmap);
+            ASSERT_EQ(g.DrawImage(&src.bitmap(), Rect(0, 0, c.width, c.height), 0, 0, 60, 30, UnitPixel,
+                                  c.liftAlpha ? &attributes : nullptr),
+                      Ok);
+
+            // How far, in source pixels, a destination pixel's filter reaches.
+            const double sx = c.width / 60.0, sy = c.height / 30.0;
+            const double reach = (c.mode == InterpolationModeBilinear || c.mode == InterpolationModeHighQualityBilinear
+                                      ? 1.0
+                                      : 2.0) *
+                                     std::max(1.0, 1.0 / std::min(sx, sy)) +
+                                 1.0;
+            auto distance = [](double u, double v, const Block& b) {
+                const double du = std::max({b.x0 - u, 0.0, u - b.x1}), dv = std::max({b.y0 - v, 0.0, v - b.y1});
+                return std::max(du, dv);
+            };
+            int far = 0, inside = 0;
+            for (int y = 0; y < 65; ++y)
+                for (int x = 0; x < 130; ++x) {
+                    const double u = (x + 0.5) / sx, v = (y + 0.5) / sy;
+                    const Sample got = dst.at(x, y);
+                    if (x >= c.width || y >= c.height) {
+                        EXPECT_EQ(got, target) << "beyond the picture at " << x << "," << y;
+                    } else if (distance(u, v, solid) > reach && distance(u, v, strip) > reach) {
+                        ++far;
+                        if (c.copy) {
+                            EXPECT_EQ(got, (Sample{0, 0, 0, lx2dtest::hasAlpha(format) ? 0u : full}))
+                                << x << "," << y;
+                        } else if (c.liftAlpha) {
+                            // Black at half opacity over the target.
+                            EXPECT_NEAR(double(got.r), 0.5 * target.r, 1.0 * unit) << x << "," << y;
+                            EXPECT_NEAR(double(got.b), 0.5 * target.b, 1.0 * unit) << x << "," << y;
+                            EXPECT_EQ(got.a, full);
+                        } else {
+                            EXPECT_EQ(got, target) << x << "," << y;
+                        }
+                    } else if (u > solid.x0 + reach && u < solid.x1 - reach && v > solid.y0 + reach &&
+                               v < solid.y1 - reach) {
+                        ++inside;
+                        EXPECT_EQ(got, (Sample{ink.b * unit, ink.g * unit, ink.r * unit, full})) << x << "," << y;
+                    } else if (distance(u, v, solid) == 0.0) {
+                        // At the block's edge some ink always lands.
+                        EXPECT_NE(got, target) << x << "," << y;
+                    }
+                }
+            EXPECT_GT(far, 100);
+            EXPECT_GT(inside, 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFormats, ScaledLayerTest,
+                         ::testing::Values(PixelFormat24bppRGB, PixelFormat32bppARGB, PixelFormat48bppRGB,
+                                           PixelFormat64bppARGB),
+                         lx2dtest::formatName);

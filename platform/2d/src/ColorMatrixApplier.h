@@ -16,6 +16,9 @@ public:
     explicit ColorMatrixApplier(const ColorMatrix* matrix);
 
     bool identity() const { return kind_ == Kind::Identity; }
+    // Whether a transparent pixel stays transparent (its alpha gains no offset), so that a transparent source
+    // pixel blended over a target changes nothing.
+    bool keepsTransparent() const { return kind_ != Kind::General || m_[4][3] <= 0.0f; }
     void apply8(std::uint32_t* row, int n) const;
     void apply16(Px16* row, int n) const;
     // rgba: straight red, green, blue, alpha 0..1 (in and out).

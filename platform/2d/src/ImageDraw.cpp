@@ -200,6 +200,27 @@ void coveredRange(double lo, double hi, int limit, int* first, int* last)
     *last = std::min(limit, int(std::ceil(hi - 0.5)));
 }
 
+// Columns [lo, hi) of source row k that hold a pixel with any alpha (the whole row for a format without alpha).
+void inkedSpan(const SourceView& src, int k, int* lo, int* hi)
+{
+    *lo = src.x0;
+    *hi = src.x0 + src.w;
+    const int bpp = GetPixelFormatSize(src.format);
+    const std::uint8_t* row = src.row(k);
+    auto transparent = [&](int x) {
+        const std::uint8_t* p = row + std::ptrdiff_t(x - src.x0) * bpp;
+        if (src.format == PixelFormat32bppARGB)
+            return p[3] == 0;
+        return p[6] == 0 && p[7] == 0; // 64bppARGB: the alpha sample, either byte order
+    };
+    if (src.format != PixelFormat32bppARGB && src.format != PixelFormat64bppARGB)
+        return;
+    while (*lo < *hi && transparent(*lo))
+        ++*lo;
+    while (*hi > *lo && transparent(*hi - 1))
+        --*hi;
+}
+
 void drawScaled(Bitmap& target, const ImageDrawRequest& rq)
 {
     const SourceView& src = rq.source;
@@ -215,24 +236,59 @@ void drawScaled(Bitmap& target, const ImageDrawRequest& rq)
     const Taps tx = buildTaps(x0, cols, m.m11, m.dx, src.x0, src.x0 + src.w, rq.filter, rq.prefilter);
     const Taps ty = buildTaps(y0, y1 - y0, m.m22, m.dy, src.y0, src.y0 + src.h, rq.filter, rq.prefilter);
 
-    // Source columns that any tap reads.
+    // Off-screen text and shadow layers are mostly transparent. Blended over the target, a transparent pixel
+    // changes nothing, so output pixels whose taps read only transparent source pixels are left alone: each
+    // source row is filtered only across the output columns that reach its inked span, and each output row only
+    // across the union of its source rows' columns. The pixels that are drawn take exactly the sums they took
+    // before (the terms left out are zeros). Copying, or a colour matrix that lifts alpha, draws every pixel.
+    // (A 1080p counter's face layer is about two-thirds transparent; the box shadow's surface more.)
+    const bool skipTransparent = rq.mode == CompositingModeSourceOver && (!rq.colours || rq.colours->keepsTransparent());
+
+    // Source columns that any tap reads, and the first and last that each output column reads.
     const int readFrom = *std::min_element(tx.index.begin(), tx.index.end());
     const int readTo = *std::max_element(tx.index.begin(), tx.index.end()) + 1;
+    std::vector<int> tapLo(static_cast<std::size_t>(cols)), tapHi(static_cast<std::size_t>(cols));
+    for (int i = 0; i < cols; ++i) {
+        const int f = tx.first[std::size_t(i)];
+        tapLo[std::size_t(i)] = tx.index[std::size_t(f)];
+        tapHi[std::size_t(i)] = tx.index[std::size_t(f + tx.count[std::size_t(i)] - 1)];
+    }
     std::vector<Premul> sourceRow(static_cast<std::size_t>(readTo - readFrom));
     std::vector<Px16> scratch;
 
     // Horizontally filtered source rows, kept in a ring: the rows one output row needs are consecutive and move
-    // one way as the output rows advance.
+    // one way as the output rows advance. Columns outside a slot's [lo, hi) are zero.
+    struct Filtered {
+        const Premul* row;
+        int lo, hi;
+    };
     const int slots = ty.maxCount + 1;
     std::vector<Premul> cache(static_cast<std::size_t>(slots) * std::size_t(cols));
     std::vector<int> cachedRow(static_cast<std::size_t>(slots), -1);
-    auto filteredRow = [&](int k) -> const Premul* {
-        const int slot = ((k % slots) + slots) % slots;
-        Premul* out = &cache[std::size_t(slot) * std::size_t(cols)];
-        if (cachedRow[std::size_t(slot)] == k)
-            return out;
-        loadPremul(src, k, readFrom, readTo - readFrom, scratch, sourceRow.data());
-        for (int i = 0; i < cols; ++i) {
+    std::vector<int> cachedLo(static_cast<std::size_t>(slots), 0), cachedHi(static_cast<std::size_t>(slots), 0);
+    auto filteredRow = [&](int k) -> Filtered {
+        const std::size_t slot = std::size_t(((k % slots) + slots) % slots);
+        Premul* out = &cache[slot * std::size_t(cols)];
+        if (cachedRow[slot] == k)
+            return Filtered{out, cachedLo[slot], cachedHi[slot]};
+        int lo = 0, hi = cols;
+        if (skipTransparent) {
+            int inkLo, inkHi;
+            inkedSpan(src, k, &inkLo, &inkHi);
+            while (lo < hi && (inkLo >= inkHi || tapHi[std::size_t(lo)] < inkLo || tapLo[std::size_t(lo)] >= inkHi))
+                ++lo;
+            while (hi > lo && (tapHi[std::size_t(hi - 1)] < inkLo || tapLo[std::size_t(hi - 1)] >= inkHi))
+                --hi;
+        }
+        if (lo < hi) {
+            int loadFrom = readTo, loadTo = readFrom;
+            for (int i = lo; i < hi; ++i) {
+                loadFrom = std::min(loadFrom, tapLo[std::size_t(i)]);
+                loadTo = std::max(loadTo, tapHi[std::size_t(i)] + 1);
+            }
+            loadPremul(src, k, loadFrom, loadTo - loadFrom, scratch, sourceRow.data() + (loadFrom - readFrom));
+        }
+        for (int i = lo; i < hi; ++i) {
             Premul acc;
             const int f = tx.first[std::size_t(i)];
             for (int t = 0; t < tx.count[std::size_t(i)]; ++t) {
@@ -245,26 +301,41 @@ void drawScaled(Bitmap& target, const ImageDrawRequest& rq)
             }
             out[i] = acc;
         }
-        cachedRow[std::size_t(slot)] = k;
-        return out;
+        cachedRow[slot] = k;
+        cachedLo[slot] = lo;
+        cachedHi[slot] = hi;
+        return Filtered{out, lo, hi};
     };
 
     RowFinisher finisher(target, rq);
     std::vector<Premul> outRow(static_cast<std::size_t>(cols));
+    std::vector<Filtered> taps(static_cast<std::size_t>(ty.maxCount));
     for (int j = 0; j < y1 - y0; ++j) {
-        std::fill(outRow.begin(), outRow.end(), Premul{});
         const int f = ty.first[std::size_t(j)];
-        for (int t = 0; t < ty.count[std::size_t(j)]; ++t) {
-            const Premul* row = filteredRow(ty.index[std::size_t(f + t)]);
-            const float w = ty.weight[std::size_t(f + t)];
-            for (int i = 0; i < cols; ++i) {
-                outRow[std::size_t(i)].r += row[i].r * w;
-                outRow[std::size_t(i)].g += row[i].g * w;
-                outRow[std::size_t(i)].b += row[i].b * w;
-                outRow[std::size_t(i)].a += row[i].a * w;
+        const int n = ty.count[std::size_t(j)];
+        int lo = cols, hi = 0;
+        for (int t = 0; t < n; ++t) {
+            taps[std::size_t(t)] = filteredRow(ty.index[std::size_t(f + t)]);
+            if (taps[std::size_t(t)].lo < taps[std::size_t(t)].hi) {
+                lo = std::min(lo, taps[std::size_t(t)].lo);
+                hi = std::max(hi, taps[std::size_t(t)].hi);
             }
         }
-        for (Premul& p : outRow) {
+        if (lo >= hi)
+            continue;
+        std::fill(outRow.begin() + lo, outRow.begin() + hi, Premul{});
+        for (int t = 0; t < n; ++t) {
+            const Filtered& row = taps[std::size_t(t)];
+            const float w = ty.weight[std::size_t(f + t)];
+            for (int i = row.lo; i < row.hi; ++i) {
+                outRow[std::size_t(i)].r += row.row[i].r * w;
+                outRow[std::size_t(i)].g += row.row[i].g * w;
+                outRow[std::size_t(i)].b += row.row[i].b * w;
+                outRow[std::size_t(i)].a += row.row[i].a * w;
+            }
+        }
+        for (int i = lo; i < hi; ++i) {
+            Premul& p = outRow[std::size_t(i)];
             if (p.a > 1.0f) { // overshoot: scale the colour with the alpha it is clamped to
                 const float s = 1.0f / p.a;
                 p.r *= s;
@@ -276,7 +347,7 @@ void drawScaled(Bitmap& target, const ImageDrawRequest& rq)
             p.g = std::clamp(p.g, 0.0f, p.a);
             p.b = std::clamp(p.b, 0.0f, p.a);
         }
-        finisher.finish(x0, y0 + j, outRow.data(), nullptr, cols);
+        finisher.finish(x0 + lo, y0 + j, outRow.data() + lo, nullptr, hi - lo);
     }
 }
 
