@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "DrawTarget.h"
@@ -191,4 +192,58 @@ TEST(ImageLXGraphics, LayerScaleWithinTheSizeLimit)
     }
     for (float bad : {0.0f, -1.0f, std::nanf(""), INFINITY})
         EXPECT_EQ(layerScaleWithinLimit(100, 100, bad), 0.0f) << bad;
+}
+
+// The box blur worked out about the ink gives what a 3 x 3 box blur in place over the whole surface gives,
+// written out here: rows top to bottom, pixels left to right, each reading the new values above and to its left,
+// the outermost rows and columns kept, the sum divided by 9 and truncated. Ink in the middle of wide margins, ink
+// against each edge, a single strong pixel (whose blur spreads furthest), and no ink at all.
+TEST(ImageLXGraphics, BoxBlurAboutTheInkMatchesTheWholeSurface)
+{
+    struct Ink {
+        const char* name;
+        int x, y, w, h;
+    };
+    const Ink cases[] = {{"middle", 30, 20, 12, 6}, {"top left", 0, 0, 9, 5},     {"bottom right", 60, 40, 20, 10},
+                         {"one pixel", 40, 25, 1, 1}, {"right edge", 70, 10, 10, 30}, {"none", 0, 0, 0, 0}};
+    for (const bool colours : {true, false})
+        for (const Ink& ink : cases) {
+            SCOPED_TRACE(std::string(ink.name) + (colours ? ", all channels" : ", alpha only"));
+            LXGraphics surface(80, 50, 1.0f, 1.0f);
+            lx2d::Bitmap& bitmap = *surface.getBitmap();
+            lx2d::BitmapData data;
+            const lx2d::Rect whole(0, 0, 80, 50);
+            ASSERT_EQ(bitmap.LockBits(&whole, lx2d::ImageLockModeRead | lx2d::ImageLockModeWrite,
+                                      lx2d::PixelFormat32bppARGB, &data),
+                      lx2d::Ok);
+            auto* px = static_cast<unsigned char*>(data.Scan0);
+            for (int y = ink.y; y < ink.y + ink.h; ++y)
+                for (int x = ink.x; x < ink.x + ink.w; ++x) {
+                    unsigned char* p = px + y * data.Stride + x * 4;
+                    p[0] = static_cast<unsigned char>(40 + 3 * x);
+                    p[1] = static_cast<unsigned char>(200 - y);
+                    p[2] = 255;
+                    p[3] = static_cast<unsigned char>(ink.w == 1 ? 255 : 128 + (x * 7 + y * 13) % 128);
+                }
+            std::vector<unsigned char> expected(px, px + 50 * data.Stride);
+            bitmap.UnlockBits(&data);
+            for (int y = 1; y < 49; ++y)
+                for (int x = 1; x < 79; ++x)
+                    for (int b = colours ? 0 : 3; b < 4; ++b) {
+                        int sum = 0;
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx)
+                                sum += expected[(y + dy) * data.Stride + (x + dx) * 4 + b];
+                        expected[y * data.Stride + x * 4 + b] = static_cast<unsigned char>(sum / 9);
+                    }
+
+            surface.boxBlur(colours);
+            ASSERT_EQ(bitmap.LockBits(&whole, lx2d::ImageLockModeRead, lx2d::PixelFormat32bppARGB, &data), lx2d::Ok);
+            px = static_cast<unsigned char*>(data.Scan0);
+            int differing = 0;
+            for (int i = 0; i < 50 * data.Stride; ++i)
+                differing += px[i] != expected[static_cast<std::size_t>(i)];
+            bitmap.UnlockBits(&data);
+            EXPECT_EQ(differing, 0);
+        }
 }

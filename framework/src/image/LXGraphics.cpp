@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "image/ConvEffect.h"
 #include "image/ImageEffect.h"
 #include "lx2d/Bitmap.h"
 #include "lx2d/Font.h"
@@ -78,6 +79,58 @@ void LXGraphics::applyEffect(ImageEffect& effect)
                                    .height = m_ScaledHeight,
                                    .pitch = locked.Stride});
     effect.apply(region);
+    m_Bitmap->UnlockBits(&locked);
+}
+
+void LXGraphics::boxBlur(bool colours)
+{
+    if (!usable())
+        return;
+    static const int kOnes[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    ConvEffect blur;
+    blur.setKernel(ConvKernel(kOnes, 3, 9, 0));
+    blur.setChannels(colours, colours, colours, true);
+
+    // Soft shadows are drawn on surfaces with wide transparent margins, which the blur would walk through for
+    // nothing. The blur runs in place, so a pixel reads the new values above and to its left; but a pixel two or
+    // more away from every inked pixel (colour is only ever written with alpha) sees no ink, only at most four
+    // new values, and keeps at most 4/9 of the largest of them, truncated: 255, 113, 50, 22, 9, 4, 1, 0. So
+    // eight pixels out everything stays 0, and the blur over the inked box grown by 8 gives every pixel the value
+    // the whole surface would. (The timer's box shadow is about a third ink.)
+    constexpr int kReach = 8;
+    lx2d::BitmapData locked;
+    const lx2d::Rect whole(0, 0, m_ScaledWidth, m_ScaledHeight);
+    if (m_Bitmap->LockBits(&whole, lx2d::ImageLockModeRead | lx2d::ImageLockModeWrite, lx2d::PixelFormat32bppARGB,
+                           &locked) != lx2d::Ok)
+        return;
+    auto* pixels = static_cast<unsigned char*>(locked.Scan0);
+    int left = m_ScaledWidth, right = -1, top = m_ScaledHeight, bottom = -1;
+    for (int y = 0; y < m_ScaledHeight; ++y) {
+        const unsigned char* row = pixels + static_cast<std::ptrdiff_t>(y) * locked.Stride;
+        int x0 = 0, x1 = m_ScaledWidth - 1;
+        while (x0 <= x1 && row[x0 * 4 + 3] == 0)
+            ++x0;
+        while (x1 >= x0 && row[x1 * 4 + 3] == 0)
+            --x1;
+        if (x0 > x1)
+            continue;
+        left = std::min(left, x0);
+        right = std::max(right, x1);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right >= 0) {
+        EffectRegion region(TiledFrame{.source = pixels,
+                                       .destination = pixels,
+                                       .width = m_ScaledWidth,
+                                       .height = m_ScaledHeight,
+                                       .pitch = locked.Stride});
+        region.x = std::max(0, left - kReach);
+        region.y = std::max(0, top - kReach);
+        region.regionWidth = std::min(m_ScaledWidth, right + 1 + kReach) - region.x;
+        region.regionHeight = std::min(m_ScaledHeight, bottom + 1 + kReach) - region.y;
+        blur.apply(region);
+    }
     m_Bitmap->UnlockBits(&locked);
 }
 

@@ -47,6 +47,11 @@ public:
     // Runs the effect once over the whole bitmap, in place, on the calling thread.
     void applyEffect(ImageEffect& effect);
 
+    // Softens the surface once with a 3 x 3 box blur (all ones, divisor 9), in place, on the colour channels
+    // when `colours` is set and always on alpha: the same pixels as applyEffect with that kernel, worked out only
+    // about the pixels that hold any alpha.
+    void boxBlur(bool colours);
+
     // Draws the whole bitmap with its top-left corner at (x, y): at the nominal size when
     // nominalSize is set, else at the bitmap's own size. Leaves the surface's
     // interpolation mode set on the target.

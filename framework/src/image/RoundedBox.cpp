@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "image/ConvEffect.h"
 #include "image/LXGraphics.h"
 #include "lx2d/Graphics.h"
 #include "lx2d/GraphicsPath.h"
@@ -28,11 +27,7 @@ bool drawShadow(lx2d::Graphics& graphics, const lx2d::GraphicsPath& box, int x, 
                           lx2d::MatrixOrderPrepend);
     g->FillPath(&brush, &box);
 
-    static const int kOnes[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-    ConvEffect blur;
-    blur.setKernel(ConvKernel(kOnes, 3, 9, 0));
-    blur.setChannels(false, false, false, true);
-    surface.applyEffect(blur);
+    surface.boxBlur(false);
     surface.drawTo(graphics, x + dx - kShadowMargin, y + dy - kShadowMargin, true);
     return fitted < scale;
 }

@@ -59,13 +59,7 @@ bool faceSmoothingFilter(int filterType, int& passes, int shadeBias, ConvEffect&
     }
 }
 
-void blurShadowLayer(LXGraphics& layer)
-{
-    static const int kOnes[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-    ConvEffect blur;
-    blur.setKernel(ConvKernel(kOnes, 3, 9, 0));
-    layer.applyEffect(blur);
-}
+void blurShadowLayer(LXGraphics& layer) { layer.boxBlur(true); }
 
 void warnLayersLowered(float fontHeight)
 {
