@@ -188,6 +188,58 @@ INSTANTIATE_TEST_SUITE_P(AllFormats, BlendTest,
                                            PixelFormat64bppARGB),
                          lx2dtest::formatName);
 
+// A shape filled through its anti-aliased mask: inside it (full coverage) every pixel blends exactly as a pixel
+// drawn without a mask would, over opaque targets and over targets that are not, and the edges lie between
+// the target and the fill. Wide enough that the inside runs go block-wise.
+TEST_P(BlendTest, FullyCoveredPixelsOfAShapeBlendExactlyLikeUnmaskedPixels)
+{
+    const PixelFormat format = GetParam();
+    const unsigned max = lx2dtest::isDeep(format) ? 65535u : 255u;
+    const unsigned unit = max / 255u;
+    const int width = 90, height = 8;
+    Canvas dst(width, height, format);
+    dst.randomise(31);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            Sample d = dst.at(x, y);
+            if (y != 4 || x % 7 == 0)
+                d.a = max; // row 4 has targets that are not opaque
+            dst.set(x, y, d);
+        }
+    Canvas before(width, height, format);
+    before.memory() = dst.memory();
+
+    const Sample fill{200u * unit, 30u * unit, 90u * unit, 160u * unit};
+    Graphics g(&dst.bitmap());
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    const SolidBrush brush(Color(160, 90, 30, 200));
+    // Pixel centres sit on whole world coordinates: edges at device 2.5 and 85.25 across, rows 1 to 6 whole.
+    ASSERT_EQ(g.FillRectangle(&brush, 2.0f, 0.5f, 82.75f, 6.0f), Ok);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Sample d = before.at(x, y), got = dst.at(x, y);
+            SCOPED_TRACE(::testing::Message() << x << "," << y);
+            if (y == 0 || y == 7 || x < 2 || x > 85) {
+                EXPECT_EQ(got, d);
+            } else if (x == 2 || x == 85) {
+                for (unsigned c : {0u, 1u, 2u}) {
+                    const unsigned gv[3] = {got.b, got.g, got.r}, dv[3] = {d.b, d.g, d.r},
+                                   fv[3] = {fill.b, fill.g, fill.r};
+                    EXPECT_GE(gv[c] + 1, std::min(dv[c], fv[c]));
+                    EXPECT_LE(gv[c], std::max(dv[c], fv[c]) + 1);
+                }
+            } else if (d.a == max) {
+                auto blend = [&](unsigned cs, unsigned cd) {
+                    const std::uint64_t v = std::uint64_t(cs) * fill.a + std::uint64_t(cd) * (max - fill.a);
+                    return unsigned((2 * v + max) / (2 * std::uint64_t(max))); // round(v / max)
+                };
+                EXPECT_EQ(got, (Sample{blend(fill.b, d.b), blend(fill.g, d.g), blend(fill.r, d.r), max}));
+            } else {
+                expectNear(got, over(fromSample(fill, max), fromSample(d, max)), max, true, "target not opaque");
+            }
+        }
+}
+
 // Wide rows go through the block-wise blending; every pixel must match the pixel-by-pixel arithmetic exactly:
 // over an opaque pixel, round((source * alpha + target * (max - alpha)) / max).
 TEST_P(BlendTest, WideRowsBlendExactlyLikeSinglePixels)

@@ -360,6 +360,36 @@ void overFull64(std::uint8_t* dst, const Px16* src, int n)
     over16<true, false>(dst + 8 * i, src + i, nullptr, n - i);
 }
 
+// 32bpp source-over through a coverage mask. Inside a filled shape or a glyph the coverage is 255 over long
+// runs, where a pixel blends exactly as at full coverage (alpha * 255 over the same sum), so those runs take the
+// block-wise blending; the anti-aliased edges go pixel by pixel. (The timer's box fill spent about an eighth of
+// its drawing here, pixel by pixel.)
+void overCovered32(std::uint8_t* dst, const std::uint32_t* src, const std::uint8_t* cov, int n)
+{
+    constexpr int kShortestRun = 16; // shorter runs of full coverage are not worth leaving the scalar loop
+    int i = 0;
+    while (i < n) {
+        int edgeEnd = i;
+        int runEnd = i;
+        // The next run of full coverage long enough to blend block-wise, and the edge pixels before it.
+        while (edgeEnd < n) {
+            while (edgeEnd < n && cov[edgeEnd] != 255)
+                ++edgeEnd;
+            runEnd = edgeEnd;
+            while (runEnd < n && cov[runEnd] == 255)
+                ++runEnd;
+            if (runEnd - edgeEnd >= kShortestRun || runEnd == n)
+                break;
+            edgeEnd = runEnd;
+        }
+        if (runEnd - edgeEnd < kShortestRun)
+            edgeEnd = runEnd = n;
+        over8<true, true>(dst + 4 * i, src + i, cov + i, edgeEnd - i);
+        overFull32(dst + 4 * edgeEnd, src + edgeEnd, runEnd - edgeEnd);
+        i = runEnd;
+    }
+}
+
 template <bool kAlphaDst>
 void dispatch8(std::uint8_t* dst, const std::uint32_t* src, const std::uint8_t* cov, int n, CompositingMode mode)
 {
@@ -401,6 +431,8 @@ void compositeRow8(PixelFormat dstFormat, std::uint8_t* dst, const std::uint32_t
         overFull32(dst, src, n);
     else if (dstFormat == PixelFormat32bppARGB && mode == CompositingModeSourceCopy && !coverage)
         std::memcpy(dst, src, std::size_t(n) * 4);
+    else if (dstFormat == PixelFormat32bppARGB && mode == CompositingModeSourceOver)
+        overCovered32(dst, src, coverage, n);
     else if (dstFormat == PixelFormat32bppARGB)
         dispatch8<true>(dst, src, coverage, n, mode);
     else if (dstFormat == PixelFormat24bppRGB)
