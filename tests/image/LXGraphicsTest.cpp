@@ -7,6 +7,7 @@
 #include "DrawTarget.h"
 #include "image/ImageEffect.h"
 #include "image/LXGraphics.h"
+#include "lx2d/Brush.h"
 #include "lx2d/Pen.h"
 
 using namespace allplugins;
@@ -246,4 +247,44 @@ TEST(ImageLXGraphics, BoxBlurAboutTheInkMatchesTheWholeSurface)
             bitmap.UnlockBits(&data);
             EXPECT_EQ(differing, 0);
         }
+}
+
+// A surface in memory the caller keeps: every new surface starts transparent whatever the memory held, the memory
+// is reused while it is large enough and given back when far too large, and a surface with no pixels leaves it.
+TEST(ImageLXGraphics, KeptMemoryStartsTransparentAndStaysBounded)
+{
+    std::vector<unsigned char> pixels;
+    auto allTransparent = [](LXGraphics& surface) {
+        lx2d::Bitmap& bitmap = *surface.getBitmap();
+        for (unsigned y = 0; y < bitmap.GetHeight(); ++y)
+            for (unsigned x = 0; x < bitmap.GetWidth() * 4; ++x)
+                if (bitmap.row(int(y))[x] != 0)
+                    return false;
+        return true;
+    };
+    {
+        LXGraphics first(40, 20, 1.0f, 1.0f, &pixels);
+        ASSERT_EQ(pixels.size(), 40u * 20u * 4u);
+        const lx2d::SolidBrush white(lx2d::Color(255, 255, 255, 255));
+        first.getGraphics()->FillRectangle(&white, 0, 0, 40, 20);
+        EXPECT_EQ(first.getBitmap()->scan0(), pixels.data()); // drawn into the kept memory
+        EXPECT_EQ(pixels[(19 * 40 + 39) * 4 + 3], 255);
+    }
+    const unsigned char* held = pixels.data();
+    {
+        LXGraphics smaller(30, 10, 1.0f, 1.0f, &pixels);
+        EXPECT_EQ(pixels.data(), held);
+        EXPECT_EQ(smaller.getBitmap()->GetWidth(), 30u);
+        EXPECT_TRUE(allTransparent(smaller));
+    }
+    {
+        LXGraphics tiny(4, 4, 1.0f, 1.0f, &pixels);
+        EXPECT_EQ(pixels.size(), 4u * 4u * 4u);
+        EXPECT_TRUE(allTransparent(tiny));
+    }
+    {
+        LXGraphics none(0, 10, 1.0f, 1.0f, &pixels);
+        EXPECT_EQ(pixels.size(), 4u * 4u * 4u);
+        EXPECT_FALSE(none.getBitmap()->valid());
+    }
 }

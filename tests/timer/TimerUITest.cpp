@@ -70,7 +70,8 @@ std::unique_ptr<DrawTarget> drawTimerFrame(LXSharedData* shared)
     p->putFloat(L"TextPosition.x", -40.0f);
     p->putBool(L"tShadowON", false);
     std::minstd_rand random;
-    cTimerRenderer renderer(random);
+    TextLayerStore layers;
+    cTimerRenderer renderer(random, layers);
     renderer.setParameters(p);
     renderer.setSize(160, 60);
     renderer.setFrame(1, 100);

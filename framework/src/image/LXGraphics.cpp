@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "image/ConvEffect.h"
 #include "image/ImageEffect.h"
@@ -42,12 +43,24 @@ float layerScaleWithinLimit(int width, int height, float scale)
     return lowered;
 }
 
-LXGraphics::LXGraphics(int width, int height, float scaleX, float scaleY)
+LXGraphics::LXGraphics(int width, int height, float scaleX, float scaleY, std::vector<unsigned char>* pixels)
     : m_Width(width), m_Height(height), m_ScaledWidth(static_cast<int>(static_cast<float>(width) * scaleX)),
       m_ScaledHeight(static_cast<int>(static_cast<float>(height) * scaleY))
 {
-    // A size of 0 gives a bitmap that reports an invalid parameter to every use.
-    m_Bitmap = std::make_unique<lx2d::Bitmap>(m_ScaledWidth, m_ScaledHeight, lx2d::PixelFormat32bppARGB);
+    const bool sized = m_ScaledWidth > 0 && m_ScaledHeight > 0 && m_ScaledWidth <= kMaxLayerSide &&
+                       m_ScaledHeight <= kMaxLayerSide &&
+                       static_cast<long long>(m_ScaledWidth) * m_ScaledHeight <= kMaxLayerPixels;
+    if (pixels && sized) {
+        const std::size_t bytes = std::size_t(m_ScaledWidth) * 4 * std::size_t(m_ScaledHeight);
+        if (pixels->size() < bytes || pixels->size() / 4 > bytes)
+            std::vector<unsigned char>(bytes).swap(*pixels);
+        std::memset(pixels->data(), 0, bytes);
+        m_Bitmap = std::make_unique<lx2d::Bitmap>(m_ScaledWidth, m_ScaledHeight, m_ScaledWidth * 4,
+                                                  lx2d::PixelFormat32bppARGB, pixels->data());
+    } else {
+        // A size of 0 gives a bitmap that reports an invalid parameter to every use.
+        m_Bitmap = std::make_unique<lx2d::Bitmap>(m_ScaledWidth, m_ScaledHeight, lx2d::PixelFormat32bppARGB);
+    }
     m_Graphics = std::make_unique<lx2d::Graphics>(m_Bitmap.get());
     m_Graphics->ScaleTransform(scaleX, scaleY, lx2d::MatrixOrderAppend);
 }

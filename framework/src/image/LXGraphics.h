@@ -5,6 +5,7 @@
 // itself onto a target through a colour matrix that scales alpha by the opacity and,
 // while greyscale is on (as it is for a new surface), turns the colours to grey.
 #include <memory>
+#include <vector>
 
 namespace lx2d {
 class Bitmap;
@@ -28,7 +29,10 @@ class LXGraphics {
 public:
     // The bitmap is trunc(width x scaleX) by trunc(height x scaleY) pixels, transparent black.
     // A surface with no pixels in either direction draws nothing and runs no effect.
-    LXGraphics(int width, int height, float scaleX, float scaleY);
+    // With `pixels`, the bitmap lives in that memory, which the caller keeps from frame to frame (grown when too
+    // small, given back when more than four times too large), so that a layer drawn every frame neither
+    // allocates nor faults in fresh memory each time. The memory must outlive the surface.
+    LXGraphics(int width, int height, float scaleX, float scaleY, std::vector<unsigned char>* pixels = nullptr);
     virtual ~LXGraphics();
     LXGraphics(const LXGraphics&) = delete;
     LXGraphics& operator=(const LXGraphics&) = delete;

@@ -11,7 +11,9 @@ namespace allplugins {
 
 void cCounterRender::onRender(int frame, int lastFrame, int third)
 {
-    m_Renderer = std::make_unique<CounterRenderer>();
+    auto renderer = std::make_unique<CounterRenderer>();
+    renderer->setLayerStore(&m_Layers);
+    m_Renderer = std::move(renderer);
     m_Renderer->setOwner(this);
     // The user must say where the number goes; without a "~" nothing is drawn, and the output stays untouched
     // (not even the input is copied into it).

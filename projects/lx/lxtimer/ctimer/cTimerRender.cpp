@@ -10,7 +10,7 @@ namespace allplugins {
 
 void cTimerRender::onRender(int frame, int lastFrame, int third)
 {
-    m_Renderer = std::make_unique<cTimerRenderer>(m_Random);
+    m_Renderer = std::make_unique<cTimerRenderer>(m_Random, m_Layers);
     m_Renderer->setOwner(this);
     if (!m_Parameters || !readTimerWindow(*m_Parameters, 0.0f, 50.0f).shows(frame))
         return;

@@ -4,6 +4,7 @@
 // clock over it; outside the window the output is left as the host gave it.
 #include <random>
 
+#include "TextLayers.h"
 #include "module/LXClassRegistration.h"
 #include "render/LXBasePluginRender.h"
 
@@ -18,6 +19,8 @@ private:
     // The last thousandths digit's noise. Each render object draws from its own generator, under the render lock,
     // so that render threads never share one.
     std::minstd_rand m_Random;
+    // The layered drawing's surfaces, kept from frame to frame under the render lock.
+    TextLayerStore m_Layers;
 };
 
 } // namespace allplugins

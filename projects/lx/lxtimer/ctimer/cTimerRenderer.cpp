@@ -18,7 +18,7 @@
 
 namespace allplugins {
 
-cTimerRenderer::cTimerRenderer(std::minstd_rand& random) : m_Random(random)
+cTimerRenderer::cTimerRenderer(std::minstd_rand& random, TextLayerStore& layers) : m_Random(random), m_Layers(layers)
 {
     m_UseGL = false;
     m_Use2D = true;
@@ -173,8 +173,8 @@ void cTimerRenderer::render2D(lx2d::Graphics* graphics)
         const float faceScale = fittedLayerScale(layerWidth, textHeight, textLayerScale(fontHeight, m_Height), lowered);
         const float shadowScale = fittedLayerScale(layerWidth, textHeight, textShadowSoftness(p.getInt(L"shadType")),
                                                    lowered);
-        LXGraphics faceLayer(layerWidth, textHeight, faceScale, faceScale);
-        LXGraphics shadowLayer(layerWidth, textHeight, shadowScale, shadowScale);
+        LXGraphics faceLayer(layerWidth, textHeight, faceScale, faceScale, &m_Layers.face);
+        LXGraphics shadowLayer(layerWidth, textHeight, shadowScale, shadowScale, &m_Layers.shadow);
         faceLayer.setGreyscaleOpacity(false, fade / 100.0f);
         shadowLayer.setGreyscaleOpacity(false, fade / 100.0f);
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "TextLayers.h"
 #include "render/OpenglRenderer.h"
 
 namespace allplugins {
@@ -16,7 +17,8 @@ class StyledText;
 class cTimerRenderer : public OpenglRenderer {
 public:
     // The thousandths' noise is drawn from the render object's generator, never a process-wide one.
-    explicit cTimerRenderer(std::minstd_rand& random);
+    // The layers are drawn in `layers`, which the render object keeps from frame to frame.
+    cTimerRenderer(std::minstd_rand& random, TextLayerStore& layers);
 
     void render2D(lx2d::Graphics* graphics) override;
 
@@ -35,6 +37,7 @@ private:
     float pictureScale() const;
 
     std::minstd_rand& m_Random;
+    TextLayerStore& m_Layers;
 };
 
 } // namespace allplugins

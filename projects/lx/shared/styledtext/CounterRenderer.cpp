@@ -115,9 +115,9 @@ void CounterRenderer::render2D(lx2d::Graphics* graphics)
         const float faceScale = fittedLayerScale(layerWidth, textHeight, layerScale, lowered);
         const float shadowScale =
             fittedLayerScale(layerWidth, textHeight, textShadowSoftness(p.getInt(L"shadType")), lowered);
-        LXGraphics faceLayer(layerWidth, textHeight, faceScale, faceScale);
+        LXGraphics faceLayer(layerWidth, textHeight, faceScale, faceScale, &m_Layers->face);
         faceLayer.setGreyscaleOpacity(false, 1.0f);
-        LXGraphics shadowLayer(layerWidth, textHeight, shadowScale, shadowScale);
+        LXGraphics shadowLayer(layerWidth, textHeight, shadowScale, shadowScale, &m_Layers->shadow);
         shadowLayer.setGreyscaleOpacity(false, p.getFloat(L"fade", 0.0f) / 100.0f);
 
         if (shadowOn)

@@ -8,6 +8,7 @@
 // else of the plug-in.
 #include <string>
 
+#include "TextLayers.h"
 #include "render/OpenglRenderer.h"
 
 namespace allplugins {
@@ -22,6 +23,10 @@ public:
     void doOpenglDrawing() override {}
     void render2D(lx2d::Graphics* graphics) override;
 
+    // The memory the layers are drawn in, kept by the caller from frame to frame; without it the renderer's own,
+    // which lives as long as the renderer.
+    void setLayerStore(TextLayerStore* store) { m_Layers = store ? store : &m_OwnLayers; }
+
     // The display text of the frame: "Text" with the number in the chosen format at its "~".
     std::wstring buildCounterText();
     // Sets the main text's and the shadow's styles from the parameters; both stay at (0, 0).
@@ -30,6 +35,10 @@ public:
     // ask. Returns whether its shadow had to be drawn at a lower resolution than asked.
     bool drawTextBox(lx2d::Graphics& graphics, int x, int y, int w, int h, bool sheenOn, int sheenAngle,
                      int sheenWidth, int sheenOpacity);
+
+private:
+    TextLayerStore m_OwnLayers;
+    TextLayerStore* m_Layers = &m_OwnLayers;
 };
 
 } // namespace allplugins

@@ -1,10 +1,21 @@
 #pragma once
 // What the layered ("good") drawing of the counter and the timer share: the face layer's supersampling scale,
 // the shadow softness choices, the shadow layer's blur, and the size limit of the layers with its warning.
+#include <vector>
+
 namespace allplugins {
 
 class ConvEffect;
 class LXGraphics;
+
+// Pixel memory of the layered drawing's off-screen surfaces (the face, the text shadow, the box shadow), held by
+// the render object from frame to frame: a frame's layers then neither allocate nor fault in fresh memory, which
+// on a 1080p counter had cost more than the drawing itself. Used under the render object's lock.
+struct TextLayerStore {
+    std::vector<unsigned char> face;
+    std::vector<unsigned char> shadow;
+    std::vector<unsigned char> boxShadow;
+};
 
 // Scale of the face layer for text of height fontHeight on a frame of frameHeight lines: about twice the
 // resolution for small text, falling as the text grows, never below the text's share of half the frame.
