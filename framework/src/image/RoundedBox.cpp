@@ -14,11 +14,11 @@ constexpr int kShadowMargin = 100;
 
 // Returns whether the surface had to be made smaller than `scale` asks.
 bool drawShadow(lx2d::Graphics& graphics, const lx2d::GraphicsPath& box, int x, int y, int width, int height, int dx,
-                int dy, float scale, const lx2d::Brush& brush, std::vector<unsigned char>* pixels)
+                int dy, float scale, const lx2d::Brush& brush)
 {
     const int surfaceWidth = width + 2 * kShadowMargin, surfaceHeight = height + 2 * kShadowMargin;
     const float fitted = layerScaleWithinLimit(surfaceWidth, surfaceHeight, scale);
-    LXGraphics surface(surfaceWidth, surfaceHeight, fitted, fitted, pixels);
+    LXGraphics surface(surfaceWidth, surfaceHeight, fitted, fitted);
     lx2d::Graphics* g = surface.getGraphics();
     g->Clear(lx2d::Color(0));
     surface.setGreyscaleOpacity(false, 1.0f);
@@ -36,7 +36,7 @@ bool drawShadow(lx2d::Graphics& graphics, const lx2d::GraphicsPath& box, int x, 
 
 bool drawRoundedBox(lx2d::Graphics& graphics, int x, int y, int width, int height, int dx, int dy, int corner,
                     float scale, const lx2d::Brush* shadowBrush, const lx2d::Brush* fillBrush, const lx2d::Pen* pen,
-                    bool shadow, bool fill, bool outline, std::vector<unsigned char>* shadowPixels)
+                    bool shadow, bool fill, bool outline)
 {
     const int t = std::max(1, std::min(corner, height));
     lx2d::GraphicsPath box(lx2d::FillModeAlternate);
@@ -48,7 +48,7 @@ bool drawRoundedBox(lx2d::Graphics& graphics, int x, int y, int width, int heigh
 
     bool lowered = false;
     if (shadow && shadowBrush)
-        lowered = drawShadow(graphics, box, x, y, width, height, dx, dy, scale, *shadowBrush, shadowPixels);
+        lowered = drawShadow(graphics, box, x, y, width, height, dx, dy, scale, *shadowBrush);
     if (fill && fillBrush)
         graphics.FillPath(fillBrush, &box);
     if (outline && pen)

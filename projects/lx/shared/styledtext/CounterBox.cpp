@@ -93,7 +93,7 @@ bool CounterRenderer::drawTextBox(lx2d::Graphics& graphics, int x, int y, int w,
     return drawRoundedBox(graphics, x, y, width, h, dx, dy, corner, boxShadowSoftness(p.getInt(L"boxShadType")),
                           &shadowFill, gradientFill ? static_cast<const lx2d::Brush*>(&fill) : &solid, &pen,
                           p.getBool(L"tBoxShadowON", false), p.getBool(L"tBoxON", false),
-                          p.getBool(L"tBoxBorderON", false), &m_Layers->boxShadow);
+                          p.getBool(L"tBoxBorderON", false));
 }
 
 } // namespace allplugins

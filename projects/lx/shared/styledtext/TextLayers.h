@@ -8,13 +8,19 @@ namespace allplugins {
 class ConvEffect;
 class LXGraphics;
 
-// Pixel memory of the layered drawing's off-screen surfaces (the face, the text shadow, the box shadow), held by
-// the render object from frame to frame: a frame's layers then neither allocate nor fault in fresh memory, which
-// on a 1080p counter had cost more than the drawing itself. Used under the render object's lock.
+// Pixel memory of the layered drawing's two off-screen surfaces, the face and the text shadow, held by the
+// render object from frame to frame: a frame's layers then neither allocate nor fault in fresh memory, which on a
+// 1080p counter had cost more than the drawing itself (page faults and the heap's top given back to the system
+// and taken again every frame). Used under the render object's lock.
+//
+// The box shadow's surface is still made for each frame. Measured (timer, 1080p, box shadow on, whole process
+// against the drawing before these layers were kept): 1.10 x with it kept too, 0.79 x without, and twice the page
+// faults. The C library raises the size from which it maps memory of its own only when it frees such a mapped
+// block; the freed box shadow is what lifts that size above the 2-D layer's own temporary blocks, which
+// otherwise come and go at the heap's top.
 struct TextLayerStore {
     std::vector<unsigned char> face;
     std::vector<unsigned char> shadow;
-    std::vector<unsigned char> boxShadow;
 };
 
 // Scale of the face layer for text of height fontHeight on a frame of frameHeight lines: about twice the
