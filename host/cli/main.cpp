@@ -11,6 +11,7 @@
 #include "ListCommand.h"
 #include "PageCommand.h"
 #include "RenderCommand.h"
+#include "lxhost/HeapPolicy.h"
 #include "lxhost/HostError.h"
 #include "lxhost/HostFolders.h"
 #include "lxhost/TemporaryFiles.h"
@@ -55,8 +56,10 @@ void addSourceOptions(CLI::App& command, lxhost::cli::CommandOptions& o)
 
 int main(int argc, char** argv)
 {
-    // Before any thread exists: an interrupted render leaves no temporary file behind.
+    // Before any thread exists: an interrupted render leaves no temporary file behind,
+    // and the heap keeps what it has grown to.
     lxhost::TemporaryFiles::removeOnInterrupt();
+    lxhost::keepHeapForRendering();
     // A file-size limit reached while writing a frame is a write error with its reason,
     // like a full disk, not the end of the process.
     std::signal(SIGXFSZ, SIG_IGN);
