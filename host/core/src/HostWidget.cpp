@@ -1,5 +1,7 @@
 #include "lxhost/HostWidget.h"
 
+#include <algorithm>
+
 #include "lxhost/PictureFile.h"
 
 namespace lxhost {
@@ -34,9 +36,21 @@ std::vector<float> pts(std::initializer_list<tplugin::cPoint> points)
 } // namespace
 
 HostWidget::HostWidget(std::wstring name, int width, int height, const torvane::cColour& background)
-    : m_Name(std::move(name)), m_Background(background), m_Raster(width, height, false)
+    : m_Name(std::move(name)), m_Background(background), m_Width(std::max(0, width)), m_Height(std::max(0, height))
 {
-    m_Painter.fill(m_Raster, m_Background);
+}
+
+// The pixels are made on the first drawing or read: most widgets of a session (the monitor's
+// frame-sized overlay, the page's boxes) are never drawn into by a render, and filling them
+// at start-up cost lxhost a quarter of a short run in page faults alone.
+Picture& HostWidget::rasterLocked() const
+{
+    if (!m_RasterMade) {
+        m_RasterMade = true;
+        m_Raster = Picture(m_Width, m_Height, false);
+        m_Painter.fill(m_Raster, m_Background);
+    }
+    return m_Raster;
 }
 
 void HostWidget::record(DrawCall call)
@@ -49,7 +63,10 @@ void HostWidget::clear(bool first, bool second)
     std::lock_guard<std::mutex> lock(m_Mutex);
     ++m_Clears;
     m_Calls.clear();
-    m_Painter.fill(m_Raster, m_Background);
+    if (m_RasterMade)
+        m_Painter.fill(m_Raster, m_Background);
+    else
+        rasterLocked(); // made in the background colour
     record({"clear", {first ? 1.0f : 0.0f, second ? 1.0f : 0.0f}, {}, L""});
 }
 
@@ -64,14 +81,14 @@ void HostWidget::drawPoint(const tplugin::cPoint& point, const torvane::cColour&
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     record({"drawPoint", pts({point}), {colour}, L""});
-    m_Painter.point(m_Raster, point, colour);
+    m_Painter.point(rasterLocked(), point, colour);
 }
 
 void HostWidget::drawLine(const tplugin::cPoint& from, const tplugin::cPoint& to, const torvane::cColour& colour)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     record({"drawLine", pts({from, to}), {colour}, L""});
-    m_Painter.line(m_Raster, from, to, colour);
+    m_Painter.line(rasterLocked(), from, to, colour);
 }
 
 void HostWidget::drawCircle(const tplugin::cPoint& centre, float radius, const torvane::cColour& fill,
@@ -81,7 +98,7 @@ void HostWidget::drawCircle(const tplugin::cPoint& centre, float radius, const t
     std::vector<float> numbers = pts({centre});
     numbers.push_back(radius);
     record({"drawCircle", numbers, {fill, outline}, L""});
-    m_Painter.ellipse(m_Raster, centre, radius, &fill, &outline);
+    m_Painter.ellipse(rasterLocked(), centre, radius, &fill, &outline);
 }
 
 void HostWidget::drawDot(const tplugin::cPoint& centre, float radius, const torvane::cColour& colour)
@@ -90,7 +107,7 @@ void HostWidget::drawDot(const tplugin::cPoint& centre, float radius, const torv
     std::vector<float> numbers = pts({centre});
     numbers.push_back(radius);
     record({"drawDot", numbers, {colour}, L""});
-    m_Painter.ellipse(m_Raster, centre, radius, nullptr, &colour);
+    m_Painter.ellipse(rasterLocked(), centre, radius, nullptr, &colour);
 }
 
 void HostWidget::drawQuad(const tplugin::cPoint& a, const tplugin::cPoint& b, const tplugin::cPoint& c,
@@ -99,7 +116,7 @@ void HostWidget::drawQuad(const tplugin::cPoint& a, const tplugin::cPoint& b, co
     std::lock_guard<std::mutex> lock(m_Mutex);
     record({"drawQuad", pts({a, b, c, d}), {colour}, L""});
     const tplugin::cPoint corners[4] = {a, b, c, d};
-    m_Painter.polygon(m_Raster, corners, 4, nullptr, &colour);
+    m_Painter.polygon(rasterLocked(), corners, 4, nullptr, &colour);
 }
 
 void HostWidget::drawTriangle(const tplugin::cPoint& a, const tplugin::cPoint& b, const tplugin::cPoint& c,
@@ -108,7 +125,7 @@ void HostWidget::drawTriangle(const tplugin::cPoint& a, const tplugin::cPoint& b
     std::lock_guard<std::mutex> lock(m_Mutex);
     record({"drawTriangle", pts({a, b, c}), {fill, outline}, L""});
     const tplugin::cPoint corners[3] = {a, b, c};
-    m_Painter.polygon(m_Raster, corners, 3, &fill, &outline);
+    m_Painter.polygon(rasterLocked(), corners, 3, &fill, &outline);
 }
 
 void HostWidget::fillTriangle(const tplugin::cPoint& a, const tplugin::cPoint& b, const tplugin::cPoint& c,
@@ -117,14 +134,14 @@ void HostWidget::fillTriangle(const tplugin::cPoint& a, const tplugin::cPoint& b
     std::lock_guard<std::mutex> lock(m_Mutex);
     record({"fillTriangle", pts({a, b, c}), {colour}, L""});
     const tplugin::cPoint corners[3] = {a, b, c};
-    m_Painter.polygon(m_Raster, corners, 3, &colour, nullptr);
+    m_Painter.polygon(rasterLocked(), corners, 3, &colour, nullptr);
 }
 
 void HostWidget::drawRect(float x, float y, float width, float height, const torvane::cColour& colour)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     record({"drawRect", {x, y, width, height}, {colour}, L""});
-    m_Painter.rectangle(m_Raster, x, y, width, height, colour);
+    m_Painter.rectangle(rasterLocked(), x, y, width, height, colour);
 }
 
 void HostWidget::drawText(int x, int y, int width, int height, const std::wstring& text)
@@ -136,22 +153,26 @@ void HostWidget::drawText(int x, int y, int width, int height, const std::wstrin
             text});
     if (PictureFile::looksLikePicture(text)) {
         if (auto picture = PictureFile::load(PictureFile::hostPath(text))) {
-            m_Painter.picture(m_Raster, x, y, width, height, *picture);
+            m_Painter.picture(rasterLocked(), x, y, width, height, *picture);
             return;
         }
     }
-    m_Painter.text(m_Raster, x, y, width, height, text);
+    m_Painter.text(rasterLocked(), x, y, width, height, text);
 }
 
 void HostWidget::getSize(int& width, int& height)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    width = m_Raster.width();
-    height = m_Raster.height();
+    width = m_Width;
+    height = m_Height;
 }
 
 cPtr<tplugin::iImage> HostWidget::getImage()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        rasterLocked();
+    }
     return cPtr<tplugin::iImage>(new WidgetImage(cPtr<HostWidget>(this), &m_Raster));
 }
 
@@ -176,7 +197,7 @@ int HostWidget::updateCount() const
 Picture HostWidget::pixels() const
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Raster;
+    return rasterLocked();
 }
 
 } // namespace lxhost

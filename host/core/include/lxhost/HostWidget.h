@@ -52,12 +52,16 @@ public:
 
 private:
     void record(DrawCall call);
+    Picture& rasterLocked() const;
 
     std::wstring m_Name;
     torvane::cColour m_Background;
     mutable std::mutex m_Mutex;
-    Picture m_Raster;
-    WidgetPainter m_Painter;
+    int m_Width;
+    int m_Height;
+    mutable bool m_RasterMade = false;
+    mutable Picture m_Raster;
+    mutable WidgetPainter m_Painter;
     std::vector<DrawCall> m_Calls;
     int m_Clears = 0;
     int m_Updates = 0;
