@@ -64,6 +64,12 @@ void OpenglRenderer::setTextureWrapClamp()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+void OpenglRenderer::setTextureFilterNearest()
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
 void OpenglRenderer::texCoord2d(float u, float v) { glTexCoord2d(u, v); }
 
 void OpenglRenderer::colour4f(float red, float green, float blue, float alpha) { glColor4f(red, green, blue, alpha); }

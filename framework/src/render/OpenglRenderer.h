@@ -50,6 +50,9 @@ public:
     // Wrap modes of the bound texture. Clamping repeats the edge texels.
     void setTextureWrapRepeat();
     void setTextureWrapClamp();
+    // Samples the bound texture at the texel under the coordinate instead of blending its
+    // neighbours; a drawing that reads every texel at its centre sees the same samples.
+    void setTextureFilterNearest();
     void texCoord2d(float u, float v);
     void colour4f(float red, float green, float blue, float alpha);
 

@@ -12,6 +12,7 @@ class cgpuMonochromeRender : public LXGpuEffectRender {
 protected:
     const char* fragmentShaderText() const override;
     void setEffectUniforms(LXGpuRenderer& renderer) const override;
+    bool readsFrameAtOwnPixel() const override { return true; }
 };
 
 } // namespace allplugins

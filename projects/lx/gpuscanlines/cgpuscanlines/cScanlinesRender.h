@@ -13,6 +13,7 @@ class cScanlinesRender : public LXGpuEffectRender {
 protected:
     const char* fragmentShaderText() const override;
     void setEffectUniforms(LXGpuRenderer& renderer) const override;
+    bool readsFrameAtOwnPixel() const override { return true; }
 };
 
 } // namespace allplugins

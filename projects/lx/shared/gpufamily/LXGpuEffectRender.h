@@ -38,6 +38,15 @@ protected:
     // Whether the renderer also runs its 2-D pass (which draws nothing); the family's does
     // not.
     virtual bool runsPass2D() const { return false; }
+    // Whether the member's shaders read the frame only at their own pixel
+    // (texture2D(tex, gl_TexCoord[0].st) of the family's full-frame rectangle) and have no
+    // first pass. The renderer then samples the frame texel by texel, not blended with its
+    // neighbours: at a texel's centre the blend weighs the neighbours by 0 and gives that
+    // texel, so the samples are the same (compared byte for byte at even and odd sizes up
+    // to 4K), while llvmpipe reads one texel instead of four and skips the weighing: the
+    // monochrome's 100 frames at 1080p took 0.70 x the processor time, 0.90 x the wall
+    // time of the whole run. The family's: no.
+    virtual bool readsFrameAtOwnPixel() const { return false; }
 
     // Clear colour black with the alpha of "BackAlpha" (default 0, truncated), no-clear
     // from "SourceON" (default true). No page of the family edits these keys, so unless

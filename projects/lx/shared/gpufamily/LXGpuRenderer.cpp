@@ -76,6 +76,8 @@ void LXGpuRenderer::beginFamilyDraw()
     glLightfv(GL_LIGHT0, GL_POSITION, lightPosition);
     addClipTexture(false, 0);
     enableTexture(0);
+    if (m_Effect.readsFrameAtOwnPixel())
+        setTextureFilterNearest();
 }
 
 void LXGpuRenderer::drawFullFrame()

@@ -2,7 +2,8 @@
 // The renderer of every GPU shader plug-in, made by the family render class for each call.
 // Its OpenGL pass is the family draw: model-view identity, light 0 at (1, 0.5, 1, 0), the
 // frame (the output, which holds the input at this point) uploaded and enabled as
-// texture 0, the member's uniforms (LXGpuEffectRender::setEffectUniforms), then one white
+// texture 0 (sampled texel by texel for a member that reads it only at its own pixel), the
+// member's uniforms (LXGpuEffectRender::setEffectUniforms), then one white
 // opaque rectangle of the frame's size with the whole texture, which covers the viewport
 // so that every pixel runs the fragment shader. A member with a first pass has the same
 // rectangle drawn with that pass's program into a float picture first.
