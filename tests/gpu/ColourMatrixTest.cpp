@@ -94,6 +94,61 @@ INSTANTIATE_TEST_SUITE_P(
                       MatrixCase{"gammasAndMix", {0.5, 0.3, 0.2, 0.1, 0.8, 0.1, 0, 0.25, 0.9}, 2.2, 0.45}),
     [](const ::testing::TestParamInfo<MatrixCase>& info) { return std::string(info.param.name); });
 
+// Whole coefficients at gammas 1 keep every sum on a whole level, so the mix is exact: on
+// a picture where every channel takes all 256 levels, with neighbours far apart in every
+// channel (a sample blended with a neighbour would show), at an odd size.
+struct WholeMatrixCase {
+    const char* name;
+    std::array<int, 9> m;
+};
+
+void PrintTo(const WholeMatrixCase& c, std::ostream* os) { *os << c.name; }
+
+class ColourMatrixWholeTest : public GpuPluginTest, public ::testing::WithParamInterface<WholeMatrixCase> {};
+
+Picture everyLevelPicture()
+{
+    Picture p(257, 3, false);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 257; ++x)
+            setPixel(p, x, y, {(x + 85 * y) & 255, (97 * x + 31 * y) & 255, (193 * x + 101 * y) & 255, 255 - y * 100});
+    return p;
+}
+
+TEST_P(ColourMatrixWholeTest, EveryLevelIsMixedExactly)
+{
+    const WholeMatrixCase& c = GetParam();
+    const Picture input = everyLevelPicture();
+    EffectSession& s = start(kPlugin, input);
+    s.buildPage();
+    std::vector<std::string> sets;
+    for (int i = 0; i < 9; ++i)
+        sets.push_back("cf_" + std::to_string(i + 1) + "=" + std::to_string(c.m[i]));
+    set(sets);
+    const Picture out = render();
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 257; ++x) {
+            const Rgba in = pixelOf(input, x, y);
+            const int v[3] = {in.r, in.g, in.b};
+            int want[3];
+            for (int row = 0; row < 3; ++row)
+                want[row] = std::clamp(c.m[3 * row] * v[0] + c.m[3 * row + 1] * v[1] + c.m[3 * row + 2] * v[2], 0, 255);
+            const Rgba got = pixelOf(out, x, y);
+            ASSERT_EQ(got.r, want[0]) << "red at " << x << "," << y;
+            ASSERT_EQ(got.g, want[1]) << "green at " << x << "," << y;
+            ASSERT_EQ(got.b, want[2]) << "blue at " << x << "," << y;
+            ASSERT_EQ(got.a, 255) << "alpha at " << x << "," << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColourMatrixWholeTest,
+    ::testing::Values(WholeMatrixCase{"identity", {1, 0, 0, 0, 1, 0, 0, 0, 1}},
+                      WholeMatrixCase{"rotateChannels", {0, 1, 0, 0, 0, 1, 1, 0, 0}},
+                      WholeMatrixCase{"doubledAndDifferences", {2, 0, 0, 1, -1, 0, -1, 1, 1}},
+                      WholeMatrixCase{"largestWeightsCancelling", {99, -98, 0, -99, 0, 99, 0, 0, 1}}),
+    [](const ::testing::TestParamInfo<WholeMatrixCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ColourMatrixTest, PageDefaultsLeaveTheColoursAndMakeThePictureOpaque)
 {
     const Picture input = testPicture();

@@ -15,6 +15,7 @@ protected:
     const char* vertexShaderText() const override;
     const char* fragmentShaderText() const override;
     void setEffectUniforms(LXGpuRenderer& renderer) const override;
+    bool readsFrameAtOwnPixel() const override { return true; }
     bool runsPass2D() const override { return true; }
     void chooseCallSettings() override;
 };

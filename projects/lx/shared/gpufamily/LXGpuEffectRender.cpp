@@ -46,4 +46,17 @@ bool LXGpuEffectRender::parameterBool(const std::wstring& key, bool fallback) co
     return m_Parameters ? m_Parameters->getBool(key, fallback) : fallback;
 }
 
+float LXGpuEffectRender::parameterWithin(const std::wstring& key, float minimum, float maximum, float fallback) const
+{
+    return parameterWithin(m_Parameters.get(), key, minimum, maximum, fallback);
+}
+
+float LXGpuEffectRender::parameterWithin(tplugin::iParameterSet* parameters, const std::wstring& key,
+                                         float minimum, float maximum, float fallback)
+{
+    if (!parameters || !parameters->hasParameter(key))
+        return fallback;
+    return heldWithin(parameters->getFloat(key, fallback), minimum, maximum, fallback);
+}
+
 } // namespace allplugins

@@ -55,9 +55,14 @@ protected:
     // Reads of the call's parameter set that answer the fallback without one.
     float parameterFloat(const std::wstring& key, float fallback) const;
     bool parameterBool(const std::wstring& key, bool fallback) const;
+    // The value the renderer's parameterWithin gives for the same key, for a member that
+    // chooses its shader by its settings.
+    float parameterWithin(const std::wstring& key, float minimum, float maximum, float fallback) const;
 
 private:
     friend class LXGpuRenderer;
+    static float parameterWithin(tplugin::iParameterSet* parameters, const std::wstring& key, float minimum,
+                                 float maximum, float fallback);
 };
 
 } // namespace allplugins

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "LXGpuEffectRender.h"
-#include "helpers/NumberConversions.h"
 #include "opengl/FloatPassTarget.h"
 #include "opengl/LXOpenGL.h"
 #include "opengl/LXRect.h"
@@ -109,9 +108,7 @@ float LXGpuRenderer::parameterFloat(const std::wstring& key, float fallback) con
 
 float LXGpuRenderer::parameterWithin(const std::wstring& key, float minimum, float maximum, float fallback) const
 {
-    if (!m_Parameters || !m_Parameters->hasParameter(key))
-        return fallback;
-    return heldWithin(m_Parameters->getFloat(key, fallback), minimum, maximum, fallback);
+    return LXGpuEffectRender::parameterWithin(m_Parameters.get(), key, minimum, maximum, fallback);
 }
 
 bool LXGpuRenderer::parameterBool(const std::wstring& key, bool fallback) const
