@@ -1,5 +1,6 @@
 // One 1920x1080 frame of the colour bars through each point-wise GPU plug-in with its page
-// defaults, as lxhost renders it (host share included, no file written), in-process.
+// defaults, as lxhost renders it (host share included, no file written), in-process. The
+// colour matrix also runs with a gamma, which its defaults leave out of the shader.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
 #endif
     registerBarsBenchmark("Scanlines", plugins + "/Lumivex_LXgpuScanlines.so");
     registerBarsBenchmark("ColourMatrix", plugins + "/Lumivex_LXgpuMatrixRGB.so");
+    registerBarsBenchmark("ColourMatrixWithGamma", plugins + "/Lumivex_LXgpuMatrixRGB.so", "preGamma=2.2");
     registerBarsBenchmark("Monochrome", plugins + "/Lumivex_LXgpuMonochrome.so");
     registerBarsBenchmark("ChannelSolo", plugins + "/Lumivex_LXgpuSoloRGB.so");
     registerBarsBenchmark("StereoLineInterlace", plugins + "/Lumivex_LXInterlace3D.so");
