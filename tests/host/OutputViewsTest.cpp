@@ -273,3 +273,42 @@ TEST(OutputViews, TheOutputSharesItsInputUntilAViewOfItIsAskedFor)
     canvas->copyIn(second);
     EXPECT_EQ(direct->getPixels()[3 * 4 + 4], 99); // row 1 starts 3 pixels in
 }
+
+// A 24-bit view of a picture wide enough for the converter's blocks of sixteen pixels
+// and a tail after them: every byte is handed out, and exactly the samples written
+// (at block edges, in the tail, at the row's last byte, beside a pixel's alpha) come
+// back, alpha never.
+TEST(OutputViews, ATwentyFourBitViewOfAWidePictureFoldsBackExactlyTheSamplesWritten)
+{
+    const int w = 37, h = 3; // two blocks of 16 and 5 pixels after them
+    Picture input(w, h, false);
+    for (int y = 0; y < h; ++y)
+        for (int i = 0; i < w * 4; ++i)
+            input.row8(y)[i] = static_cast<uint8_t>((y * 131 + i * 7 + 3) & 0xFF);
+    Picture expected = input;
+    auto canvas = canvasWith(input);
+    {
+        auto view = canvas->view(0);
+        const int pitch = view->getPitch();
+        uint8_t* pixels = view->getPixels();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(pixels[y * pitch + x * 3 + c], input.row8(y)[x * 4 + c]) << x << "," << y << "," << c;
+        struct Write {
+            int x, y, c, value;
+        };
+        const Write writes[] = {
+            {0, 0, 0, 255},  {15, 0, 2, 0}, {16, 0, 0, 1},  {31, 1, 1, 77}, {32, 1, 2, 78},
+            {36, 2, 2, 200}, {5, 2, 0, 9},  {20, 1, 0, 10}, {20, 1, 1, 11}, {20, 1, 2, 12}, // a whole pixel
+
+        };
+        for (const Write& write : writes) {
+            pixels[write.y * pitch + write.x * 3 + write.c] = static_cast<uint8_t>(write.value);
+            expected.row8(write.y)[write.x * 4 + write.c] = static_cast<uint8_t>(write.value);
+        }
+    }
+    const Picture& done = canvas->finish();
+    for (int y = 0; y < h; ++y)
+        EXPECT_EQ(std::memcmp(done.row8(y), expected.row8(y), static_cast<size_t>(w) * 4), 0) << "row " << y;
+}

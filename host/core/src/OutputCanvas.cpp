@@ -182,14 +182,14 @@ void OutputCanvas::release(CanvasView* view)
     auto it = std::find(m_Live.begin(), m_Live.end(), view);
     if (it == m_Live.end())
         return;
-    commitLocked(*view);
+    commitLocked(*view, false);
     m_Live.erase(it);
     recycleLocked(std::move(view->m_Buffer));
     if (!view->m_Direct) // a detached view's snapshot is sized for the old picture
         recycleLocked(std::move(view->m_Snapshot));
 }
 
-void OutputCanvas::commitLocked(CanvasView& view)
+void OutputCanvas::commitLocked(CanvasView& view, bool keepsWriting)
 {
     if (view.m_Generation != m_Generation || view.isDirect())
         return;
@@ -199,6 +199,8 @@ void OutputCanvas::commitLocked(CanvasView& view)
     forRowBands([&](int first, int rows) {
         BufferFormatConverter::importChanges(*m_Picture, view.m_Code, written, view.m_Snapshot.data(), view.m_Pitch,
                                              first, rows);
+        if (!keepsWriting)
+            return;
         const size_t offset = static_cast<size_t>(first) * static_cast<size_t>(view.m_Pitch);
         std::memcpy(view.m_Snapshot.data() + offset, written + offset,
                     static_cast<size_t>(rows) * static_cast<size_t>(view.m_Pitch));
@@ -208,7 +210,7 @@ void OutputCanvas::commitLocked(CanvasView& view)
 void OutputCanvas::commitAllLocked()
 {
     for (CanvasView* view : m_Live)
-        commitLocked(*view);
+        commitLocked(*view, true);
 }
 
 void OutputCanvas::detachDirectViewsLocked()

@@ -65,7 +65,10 @@ public:
 private:
     friend class CanvasView;
     void release(CanvasView* view);
-    void commitLocked(CanvasView& view);
+    // Folds what was written through the view since its snapshot into the picture. A view
+    // that stays in use then takes what it holds as its new snapshot; a released one is
+    // recycled right after, so copying a frame into its snapshot would be wasted.
+    void commitLocked(CanvasView& view, bool keepsWriting);
     void commitAllLocked();
     void widenLocked();
     // Copies the input picture the output still shares into the output's own picture.
