@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "lxhost/HostJobHandle.h"
+#include "lxhost/SpinWait.h"
 #include "lxhost/WideText.h"
 #include "tplugin/ClassInfos.h"
 
@@ -69,6 +70,8 @@ void HostService::parallelFor(int count, const std::function<void(int)>& body)
     for (int i = 0; i < helpers; ++i)
         m_Pool->submit([shared, work] { work(*shared); });
     work(*shared);
+    if (spinUntil([&] { return shared->done.load() == count; }))
+        return;
     std::unique_lock<std::mutex> lock(shared->mutex);
     shared->finished.wait(lock, [&] { return shared->done.load() == count; });
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "lxhost/HostError.h"
+#include "lxhost/SpinWait.h"
 
 namespace lxhost {
 
@@ -41,8 +42,15 @@ void WorkerPool::submit(std::function<void()> task)
         std::unique_lock<std::mutex> lock(m_Mutex);
         if (!m_Stopping && !isWorkerThread()) {
             m_Queue.push_back(std::move(task));
+            m_Queued.store(static_cast<int>(m_Queue.size()), std::memory_order_release);
+            // A worker that is not asleep is running a task or polling: it finds this one
+            // without a wake-up. Otherwise one sleeper is woken, and it wakes the next if
+            // tasks are left (see takeTask): a plug-in hands its jobs over one by one, and
+            // a wake-up for each cost the submitting render thread a system call apiece.
+            const bool wake = wakeOneLocked();
             lock.unlock();
-            m_Wake.notify_one();
+            if (wake)
+                m_Wake.notify_one();
             return;
         }
     }
@@ -56,6 +64,7 @@ void WorkerPool::stop()
         if (m_Stopping && m_Threads.empty())
             return;
         m_Stopping = true;
+        m_StopSeen.store(true, std::memory_order_release);
     }
     m_Wake.notify_all();
     for (std::thread& t : m_Threads)
@@ -64,20 +73,46 @@ void WorkerPool::stop()
     m_Threads.clear();
 }
 
+bool WorkerPool::takeTask(std::function<void()>& task)
+{
+    spinUntil(
+        [this] { return m_Queued.load(std::memory_order_acquire) > 0 || m_StopSeen.load(std::memory_order_acquire); });
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    ++m_Sleeping;
+    while (!m_Stopping && m_Queue.empty()) {
+        m_Wake.wait(lock);
+        if (m_Waking > 0)
+            --m_Waking;
+    }
+    --m_Sleeping;
+    if (m_Queue.empty())
+        return false; // stopping and drained
+    task = std::move(m_Queue.front());
+    m_Queue.pop_front();
+    m_Queued.store(static_cast<int>(m_Queue.size()), std::memory_order_release);
+    const bool wake = !m_Queue.empty() && wakeOneLocked();
+    lock.unlock();
+    if (wake)
+        m_Wake.notify_one();
+    return true;
+}
+
+bool WorkerPool::wakeOneLocked()
+{
+    // A sleeper already woken and not yet running will take a task and pass the wake-up on.
+    if (m_Sleeping == 0 || m_Waking > 0)
+        return false;
+    ++m_Waking;
+    return true;
+}
+
 void WorkerPool::run()
 {
     tCurrentPool = this;
-    for (;;) {
-        std::function<void()> task;
-        {
-            std::unique_lock<std::mutex> lock(m_Mutex);
-            m_Wake.wait(lock, [this] { return m_Stopping || !m_Queue.empty(); });
-            if (m_Queue.empty())
-                return; // stopping and drained
-            task = std::move(m_Queue.front());
-            m_Queue.pop_front();
-        }
+    std::function<void()> task;
+    while (takeTask(task)) {
         task();
+        task = nullptr; // what the task holds goes now, not when the next one comes
     }
 }
 

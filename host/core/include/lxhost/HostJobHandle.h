@@ -1,5 +1,6 @@
 #pragma once
 // The handle of one job submitted to the host service: wait() returns once it has run.
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -16,7 +17,7 @@ public:
 private:
     mutable std::mutex m_Mutex;
     std::condition_variable m_Done;
-    bool m_Finished = false;
+    std::atomic<bool> m_Finished{false}; // set under m_Mutex, polled without it by wait()
 };
 
 } // namespace lxhost

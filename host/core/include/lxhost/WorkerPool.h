@@ -1,5 +1,9 @@
 #pragma once
-// A fixed set of worker threads taking tasks in submission order.
+// A fixed set of worker threads taking tasks in submission order. A worker that runs out
+// of tasks polls for a new one for a few tens of microseconds before it sleeps (see
+// SpinWait.h); a task finds a polling worker without a wake-up, and sleeping workers are
+// woken one after another, each by the one before.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -32,12 +36,20 @@ public:
 
 private:
     void run();
+    // Takes the next task, polling a while before sleeping; none once stopping and drained.
+    bool takeTask(std::function<void()>& task);
+    // Whether the caller is to wake a sleeping worker (after unlocking); counts it as waking.
+    bool wakeOneLocked();
 
     std::vector<std::thread> m_Threads;
     std::deque<std::function<void()>> m_Queue;
     mutable std::mutex m_Mutex;
     std::condition_variable m_Wake;
     bool m_Stopping = false;
+    int m_Waking = 0;                    // sleepers woken that have not run yet, under m_Mutex
+    int m_Sleeping = 0;                  // workers blocked on m_Wake, under m_Mutex
+    std::atomic<int> m_Queued{0};        // m_Queue's size, read without the lock by polling workers
+    std::atomic<bool> m_StopSeen{false}; // m_Stopping, read likewise
 };
 
 } // namespace lxhost
