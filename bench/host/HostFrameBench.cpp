@@ -9,8 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "BarsBenchmark.h"
+#include "lxhost/BufferFormatConverter.h"
 #include "lxhost/GeneratedClip.h"
 #include "lxhost/HostEnvironment.h"
 #include "lxhost/HostService.h"
@@ -119,3 +121,36 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+
+// The 24-bit view (code 0) of an 8-bit frame on one thread: handed out, and folded back
+// after a plug-in changed one sample a pixel over 400 rows (a face blur's region).
+static void BM_Rgb24ViewExport(benchmark::State& state)
+{
+    GeneratedClip bars(GeneratedClip::Kind::Bars, kWidth, kHeight, 1);
+    const std::shared_ptr<const Picture> input = bars.sharedFrame(1);
+    const int pitch = BufferFormatConverter::pitchFor(0, kWidth);
+    std::vector<uint8_t> view(static_cast<size_t>(pitch) * kHeight);
+    for (auto _ : state) {
+        BufferFormatConverter::exportView(*input, 0, view.data(), pitch);
+        benchmark::DoNotOptimize(view.data());
+    }
+}
+BENCHMARK(BM_Rgb24ViewExport)->Unit(benchmark::kMillisecond);
+
+static void BM_Rgb24ViewFoldBack(benchmark::State& state)
+{
+    GeneratedClip bars(GeneratedClip::Kind::Bars, kWidth, kHeight, 1);
+    Picture picture = *bars.sharedFrame(1);
+    const int pitch = BufferFormatConverter::pitchFor(0, kWidth);
+    std::vector<uint8_t> snapshot(static_cast<size_t>(pitch) * kHeight);
+    BufferFormatConverter::exportView(picture, 0, snapshot.data(), pitch);
+    std::vector<uint8_t> written = snapshot;
+    for (int y = 300; y < 700; ++y)
+        for (int x = 600; x < 1200; ++x)
+            written[static_cast<size_t>(y) * pitch + x * 3 + 1] ^= 5;
+    for (auto _ : state) {
+        BufferFormatConverter::importChanges(picture, 0, written.data(), snapshot.data(), pitch);
+        benchmark::DoNotOptimize(picture.bytes());
+    }
+}
+BENCHMARK(BM_Rgb24ViewFoldBack)->Unit(benchmark::kMillisecond);
