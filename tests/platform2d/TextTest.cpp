@@ -213,6 +213,70 @@ TEST(DrawStringTest, AStringDrawnAfterAnotherLooksAsItDoesAlone)
     }
 }
 
+// A string drawn again on the same thread, after one that shares some but not all of what decides its pixels
+// (text, length, place, font, hint, transform, the bitmap's size) or after more other strings than a thread keeps,
+// looks and measures exactly as it does drawn first on a thread of its own.
+TEST(DrawStringTest, AStringDrawnAgainLooksAndMeasuresAsItDoesAlone)
+{
+    struct Drawing {
+        const wchar_t* text;
+        int length = -1;
+        PointF origin{10.0f, 20.0f};
+        float size = 30.0f;
+        int style = FontStyleRegular;
+        TextRenderingHint hint = TextRenderingHintAntiAlias;
+        float scale = 1.0f;
+        int width = 300;
+    };
+    struct Case {
+        const char* name;
+        Drawing first;
+        int othersBetween;
+        Drawing second;
+    };
+    const Case cases[] = {
+        {"the same again", {L"Camera: A"}, 0, {L"Camera: A"}},
+        {"the same after many others", {L"Camera: A"}, 200, {L"Camera: A"}},
+        {"a bitmap that cuts it", {L"Camera: A"}, 0, {.text = L"Camera: A", .width = 90}},
+        {"a quarter pixel away", {L"Camera: A"}, 0, {.text = L"Camera: A", .origin = PointF(10.25f, 20.0f)}},
+        {"one size larger", {L"Camera: A"}, 0, {.text = L"Camera: A", .size = 31.0f}},
+        {"bold", {L"Camera: A"}, 0, {.text = L"Camera: A", .style = FontStyleBold}},
+        {"one bit a pixel", {L"Camera: A"}, 0, {.text = L"Camera: A", .hint = TextRenderingHintSingleBitPerPixel}},
+        {"under a scale", {L"Camera: A"}, 0, {.text = L"Camera: A", .scale = 1.5f}},
+        {"a longer text", {L"Camera: A"}, 0, {L"Camera: AB"}},
+        {"the same first letters of another text", {L"Camera: B", 6}, 0, {L"Camera: A", 6}},
+        {"cut shorter", {L"Camera: A"}, 0, {L"Camera: A", 6}},
+        {"a line more", {L"in\nout"}, 0, {L"in\nout\n"}},
+    };
+    const SolidBrush white(Color(255, 255, 255, 255));
+    auto draw = [&](Canvas& canvas, const Drawing& d, RectF* measured) {
+        const Font font(L"Times New Roman", d.size, d.style, UnitPixel);
+        Graphics g(&canvas.bitmap());
+        g.ScaleTransform(d.scale, d.scale);
+        g.SetTextRenderingHint(d.hint);
+        ASSERT_EQ(g.DrawString(d.text, d.length, &font, d.origin, &white), Ok);
+        ASSERT_EQ(g.MeasureString(d.text, d.length, &font, d.origin, measured), Ok);
+    };
+    for (const Case& k : cases) {
+        Canvas first(k.first.width, 90, PixelFormat32bppARGB), second(k.second.width, 90, PixelFormat32bppARGB);
+        RectF measuredFirst, measuredSecond;
+        draw(first, k.first, &measuredFirst);
+        for (int n = 0; n < k.othersBetween; ++n) {
+            Canvas other(300, 90, PixelFormat32bppARGB);
+            const std::wstring text = L"row " + std::to_wstring(n);
+            RectF ignored;
+            draw(other, {.text = text.c_str()}, &ignored);
+        }
+        draw(second, k.second, &measuredSecond);
+        Canvas alone(k.second.width, 90, PixelFormat32bppARGB);
+        RectF measuredAlone;
+        std::thread([&] { draw(alone, k.second, &measuredAlone); }).join();
+        EXPECT_TRUE(second.memory() == alone.memory()) << k.name;
+        EXPECT_EQ(measuredSecond.Width, measuredAlone.Width) << k.name;
+        EXPECT_EQ(measuredSecond.Height, measuredAlone.Height) << k.name;
+    }
+}
+
 // Outlines from AddString filled with the same brush give the ink of DrawString, to within a pixel, also under a
 // turned, stretched or mirrored world transform and where the text runs off the bitmap's edges (no glyph is cut
 // short of the bitmap's own edge).

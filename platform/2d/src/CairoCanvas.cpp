@@ -180,6 +180,7 @@ cairo_t* MaskCanvas::begin(const PixelBox& box)
     if (store.bytes.size() < bytes)
         store.bytes.resize(bytes);
     data_ = store.bytes.data();
+    rows_ = data_;
     std::memset(data_, 0, bytes);
     surface_ = cairo_image_surface_create_for_data(data_, CAIRO_FORMAT_A8, box.w, box.h, stride_);
     cr_ = cairo_create(surface_);
@@ -195,6 +196,16 @@ void MaskCanvas::resume(const PixelBox& box)
     box_ = box;
     stride_ = cairo_format_stride_for_width(CAIRO_FORMAT_A8, box.w);
     data_ = threadMaskStore().bytes.data();
+    rows_ = data_;
+}
+
+void MaskCanvas::show(const PixelBox& box, const std::uint8_t* rows, int stride)
+{
+    end();
+    box_ = box;
+    stride_ = stride;
+    data_ = nullptr;
+    rows_ = rows;
 }
 
 std::uint64_t MaskCanvas::threadMasksBegun() { return threadMaskStore().begun; }

@@ -53,13 +53,18 @@ public:
     void resume(const PixelBox& box);
     // How many masks this thread has begun: the same count later means its last mask is still there.
     static std::uint64_t threadMasksBegun();
+    // Rows kept elsewhere (a copy of an earlier mask, `stride` bytes apart) read as this mask over the box; they
+    // stay their owner's, and the thread's own mask store is left as it was.
+    void show(const PixelBox& box, const std::uint8_t* rows, int stride);
 
     const PixelBox& box() const { return box_; }
-    // Rows of the last mask begun on this object, valid until the thread begins another mask.
-    const std::uint8_t* row(int yInBox) const { return data_ + std::size_t(yInBox) * std::size_t(stride_); }
+    // Rows of the last mask begun, resumed or shown on this object, valid until the thread begins another mask.
+    const std::uint8_t* row(int yInBox) const { return rows_ + std::size_t(yInBox) * std::size_t(stride_); }
+    // Only for a mask begun on this object.
     std::uint8_t* mutableRow(int yInBox) { return data_ + std::size_t(yInBox) * std::size_t(stride_); }
 
 private:
+    const std::uint8_t* rows_ = nullptr;
     std::uint8_t* data_ = nullptr;
     int stride_ = 0;
     PixelBox box_;

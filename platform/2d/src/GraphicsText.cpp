@@ -8,6 +8,7 @@
 #include "Affine.h"
 #include "CairoCanvas.h"
 #include "GraphicsScratch.h"
+#include "StringMaskCache.h"
 #include "TextLayout.h"
 
 namespace lx2d {
@@ -89,31 +90,41 @@ Status Graphics::DrawString(const wchar_t* string, int length, const Font* font,
         return setStatus(s);
     if (!string || !font || !brush || !font->IsAvailable() || !std::isfinite(origin.X) || !std::isfinite(origin.Y))
         return setStatus(InvalidParameter);
-    const detail::TextLayout layout(string, length, keyOf(*font));
+    const detail::FontKey fontKey = keyOf(*font);
     const detail::Affine toDevice = shapeToDevice();
     if (!toDevice.invertible())
         return Ok;
+    const cairo_matrix_t cm = detail::toCairo(toDevice);
+    const bool singleBit =
+        textHint_ == TextRenderingHintSingleBitPerPixel || textHint_ == TextRenderingHintSingleBitPerPixelGridFit;
+    const int targetWidth = int(image_->GetWidth()), targetHeight = int(image_->GetHeight());
+    thread_local detail::StringMaskKey key;
+    key.set(string, length, fontKey, origin, cm, targetWidth, targetHeight, singleBit);
+    detail::StringMaskCache& keptMasks = detail::StringMaskCache::thread();
+    if (const detail::StringMaskCache::Mask* kept = keptMasks.find(key)) {
+        scratch_->mask.show(kept->box, kept->coverage.data(), kept->box.w);
+        return setStatus(paintBox(brush, kept->box, toDevice.inverse(), true));
+    }
+
     // Glyphs are filled as outlines: positions stay fractional (glyph images would snap to whole pixels) and the
     // ink is exactly that of the same text added to a path.
-    const detail::TextLayout::Outline outline = layout.outline(origin);
+    const detail::TextLayout::Outline outline = detail::TextLayout::shared(string, length, fontKey)->outline(origin);
     if (!outline)
         return setStatus(OutOfMemory);
     if (outline->num_data == 0)
         return Ok;
-    const cairo_matrix_t cm = detail::toCairo(toDevice);
 
     detail::PixelBox box = detail::deviceBoxOfPath(*outline, cm, 1);
-    box = box.intersect(detail::PixelBox{0, 0, int(image_->GetWidth()), int(image_->GetHeight())});
+    box = box.intersect(detail::PixelBox{0, 0, targetWidth, targetHeight});
     if (box.empty())
         return Ok;
 
-    const bool singleBit =
-        textHint_ == TextRenderingHintSingleBitPerPixel || textHint_ == TextRenderingHintSingleBitPerPixelGridFit;
     thread_local MaskFill fill;
     fill.describe(*outline, cm, box, singleBit);
     LastStringMask& last = lastStringMask();
     if (last.masksBegun == detail::MaskCanvas::threadMasksBegun() && fill.sameAs(last.fill)) {
         scratch_->mask.resume(box);
+        keptMasks.keep(key, scratch_->mask);
         return setStatus(paintBox(brush, box, toDevice.inverse(), true));
     }
 
@@ -133,6 +144,7 @@ Status Graphics::DrawString(const wchar_t* string, int length, const Font* font,
     }
     last.masksBegun = detail::MaskCanvas::threadMasksBegun();
     std::swap(last.fill, fill);
+    keptMasks.keep(key, scratch_->mask);
     return setStatus(paintBox(brush, box, toDevice.inverse(), true));
 }
 
@@ -141,8 +153,7 @@ Status Graphics::MeasureString(const wchar_t* string, int length, const Font* fo
 {
     if (!string || !font || !boundingBox || !font->IsAvailable())
         return setStatus(InvalidParameter);
-    const detail::TextLayout layout(string, length, keyOf(*font));
-    *boundingBox = layout.box(origin);
+    *boundingBox = detail::TextLayout::shared(string, length, keyOf(*font))->box(origin);
     return Ok;
 }
 

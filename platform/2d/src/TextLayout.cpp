@@ -1,6 +1,7 @@
 #include "TextLayout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwchar>
 
 #include <pango/pangocairo.h>
@@ -15,7 +16,50 @@ namespace lx2d::detail {
 
 namespace {
 
-// Pango contexts belong to one thread (as do the font maps behind them), so each thread keeps its own.
+// The layouts a thread made last, by their text and font. A burn-in measures and draws the same captions every
+// frame, each shaped anew by Pango before; a few dozen layouts hold every caption of a frame, and the least
+// recently used one makes room for a new text (a running time code takes a new one each frame).
+class LayoutCache {
+public:
+    std::shared_ptr<const TextLayout> find(const std::wstring& text, const FontKey& font)
+    {
+        for (Entry& entry : entries_)
+            if (entry.text == text && entry.font == font) {
+                entry.lastUse = ++clock_;
+                return entry.layout;
+            }
+        return nullptr;
+    }
+    void keep(const std::wstring& text, const FontKey& font, std::shared_ptr<const TextLayout> layout)
+    {
+        Entry* slot = nullptr;
+        if (entries_.size() < kLayouts) {
+            slot = &entries_.emplace_back();
+        } else {
+            slot = &*std::min_element(entries_.begin(), entries_.end(),
+                                      [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+        }
+        slot->text = text;
+        slot->font = font;
+        slot->layout = std::move(layout);
+        slot->lastUse = ++clock_;
+    }
+    void clear() { entries_.clear(); }
+
+private:
+    static constexpr std::size_t kLayouts = 64;
+    struct Entry {
+        std::wstring text;
+        FontKey font;
+        std::shared_ptr<const TextLayout> layout;
+        std::uint64_t lastUse = 0;
+    };
+    std::vector<Entry> entries_;
+    std::uint64_t clock_ = 0;
+};
+
+// Pango contexts belong to one thread (as do the font maps behind them), so each thread keeps its own, with the
+// layouts made in it.
 class ThreadTextContext {
 public:
     ThreadTextContext()
@@ -33,22 +77,28 @@ public:
     }
     ~ThreadTextContext()
     {
+        // The kept layouts hold the context: they go before it and its font map.
+        layouts_.clear();
         g_object_unref(context_);
         pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(fontMap_));
         g_object_unref(fontMap_);
     }
     PangoContext* get() const { return context_; }
+    LayoutCache& layouts() { return layouts_; }
 
 private:
     PangoFontMap* fontMap_ = nullptr;
     PangoContext* context_ = nullptr;
+    LayoutCache layouts_;
 };
 
-PangoContext* threadContext()
+ThreadTextContext& threadTextContext()
 {
     thread_local ThreadTextContext context;
-    return context.get();
+    return context;
 }
+
+PangoContext* threadContext() { return threadTextContext().get(); }
 
 PangoFontDescription* describe(const FontKey& font)
 {
@@ -139,6 +189,22 @@ TextLayout::TextLayout(const wchar_t* text, int length, const FontKey& font)
     }
     pango_attr_list_unref(attributes);
     pango_font_description_free(desc);
+}
+
+std::shared_ptr<const TextLayout> TextLayout::shared(const wchar_t* text, int length, const FontKey& font)
+{
+    // The key is the text as the layout reads it: up to the length given, or to the terminator.
+    thread_local std::wstring key;
+    if (!text)
+        key.clear();
+    else
+        key.assign(text, length < 0 ? std::wcslen(text) : std::size_t(length));
+    LayoutCache& cache = threadTextContext().layouts();
+    if (std::shared_ptr<const TextLayout> kept = cache.find(key, font))
+        return kept;
+    auto layout = std::make_shared<const TextLayout>(key.c_str(), int(key.size()), font);
+    cache.keep(key, font, layout);
+    return layout;
 }
 
 TextLayout::~TextLayout()

@@ -19,6 +19,7 @@ struct FontKey {
     std::wstring family;
     double pixelSize = 0.0;
     int style = 0;
+    bool operator==(const FontKey&) const = default;
 };
 
 struct FontMetricsPx {
@@ -35,6 +36,11 @@ public:
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
+
+    // The same layout, kept among the last few this thread made: a caption that is measured and drawn again
+    // frame after frame is shaped once. A layout never changes once made, so a kept one is the one a new
+    // construction would give.
+    static std::shared_ptr<const TextLayout> shared(const wchar_t* text, int length, const FontKey& font);
 
     // Layout box at the origin: widest line (trailing spaces left out) plus 1/6 em at each end, by the line
     // spacing times the number of lines; 0 by 0 for an empty text.
