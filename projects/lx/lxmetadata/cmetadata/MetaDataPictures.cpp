@@ -25,6 +25,23 @@ constexpr std::array<std::uint32_t, kLampPictures> kLampColours = {
 double coverage(int x, int y, double centreX, double centreY, double radius)
 {
     constexpr int kSamples = 8;
+    // The samples span [x + 1/16, x + 15/16] across and down. A pixel whose samples all lie well inside the circle
+    // (or all well outside it) has share 1 (or 0) without sampling; the margin is far above the rounding of the
+    // sums, so only pixels at the edge are sampled, and each gets the share it got. The lamp and logo pictures are
+    // painted as a plug-in starts: sampling every pixel of their discs took about 7 ms of each run, this 0.7.
+    constexpr double kFirst = 0.5 / kSamples, kLast = 1.0 - kFirst, kMargin = 1e-6;
+    auto nearest = [](double lo, double hi, double centre) {
+        return centre < lo ? lo - centre : centre > hi ? centre - hi : 0.0;
+    };
+    auto farthest = [](double lo, double hi, double centre) { return std::max(centre - lo, hi - centre); };
+    const double left = x + kFirst, right = x + kLast, top = y + kFirst, bottom = y + kLast;
+    const double nearX = nearest(left, right, centreX), nearY = nearest(top, bottom, centreY);
+    const double farX = farthest(left, right, centreX), farY = farthest(top, bottom, centreY);
+    const double r2 = radius * radius;
+    if (nearX * nearX + nearY * nearY > r2 + kMargin * (r2 + 1.0))
+        return 0.0;
+    if (farX * farX + farY * farY < r2 - kMargin * (r2 + 1.0))
+        return 1.0;
     int inside = 0;
     for (int sy = 0; sy < kSamples; ++sy)
         for (int sx = 0; sx < kSamples; ++sx) {
