@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <random>
 #include <vector>
 
@@ -121,21 +122,28 @@ void BM_AlphaBlur3PassLockBits(benchmark::State& state)
 }
 BENCHMARK(BM_AlphaBlur3PassLockBits)->Unit(benchmark::kMillisecond);
 
-// One line of 60-pixel text (a running time code) drawn over the frame.
+// One line of 60-pixel text drawn over the frame: a running time code, a new text every frame (Arg 1), or a
+// caption that stays the same from frame to frame (Arg 0), whose coverage the drawing thread keeps.
 void BM_TextLine60px(benchmark::State& state)
 {
+    const bool running = state.range(0) != 0;
     std::vector<std::uint8_t> frame = noiseFrame(4, true);
     const Font font(L"Times New Roman", 60.0f, FontStyleRegular, UnitPixel);
     const SolidBrush white(Color(255, 237, 237, 237));
+    int frameNumber = 0;
+    wchar_t text[32];
     for (auto _ : state) {
+        // A day of frames at 25 a second, so that a text never comes back within a run.
+        const int f = running ? frameNumber++ % (24 * 3600 * 25) : 12;
+        std::swprintf(text, 32, L"DST. %02d:%02d:%02d:%02d", f / 90000, f / 1500 % 60, f / 25 % 60, f % 25);
         Bitmap bitmap(kWidth, kHeight, kWidth * 4, PixelFormat32bppARGB, frame.data());
         Graphics graphics(&bitmap);
         graphics.SetTextRenderingHint(TextRenderingHintAntiAlias);
-        graphics.DrawString(L"DST. 10:04:59:12", -1, &font, PointF(760.0f, 900.0f), &white);
+        graphics.DrawString(text, -1, &font, PointF(760.0f, 900.0f), &white);
         benchmark::DoNotOptimize(frame.data());
     }
 }
-BENCHMARK(BM_TextLine60px)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextLine60px)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
