@@ -213,9 +213,9 @@ TEST(DrawStringTest, AStringDrawnAfterAnotherLooksAsItDoesAlone)
     }
 }
 
-// A string drawn again on the same thread, after one that shares some but not all of what decides its pixels
-// (text, length, place, font, hint, transform, the bitmap's size) or after more other strings than a thread keeps,
-// looks and measures exactly as it does drawn first on a thread of its own.
+// A string drawn again on the same thread, after one drawn twice that shares some but not all of what decides its
+// pixels (text, length, place, font, hint, transform, the bitmap's size) or after more other strings than a thread
+// keeps, looks and measures exactly as it does drawn first on a thread of its own.
 TEST(DrawStringTest, AStringDrawnAgainLooksAndMeasuresAsItDoesAlone)
 {
     struct Drawing {
@@ -260,7 +260,8 @@ TEST(DrawStringTest, AStringDrawnAgainLooksAndMeasuresAsItDoesAlone)
     for (const Case& k : cases) {
         Canvas first(k.first.width, 90, PixelFormat32bppARGB), second(k.second.width, 90, PixelFormat32bppARGB);
         RectF measuredFirst, measuredSecond;
-        draw(first, k.first, &measuredFirst);
+        for (int time = 0; time < 2; ++time)
+            draw(first, k.first, &measuredFirst);
         for (int n = 0; n < k.othersBetween; ++n) {
             Canvas other(300, 90, PixelFormat32bppARGB);
             const std::wstring text = L"row " + std::to_wstring(n);

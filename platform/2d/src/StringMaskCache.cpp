@@ -39,14 +39,28 @@ StringMaskCache& StringMaskCache::thread()
     return cache;
 }
 
-const StringMaskCache::Mask* StringMaskCache::find(const StringMaskKey& key)
+StringMaskCache::Entry* StringMaskCache::entryOf(const StringMaskKey& key)
 {
     for (Entry& entry : entries_)
-        if (entry.key == key) {
-            entry.lastUse = ++clock_;
-            return &entry.mask;
-        }
+        if (entry.key == key)
+            return &entry;
     return nullptr;
+}
+
+void StringMaskCache::release(Entry& entry)
+{
+    bytes_ -= entry.mask.coverage.size();
+    std::vector<std::uint8_t>().swap(entry.mask.coverage);
+    entry.held = false;
+}
+
+const StringMaskCache::Mask* StringMaskCache::find(const StringMaskKey& key)
+{
+    Entry* entry = entryOf(key);
+    if (!entry)
+        return nullptr;
+    entry->lastUse = ++clock_;
+    return entry->held ? &entry->mask : nullptr;
 }
 
 void StringMaskCache::keep(const StringMaskKey& key, const MaskCanvas& mask)
@@ -55,33 +69,40 @@ void StringMaskCache::keep(const StringMaskKey& key, const MaskCanvas& mask)
     const std::size_t bytes = std::size_t(box.w) * std::size_t(box.h);
     if (box.empty() || bytes > kLargestMask)
         return;
-    auto leastRecent = [this] {
-        return std::min_element(entries_.begin(), entries_.end(),
-                                [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
-    };
-    while (!entries_.empty() && bytes_ + bytes > kBytes) {
-        const auto victim = leastRecent();
-        bytes_ -= victim->mask.coverage.size();
-        if (victim != entries_.end() - 1)
-            *victim = std::move(entries_.back());
-        entries_.pop_back();
+    Entry* entry = entryOf(key);
+    if (!entry) {
+        // Seen for the first time: only the key is kept. A running time code never comes back, and keeping its
+        // masks made every frame fault in new memory for them (the time-code burn-in's system time rose 13 %).
+        if (entries_.size() < kMasks) {
+            entry = &entries_.emplace_back();
+        } else {
+            entry = &*std::min_element(entries_.begin(), entries_.end(),
+                                       [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+            release(*entry);
+        }
+        entry->key = key;
+        entry->lastUse = ++clock_;
+        return;
     }
-    Entry* slot = nullptr;
-    if (entries_.size() < kMasks) {
-        slot = &entries_.emplace_back();
-    } else {
-        // The least recently used mask makes room; its row store is reused.
-        slot = &*leastRecent();
-        bytes_ -= slot->mask.coverage.size();
+    // Seen again: its rows are kept, the least recently used masks giving up theirs to stay within the bytes.
+    release(*entry);
+    while (bytes_ + bytes > kBytes) {
+        Entry* oldest = nullptr;
+        for (Entry& other : entries_)
+            if (other.held && (!oldest || other.lastUse < oldest->lastUse))
+                oldest = &other;
+        if (!oldest)
+            break;
+        release(*oldest);
     }
-    slot->key = key;
-    slot->mask.box = box;
-    slot->mask.coverage.resize(bytes);
+    entry->mask.box = box;
+    entry->mask.coverage.resize(bytes);
     for (int y = 0; y < box.h; ++y)
-        std::memcpy(slot->mask.coverage.data() + std::size_t(y) * std::size_t(box.w), mask.row(y),
+        std::memcpy(entry->mask.coverage.data() + std::size_t(y) * std::size_t(box.w), mask.row(y),
                     std::size_t(box.w));
     bytes_ += bytes;
-    slot->lastUse = ++clock_;
+    entry->held = true;
+    entry->lastUse = ++clock_;
 }
 
 } // namespace lx2d::detail

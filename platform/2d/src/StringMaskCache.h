@@ -45,10 +45,11 @@ public:
 
     // The mask kept for the key, or null; valid until the thread keeps another.
     const Mask* find(const StringMaskKey& key);
-    // Keeps a copy of the mask just drawn over its box for the key; a mask too large to keep is left out.
+    // The mask just drawn over its box for the key: a string drawn the first time leaves its key, drawn again a
+    // copy of its mask. A mask too large to keep is left out.
     void keep(const StringMaskKey& key, const MaskCanvas& mask);
 
-    // Bounds: the masks of a frame's captions, shadows included, fit with room for texts that change each frame.
+    // Bounds: the strings of a frame's captions, shadows included, fit with room for texts that change each frame.
     static constexpr std::size_t kMasks = 64;
     static constexpr std::size_t kBytes = std::size_t(8) << 20;
     static constexpr std::size_t kLargestMask = kBytes / 8;
@@ -57,8 +58,12 @@ private:
     struct Entry {
         StringMaskKey key;
         Mask mask;
+        bool held = false; // the mask's rows are kept, not only its key
         std::uint64_t lastUse = 0;
     };
+    Entry* entryOf(const StringMaskKey& key);
+    // Gives back an entry's rows; its key stays.
+    void release(Entry& entry);
     std::vector<Entry> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t clock_ = 0;

@@ -58,8 +58,37 @@ private:
     std::uint64_t clock_ = 0;
 };
 
+// The metrics of the fonts a thread asked for last. Loading a font to read them matched it through fontconfig
+// again for every text laid out, a running time code's new text each frame among them.
+class MetricsCache {
+public:
+    const FontMetricsPx* find(const FontKey& font) const
+    {
+        for (const Entry& entry : entries_)
+            if (entry.font == font)
+                return &entry.metrics;
+        return nullptr;
+    }
+    void keep(const FontKey& font, const FontMetricsPx& metrics)
+    {
+        // A frame uses a handful of fonts; past the bound the oldest goes.
+        if (entries_.size() == kFonts)
+            entries_.erase(entries_.begin());
+        entries_.push_back(Entry{font, metrics});
+    }
+    void clear() { entries_.clear(); }
+
+private:
+    static constexpr std::size_t kFonts = 16;
+    struct Entry {
+        FontKey font;
+        FontMetricsPx metrics;
+    };
+    std::vector<Entry> entries_;
+};
+
 // Pango contexts belong to one thread (as do the font maps behind them), so each thread keeps its own, with the
-// layouts made in it.
+// layouts and font metrics made in it.
 class ThreadTextContext {
 public:
     ThreadTextContext()
@@ -85,11 +114,13 @@ public:
     }
     PangoContext* get() const { return context_; }
     LayoutCache& layouts() { return layouts_; }
+    MetricsCache& metrics() { return metrics_; }
 
 private:
     PangoFontMap* fontMap_ = nullptr;
     PangoContext* context_ = nullptr;
     LayoutCache layouts_;
+    MetricsCache metrics_;
 };
 
 ThreadTextContext& threadTextContext()
@@ -140,6 +171,9 @@ std::vector<std::wstring> splitLines(const wchar_t* text, int length)
 
 FontMetricsPx fontMetrics(const FontKey& font)
 {
+    MetricsCache& kept = threadTextContext().metrics();
+    if (const FontMetricsPx* metrics = kept.find(font))
+        return *metrics;
     FontMetricsPx result;
     PangoFontDescription* desc = describe(font);
     PangoFont* loaded = pango_context_load_font(threadContext(), desc);
@@ -152,6 +186,7 @@ FontMetricsPx fontMetrics(const FontKey& font)
                 result.ascent + double(pango_font_metrics_get_descent(metrics)) / PANGO_SCALE;
         pango_font_metrics_unref(metrics);
         g_object_unref(loaded);
+        kept.keep(font, result);
     }
     pango_font_description_free(desc);
     return result;
