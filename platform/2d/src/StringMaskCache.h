@@ -3,8 +3,8 @@
 // the origin, the device transform, the target's size (the mask is cut to it) and one bit or anti-aliased. A
 // burn-in draws the same captions at the same places frame after frame; each string's mask was laid out and filled
 // by Cairo again every frame, and a kept copy gives the very pixels the fill gave. Measured over 100 frames at
-// 1920x1080, whole process, with the laid-out text kept too: the metadata overlay with every row on takes 0.63 of
-// the time it took.
+// 1920x1080, whole process, with the laid-out text and font metrics kept too: the metadata overlay with every row
+// on takes 0.54 to 0.57 of the time it took.
 #include <cstddef>
 #include <cstdint>
 #include <string>
