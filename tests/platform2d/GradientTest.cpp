@@ -154,6 +154,41 @@ TEST(LinearGradientTest, AngleAndPointForms)
     EXPECT_NEAR(double(c.at(50, 0).b), 100.0, 1.0);
 }
 
+// An upright gradient holds one colour along each row, inside its rectangle and where it tiles or flips
+// beyond it: the rows of a fill three times the rectangle's width and twice its height, against t worked out
+// from the row alone.
+TEST(LinearGradientTest, UprightGradientsKeepOneColourAlongEachRow)
+{
+    constexpr int kHeight = 50;
+    struct Case {
+        float angle;
+        WrapMode wrap;
+        bool scalable;
+    };
+    for (const Case k : {Case{90.0f, WrapModeTile, false}, Case{90.0f, WrapModeTileFlipXY, false},
+                         Case{270.0f, WrapModeTile, true}, Case{-90.0f, WrapModeTileFlipXY, false}}) {
+        LinearGradientBrush brush(RectF(0, 0, 10, kHeight), kBlack, kWhite, k.angle, k.scalable);
+        ASSERT_EQ(brush.SetWrapMode(k.wrap), Ok);
+        Canvas c(30, 2 * kHeight, PixelFormat32bppARGB);
+        Graphics g(&c.bitmap());
+        ASSERT_EQ(g.FillRectangle(&brush, 0, 0, 30, 2 * kHeight), Ok);
+        const bool down = k.angle == 90.0f;
+        for (int y = 0; y < 2 * kHeight; ++y) {
+            // Pixel row y is centred on world y: position y / 50 down the rectangle, tiled or mirrored beyond.
+            double t = double(y) / kHeight;
+            if (t >= 1.0)
+                t = k.wrap == WrapModeTile ? t - 1.0 : 2.0 - t;
+            const double expected = 255.0 * (down ? t : 1.0 - t);
+            SCOPED_TRACE(testing::Message() << "angle " << k.angle << " wrap " << int(k.wrap) << " row " << y);
+            // Rows right on a seam (an end of the rectangle) may take either end's colour when tiled.
+            if (y % kHeight != 0)
+                EXPECT_NEAR(double(c.at(0, y).g), expected, 1.5);
+            for (int x = 1; x < 30; ++x)
+                ASSERT_EQ(c.at(x, y), c.at(0, y)) << "column " << x;
+        }
+    }
+}
+
 // A pen takes the gradient like a fill: a thick horizontal stroke across a black-to-white gradient shows the
 // gradient's value at each column.
 TEST(LinearGradientTest, PenFilledByAGradientStrokesWithItsColours)

@@ -68,6 +68,13 @@ public:
     void shadeRow(int y, int x0, int n, detail::Px16* out) override
     {
         const double rowStart = b_ * (y + 0.5) + c_;
+        if (a_ == 0.0) {
+            // Vertical gradients (a box's top-to-bottom fill, its border and shadow) hold one colour along a row:
+            // a zero slope adds a zero to each position, so the row's one colour is every pixel's. Looked up per
+            // pixel, the ramp took 7 % of a 1080p timer frame with its box on.
+            std::fill(out, out + n, ramp_.at(wrapPosition(rowStart, wrap_)));
+            return;
+        }
         for (int i = 0; i < n; ++i) {
             const double t = a_ * (x0 + i + 0.5) + rowStart;
             out[i] = ramp_.at(wrapPosition(t, wrap_));
