@@ -74,8 +74,29 @@ private:
     std::vector<std::uint32_t> row8_;
 };
 
+// An 8-bit sample as the unit fraction that its widened 16-bit value gives: the same float, from a table.
+struct UnitFractions {
+    float of[256];
+    UnitFractions()
+    {
+        for (unsigned v = 0; v < 256; ++v)
+            of[v] = widen(v) / 65535.0f;
+    }
+};
+
 void loadPremul(const SourceView& src, int y, int xFrom, int n, std::vector<Px16>& scratch, Premul* out)
 {
+    if (src.format == PixelFormat32bppARGB) {
+        // Text and shadow layers are 8-bit: their samples take the fractions the division below would give them,
+        // looked up. Dividing four samples a pixel was a quarter of drawing a 1080p counter's layers back.
+        static const UnitFractions unit;
+        const std::uint8_t* p = src.row(y) + std::ptrdiff_t(xFrom - src.x0) * 4;
+        for (int i = 0; i < n; ++i, p += 4) {
+            const float a = unit.of[p[3]];
+            out[i] = Premul{unit.of[p[2]] * a, unit.of[p[1]] * a, unit.of[p[0]] * a, a};
+        }
+        return;
+    }
     if (int(scratch.size()) < n)
         scratch.resize(std::size_t(n));
     const int bpp = GetPixelFormatSize(src.format);
