@@ -183,6 +183,41 @@ TEST_P(BlendTest, FullyTransparentDrawingChangesNothing)
     EXPECT_EQ(c.memory(), before);
 }
 
+// Drawn onto transparent pixels (an off-screen layer's background), a shape keeps its own colour exactly at every
+// pixel it reaches, edges included: straight-alpha source-over weights the colour by the destination's alpha,
+// here 0. Only the alpha follows the coverage, up to the source's own inside the shape.
+TEST_P(BlendTest, ShapesOntoTransparentPixelsKeepTheirColourExactly)
+{
+    const PixelFormat format = GetParam();
+    if (!lx2dtest::hasAlpha(format))
+        GTEST_SKIP() << "no transparent pixels without alpha";
+    const unsigned unit = lx2dtest::isDeep(format) ? 257u : 1u;
+    for (const unsigned alpha : {255u, 128u, 3u}) {
+        Canvas c(40, 20, format);
+        c.fill(Sample{7 * unit, 7 * unit, 7 * unit, 0});
+        Graphics g(&c.bitmap());
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        SolidBrush brush(Color(std::uint8_t(alpha), 200, 90, 30));
+        ASSERT_EQ(g.FillEllipse(&brush, 2.3f, 1.6f, 35.0f, 16.5f), Ok);
+        int edges = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const Sample p = c.at(x, y);
+                if (p.a == 0) {
+                    EXPECT_EQ(p, (Sample{7 * unit, 7 * unit, 7 * unit, 0})) << x << "," << y;
+                    continue;
+                }
+                EXPECT_EQ(p, (Sample{30 * unit, 90 * unit, 200 * unit, p.a})) << alpha << " at " << x << "," << y;
+                EXPECT_LE(p.a, alpha * unit);
+                edges += p.a < alpha * unit;
+            }
+        EXPECT_EQ(c.at(20, 10).a, alpha * unit);
+        if (alpha > 3u) {
+            EXPECT_GT(edges, 20) << "the edges were to be anti-aliased";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllFormats, BlendTest,
                          ::testing::Values(PixelFormat24bppRGB, PixelFormat32bppARGB, PixelFormat48bppRGB,
                                            PixelFormat64bppARGB),

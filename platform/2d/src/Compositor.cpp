@@ -65,6 +65,19 @@ void over8(std::uint8_t* dst, const std::uint32_t* src, const std::uint8_t* cov,
             dst[2] = std::uint8_t(blendOpaque8(sr, dst[2], alpha));
             continue;
         }
+        if (kAlphaDst && ad == 0u) {
+            // Onto a transparent pixel (an off-screen text layer's background) each weighted mean below has the
+            // source's term alone and gives the source's colour back, (s * w + w / 2) / w = s: only the alpha is
+            // worked out, without the three 64-bit divisions.
+            const unsigned outA = (alpha * 255u + kFull8 / 2) / kFull8;
+            if (outA == 0)
+                continue;
+            dst[0] = std::uint8_t(sb);
+            dst[1] = std::uint8_t(sg);
+            dst[2] = std::uint8_t(sr);
+            dst[3] = std::uint8_t(outA);
+            continue;
+        }
         // Straight-alpha source-over: A = alpha_out scaled by 255 * 255 * 255.
         const std::uint64_t ws = std::uint64_t(alpha) * 255u;
         const std::uint64_t wd = std::uint64_t(ad) * (kFull8 - alpha);
