@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "Compositor.h"
@@ -16,6 +17,18 @@ struct Premul {
 };
 
 inline bool nearInteger(double v) { return std::fabs(v - std::round(v)) < 1e-6; }
+
+// Four floats worked on lane by lane, each lane rounded as the scalar operation would round it.
+typedef float Lanes __attribute__((vector_size(16)));
+
+inline Lanes lanesOf(const Premul& p)
+{
+    Lanes v;
+    std::memcpy(&v, &p, sizeof v);
+    return v;
+}
+
+inline void store(Premul& p, Lanes v) { p = Premul{v[0], v[1], v[2], v[3]}; }
 
 // ---- final stage: straight colours, colour matrix, blend ----------------------------------------------------
 
@@ -41,9 +54,12 @@ public:
             const float raw = px[i].a;
             const float a = std::clamp(raw, 0.0f, 1.0f);
             if (a > 0.0f) {
-                c[0] = std::clamp(px[i].r / raw, 0.0f, 1.0f);
-                c[1] = std::clamp(px[i].g / raw, 0.0f, 1.0f);
-                c[2] = std::clamp(px[i].b / raw, 0.0f, 1.0f);
+                // The three colours divided in one vector division: each lane is the quotient a division of its
+                // own gives, for a third of the cost (the divisions led the finishing of a 1080p text layer).
+                const Lanes q = Lanes{px[i].r, px[i].g, px[i].b, raw} / Lanes{raw, raw, raw, raw};
+                c[0] = std::clamp(q[0], 0.0f, 1.0f);
+                c[1] = std::clamp(q[1], 0.0f, 1.0f);
+                c[2] = std::clamp(q[2], 0.0f, 1.0f);
                 c[3] = a;
             }
             if (colours_)
@@ -274,6 +290,11 @@ void drawScaled(Bitmap& target, const ImageDrawRequest& rq)
         tapLo[std::size_t(i)] = tx.index[std::size_t(f)];
         tapHi[std::size_t(i)] = tx.index[std::size_t(f + tx.count[std::size_t(i)] - 1)];
     }
+    // Upright scales read source columns in order: a span of output columns then reads from its first column's
+    // first tap to its last column's last, found without going through the columns.
+    bool tapsInOrder = true;
+    for (int i = 1; i < cols && tapsInOrder; ++i)
+        tapsInOrder = tapLo[std::size_t(i)] >= tapLo[std::size_t(i - 1)] && tapHi[std::size_t(i)] >= tapHi[std::size_t(i - 1)];
     std::vector<Premul> sourceRow(static_cast<std::size_t>(readTo - readFrom));
     std::vector<Px16> scratch;
 
@@ -302,25 +323,25 @@ void drawScaled(Bitmap& target, const ImageDrawRequest& rq)
                 --hi;
         }
         if (lo < hi) {
-            int loadFrom = readTo, loadTo = readFrom;
-            for (int i = lo; i < hi; ++i) {
-                loadFrom = std::min(loadFrom, tapLo[std::size_t(i)]);
-                loadTo = std::max(loadTo, tapHi[std::size_t(i)] + 1);
+            int loadFrom = tapLo[std::size_t(lo)], loadTo = tapHi[std::size_t(hi - 1)] + 1;
+            if (!tapsInOrder) {
+                loadFrom = readTo;
+                loadTo = readFrom;
+                for (int i = lo; i < hi; ++i) {
+                    loadFrom = std::min(loadFrom, tapLo[std::size_t(i)]);
+                    loadTo = std::max(loadTo, tapHi[std::size_t(i)] + 1);
+                }
             }
             loadPremul(src, k, loadFrom, loadTo - loadFrom, scratch, sourceRow.data() + (loadFrom - readFrom));
         }
         for (int i = lo; i < hi; ++i) {
-            Premul acc;
+            // The four channels' sums in the lanes of one vector, tap by tap in the same order.
+            Lanes acc = {0.0f, 0.0f, 0.0f, 0.0f};
             const int f = tx.first[std::size_t(i)];
-            for (int t = 0; t < tx.count[std::size_t(i)]; ++t) {
-                const Premul& p = sourceRow[std::size_t(tx.index[std::size_t(f + t)] - readFrom)];
-                const float w = tx.weight[std::size_t(f + t)];
-                acc.r += p.r * w;
-                acc.g += p.g * w;
-                acc.b += p.b * w;
-                acc.a += p.a * w;
-            }
-            out[i] = acc;
+            for (int t = 0; t < tx.count[std::size_t(i)]; ++t)
+                acc += lanesOf(sourceRow[std::size_t(tx.index[std::size_t(f + t)] - readFrom)]) *
+                       tx.weight[std::size_t(f + t)];
+            store(out[i], acc);
         }
         cachedRow[slot] = k;
         cachedLo[slot] = lo;
@@ -348,12 +369,8 @@ void drawScaled(Bitmap& target, const ImageDrawRequest& rq)
         for (int t = 0; t < n; ++t) {
             const Filtered& row = taps[std::size_t(t)];
             const float w = ty.weight[std::size_t(f + t)];
-            for (int i = row.lo; i < row.hi; ++i) {
-                outRow[std::size_t(i)].r += row.row[i].r * w;
-                outRow[std::size_t(i)].g += row.row[i].g * w;
-                outRow[std::size_t(i)].b += row.row[i].b * w;
-                outRow[std::size_t(i)].a += row.row[i].a * w;
-            }
+            for (int i = row.lo; i < row.hi; ++i)
+                store(outRow[std::size_t(i)], lanesOf(outRow[std::size_t(i)]) + lanesOf(row.row[i]) * w);
         }
         for (int i = lo; i < hi; ++i) {
             Premul& p = outRow[std::size_t(i)];
