@@ -406,6 +406,52 @@ TEST_P(ScaledLayerTest, TransparentPartsTouchTheTargetOnlyWhenTheyMust)
     }
 }
 
+// A layer drawn mirrored, scaled up and down, lands where the same layer drawn upright lands, mirrored: each
+// destination pixel reads the same source pixels from the other side, so only the summing order (and with it a
+// rounding step) may differ. Ink lies in patches with transparent gaps between them, so that a row filtered
+// only about its ink must still read every pixel its taps reach.
+TEST(DrawImageTest, MirroredScaledLayersMatchUprightOnesMirrored)
+{
+    Canvas src(40, 12, PixelFormat32bppARGB);
+    for (int y = 2; y < 10; ++y) {
+        for (int x = 3; x < 9; ++x)
+            src.set(x, y, Sample{40, 200, 120, 255});
+        for (int x = 22; x < 25; ++x)
+            src.set(x, y, Sample{250, 30, 10, 160});
+        src.set(35, y, Sample{10, 10, 240, 90});
+    }
+    struct Case {
+        int width, height;
+        InterpolationMode mode;
+    };
+    for (const Case c : {Case{100, 30, InterpolationModeBilinear}, Case{100, 30, InterpolationModeHighQualityBicubic},
+                         Case{23, 7, InterpolationModeHighQualityBilinear}, Case{23, 7, InterpolationModeBicubic}}) {
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << ", mode " << c.mode);
+        const Sample target{20, 60, 200, 255};
+        Canvas upright(c.width, c.height, PixelFormat32bppARGB), mirrored(c.width, c.height, PixelFormat32bppARGB);
+        upright.fill(target);
+        mirrored.fill(target);
+        Graphics gu(&upright.bitmap()), gm(&mirrored.bitmap());
+        gu.SetInterpolationMode(c.mode);
+        gm.SetInterpolationMode(c.mode);
+        gm.TranslateTransform(float(c.width), 0.0f);
+        gm.ScaleTransform(-1.0f, 1.0f);
+        const Rect whole(0, 0, c.width, c.height);
+        ASSERT_EQ(gu.DrawImage(&src.bitmap(), whole, 0, 0, 40, 12, UnitPixel, nullptr), Ok);
+        ASSERT_EQ(gm.DrawImage(&src.bitmap(), whole, 0, 0, 40, 12, UnitPixel, nullptr), Ok);
+        int inked = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const Sample a = upright.at(c.width - 1 - x, y), b = mirrored.at(x, y);
+                EXPECT_NEAR(double(b.r), double(a.r), 1.0) << x << "," << y;
+                EXPECT_NEAR(double(b.g), double(a.g), 1.0) << x << "," << y;
+                EXPECT_NEAR(double(b.b), double(a.b), 1.0) << x << "," << y;
+                inked += !(a == target);
+            }
+        EXPECT_GT(inked, c.width) << "the layer was to show";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllFormats, ScaledLayerTest,
                          ::testing::Values(PixelFormat24bppRGB, PixelFormat32bppARGB, PixelFormat48bppRGB,
                                            PixelFormat64bppARGB),
