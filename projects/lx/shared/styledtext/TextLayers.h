@@ -13,11 +13,11 @@ class LXGraphics;
 // 1080p counter had cost more than the drawing itself (page faults and the heap's top given back to the system
 // and taken again every frame). Used under the render object's lock.
 //
-// The box shadow's surface is still made for each frame. Measured (timer, 1080p, box shadow on, whole process
-// against the drawing before these layers were kept): 1.10 x with it kept too, 0.79 x without, and twice the page
-// faults. The C library raises the size from which it maps memory of its own only when it frees such a mapped
-// block; the freed box shadow is what lifts that size above the 2-D layer's own temporary blocks, which
-// otherwise come and go at the heap's top.
+// The box shadow's surface is made for each frame: lxhost keeps its heap as grown while it renders, so the surface
+// is taken from memory already faulted in, and making it was 0.02 % of a 1080p timer frame's samples with its box
+// shadow on (its allocation and first clearing included). Frame memory (lxos) would buy nothing
+// here either: a 1080p counter's face layer is under a megabyte, below the size from which it maps blocks of
+// its own, and these layers are kept already.
 struct TextLayerStore {
     std::vector<unsigned char> face;
     std::vector<unsigned char> shadow;
