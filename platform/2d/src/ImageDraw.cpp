@@ -252,6 +252,19 @@ void inkedSpan(const SourceView& src, int k, int* lo, int* hi)
     };
     if (src.format != PixelFormat32bppARGB && src.format != PixelFormat64bppARGB)
         return;
+    if (src.format == PixelFormat32bppARGB) {
+        // Two pixels' alphas at a time across the transparent margins of 8-bit layers.
+        constexpr std::uint64_t kAlphas = 0xFF000000FF000000ull;
+        auto pairClear = [&](int x) {
+            std::uint64_t two;
+            std::memcpy(&two, row + std::ptrdiff_t(x - src.x0) * 4, 8);
+            return (two & kAlphas) == 0;
+        };
+        while (*hi - *lo >= 2 && pairClear(*lo))
+            *lo += 2;
+        while (*hi - *lo >= 2 && pairClear(*hi - 2))
+            *hi -= 2;
+    }
     while (*lo < *hi && transparent(*lo))
         ++*lo;
     while (*hi > *lo && transparent(*hi - 1))
@@ -290,11 +303,12 @@ void drawScaled(Bitmap& target, const ImageDrawRequest& rq)
         tapLo[std::size_t(i)] = tx.index[std::size_t(f)];
         tapHi[std::size_t(i)] = tx.index[std::size_t(f + tx.count[std::size_t(i)] - 1)];
     }
-    // Upright scales read source columns in order: a span of output columns then reads from its first column's
-    // first tap to its last column's last, found without going through the columns.
+    // A scale that does not mirror reads the source columns in order: a span of output columns then reads from its
+    // first column's first tap to its last column's last, found without going through the columns.
     bool tapsInOrder = true;
     for (int i = 1; i < cols && tapsInOrder; ++i)
-        tapsInOrder = tapLo[std::size_t(i)] >= tapLo[std::size_t(i - 1)] && tapHi[std::size_t(i)] >= tapHi[std::size_t(i - 1)];
+        tapsInOrder = tapLo[std::size_t(i)] >= tapLo[std::size_t(i - 1)] &&
+                      tapHi[std::size_t(i)] >= tapHi[std::size_t(i - 1)];
     std::vector<Premul> sourceRow(static_cast<std::size_t>(readTo - readFrom));
     std::vector<Px16> scratch;
 
@@ -317,10 +331,19 @@ void drawScaled(Bitmap& target, const ImageDrawRequest& rq)
         if (skipTransparent) {
             int inkLo, inkHi;
             inkedSpan(src, k, &inkLo, &inkHi);
-            while (lo < hi && (inkLo >= inkHi || tapHi[std::size_t(lo)] < inkLo || tapLo[std::size_t(lo)] >= inkHi))
-                ++lo;
-            while (hi > lo && (tapHi[std::size_t(hi - 1)] < inkLo || tapLo[std::size_t(hi - 1)] >= inkHi))
-                --hi;
+            if (tapsInOrder && inkLo < inkHi) {
+                // In order, the columns that reach the ink (last tap at or after its start, first tap before its
+                // end) form one run, found by halving.
+                lo = int(std::lower_bound(tapHi.begin(), tapHi.end(), inkLo) - tapHi.begin());
+                hi = int(std::lower_bound(tapLo.begin(), tapLo.end(), inkHi) - tapLo.begin());
+                if (lo >= hi)
+                    lo = hi = cols;
+            } else {
+                while (lo < hi && (inkLo >= inkHi || tapHi[std::size_t(lo)] < inkLo || tapLo[std::size_t(lo)] >= inkHi))
+                    ++lo;
+                while (hi > lo && (tapHi[std::size_t(hi - 1)] < inkLo || tapLo[std::size_t(hi - 1)] >= inkHi))
+                    --hi;
+            }
         }
         if (lo < hi) {
             int loadFrom = tapLo[std::size_t(lo)], loadTo = tapHi[std::size_t(hi - 1)] + 1;
