@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 #include "Canvas.h"
 
@@ -241,4 +242,88 @@ TEST(ShapeTest, ArcsAndFiguresOfAPath)
     EXPECT_NEAR(pts.back().Y, 5.0f, 1e-4f);
     EXPECT_TRUE(rounded.types().back() & PathPointTypeCloseSubpath);
     EXPECT_EQ(rounded.types()[4] & PathPointTypePathTypeMask, PathPointTypeLine);
+}
+
+// A shape filled or stroked again on the same thread, after one drawn twice that shares some but not all of what
+// decides its pixels (points, fill rule, pen width, join, miter limit, caps, place, transform, smoothing, the
+// bitmap's size) or after more other shapes than a thread keeps, looks exactly as it does drawn first on a thread of
+// its own.
+TEST(ShapeTest, AShapeDrawnAgainLooksAsItDoesAlone)
+{
+    struct Drawing {
+        bool stroked = true;
+        float width = 5.0f;
+        LineJoin join = LineJoinRound;
+        float miterLimit = 10.0f;
+        LineCap startCap = LineCapFlat, endCap = LineCapFlat;
+        FillMode fillMode = FillModeAlternate;
+        PointF offset{0.0f, 0.0f};
+        float tipY = 8.0f; // the star's top point
+        float scale = 1.0f;
+        bool smooth = true;
+        int canvasWidth = 200;
+    };
+    struct Case {
+        const char* name;
+        Drawing first;
+        int othersBetween;
+        Drawing second;
+    };
+    const Drawing fill{.stroked = false};
+    const Case cases[] = {
+        {"the same stroke again", {}, 0, {}},
+        {"the same fill again", fill, 0, fill},
+        {"the same stroke after many others", {}, 200, {}},
+        {"a wider pen", {}, 0, {.width = 6.0f}},
+        {"mitred joins", {}, 0, {.join = LineJoinMiter}},
+        {"a lower miter limit", {.join = LineJoinMiter}, 0, {.join = LineJoinMiter, .miterLimit = 1.5f}},
+        {"a round start cap", {}, 0, {.startCap = LineCapRound}},
+        {"square caps at both ends", {}, 0, {.startCap = LineCapSquare, .endCap = LineCapSquare}},
+        {"a quarter pixel away", {}, 0, {.offset = PointF(0.25f, 0.0f)}},
+        {"one point moved", {}, 0, {.tipY = 9.0f}},
+        {"under a scale", {}, 0, {.scale = 1.5f}},
+        {"without smoothing", {}, 0, {.smooth = false}},
+        {"a bitmap that cuts it", {}, 0, {.canvasWidth = 90}},
+        {"filled after stroked", {}, 0, fill},
+        {"stroked after filled", fill, 0, {}},
+        {"the winding rule after the alternate one", fill, 0, {.stroked = false, .fillMode = FillModeWinding}},
+    };
+    auto draw = [](Canvas& canvas, const Drawing& d) {
+        // A five-pointed star drawn in one figure (its middle overlaps itself) and an open arc beside it.
+        GraphicsPath path(d.fillMode);
+        const PointF star[] = {{60.0f, d.tipY}, {90.0f, 100.0f}, {12.0f, 42.0f}, {108.0f, 42.0f}, {30.0f, 100.0f}};
+        for (int i = 0; i < 5; ++i)
+            path.AddLine(star[i], star[(i + 1) % 5]);
+        path.CloseFigure();
+        path.StartFigure();
+        path.AddArc(125.0f, 20.0f, 60.0f, 80.0f, 150.0f, 200.0f);
+        Graphics g(&canvas.bitmap());
+        g.TranslateTransform(d.offset.X, d.offset.Y);
+        g.ScaleTransform(d.scale, d.scale);
+        g.SetSmoothingMode(d.smooth ? SmoothingModeAntiAlias : SmoothingModeNone);
+        if (d.stroked) {
+            Pen pen(kWhite, d.width);
+            pen.SetLineJoin(d.join);
+            pen.SetMiterLimit(d.miterLimit);
+            pen.SetStartCap(d.startCap);
+            pen.SetEndCap(d.endCap);
+            ASSERT_EQ(g.DrawPath(&pen, &path), Ok);
+        } else {
+            const SolidBrush white(kWhite);
+            ASSERT_EQ(g.FillPath(&white, &path), Ok);
+        }
+    };
+    for (const Case& k : cases) {
+        Canvas first(k.first.canvasWidth, 120, PixelFormat32bppARGB), second(k.second.canvasWidth, 120, PixelFormat32bppARGB);
+        for (int time = 0; time < 2; ++time)
+            draw(first, k.first);
+        for (int n = 0; n < k.othersBetween; ++n) {
+            Canvas other(200, 120, PixelFormat32bppARGB);
+            draw(other, {.tipY = 8.0f + 0.125f * float(n + 1)});
+        }
+        draw(second, k.second);
+        Canvas alone(k.second.canvasWidth, 120, PixelFormat32bppARGB);
+        std::thread([&] { draw(alone, k.second); }).join();
+        EXPECT_TRUE(second.memory() == alone.memory()) << k.name;
+    }
 }

@@ -8,6 +8,7 @@
 #include "Affine.h"
 #include "CairoCanvas.h"
 #include "GraphicsScratch.h"
+#include "ShapeMaskKey.h"
 
 namespace lx2d {
 
@@ -111,6 +112,16 @@ void addSeparateCaps(cairo_t* cr, const Pen& pen, const GraphicsPath& path, doub
     cairo_fill(cr);
 }
 
+// Shows the thread's kept mask for the key in `mask`; false when none is kept.
+bool showKeptMask(const detail::ShapeMaskKey& key, detail::MaskCanvas& mask)
+{
+    const detail::ShapeMaskCache::Mask* kept = detail::ShapeMaskCache::thread().find(key);
+    if (!kept)
+        return false;
+    mask.show(kept->box, kept->coverage.data(), kept->box.w);
+    return true;
+}
+
 GraphicsPath polygonPath(const PointF* points, int count, FillMode mode)
 {
     GraphicsPath path(mode);
@@ -144,9 +155,15 @@ Status Graphics::fillPathData(const Brush* brush, const GraphicsPath& path)
     const cairo_matrix_t cm = detail::toCairo(toDevice);
     const cairo_fill_rule_t rule =
         path.GetFillMode() == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD;
+    const int targetWidth = int(image_->GetWidth()), targetHeight = int(image_->GetHeight());
+    thread_local detail::ShapeMaskKey key;
+    key.setShape(path.points(), path.types(), cm, targetWidth, targetHeight, antialiased(smoothing_));
+    key.fillRule = int(rule);
+    if (showKeptMask(key, scratch_->mask))
+        return setStatus(paintBox(brush, scratch_->mask.box(), toDevice.inverse(), true));
 
     detail::PixelBox box = detail::deviceBoxOfPoints(path.points(), cm, 1);
-    box = box.intersect(detail::PixelBox{0, 0, int(image_->GetWidth()), int(image_->GetHeight())});
+    box = box.intersect(detail::PixelBox{0, 0, targetWidth, targetHeight});
     if (box.empty())
         return Ok;
 
@@ -157,6 +174,7 @@ Status Graphics::fillPathData(const Brush* brush, const GraphicsPath& path)
     detail::emitPath(cr, path.points(), path.types());
     cairo_fill(cr);
     scratch_->mask.end();
+    detail::ShapeMaskCache::thread().keep(key, scratch_->mask);
     return setStatus(paintBox(brush, box, toDevice.inverse(), true));
 }
 
@@ -174,6 +192,17 @@ Status Graphics::strokePathData(const Pen* pen, const GraphicsPath& path)
         return Ok;
     const cairo_matrix_t cm = detail::toCairo(toDevice);
     const double width = strokeWidth(*pen, toDevice);
+    const int targetWidth = int(image_->GetWidth()), targetHeight = int(image_->GetHeight());
+    thread_local detail::ShapeMaskKey key;
+    key.setShape(path.points(), path.types(), cm, targetWidth, targetHeight, antialiased(smoothing_));
+    key.stroked = true;
+    key.width = width;
+    key.join = int(pen->GetLineJoin());
+    key.miterLimit = pen->GetMiterLimit();
+    key.startCap = int(pen->GetStartCap());
+    key.endCap = int(pen->GetEndCap());
+    if (showKeptMask(key, scratch_->mask))
+        return setStatus(paintBox(pen->GetBrush(), scratch_->mask.box(), toDevice.inverse(), true));
 
     cairo_t* mc = detail::measuringContext();
     cairo_save(mc);
@@ -188,7 +217,7 @@ Status Graphics::strokePathData(const Pen* pen, const GraphicsPath& path)
     detail::PixelBox box = detail::deviceBoxOfExtents(mc, x1 - reach, y1 - reach, x2 + reach, y2 + reach, 2);
     cairo_new_path(mc);
     cairo_restore(mc);
-    box = box.intersect(detail::PixelBox{0, 0, int(image_->GetWidth()), int(image_->GetHeight())});
+    box = box.intersect(detail::PixelBox{0, 0, targetWidth, targetHeight});
     if (box.empty())
         return Ok;
 
@@ -201,6 +230,7 @@ Status Graphics::strokePathData(const Pen* pen, const GraphicsPath& path)
     if (pen->GetStartCap() != pen->GetEndCap())
         addSeparateCaps(cr, *pen, path, width);
     scratch_->mask.end();
+    detail::ShapeMaskCache::thread().keep(key, scratch_->mask);
     return setStatus(paintBox(pen->GetBrush(), box, toDevice.inverse(), true));
 }
 
