@@ -1,6 +1,8 @@
 // The timer through lxhost: the clock's text at a frame, the frames it shows in, its fades, and the box turned and
 // moved for the right eye.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -274,4 +276,44 @@ TEST(TimerRender, HugeTextInLayersIsLoweredWithOneWarning)
          at = run.log.find("too large for its smoothing layers", at + 1))
         ++warnings;
     EXPECT_EQ(warnings, 1u) << run.log;
+}
+
+// The box's shadow is kept from frame to frame while the box stays: every frame of a run, whether its box and shadow
+// stay or change (place, size, corners, the shadow's offset and colour), is the frame rendered alone in a run of
+// its own, where no shadow was kept before it.
+TEST(TimerRender, AKeptBoxShadowIsTheShadowDrawnAfresh)
+{
+    const int first = kStart, last = kStart + 3;
+    auto at = [](const char* key, int frame, const char* value) {
+        return std::string(key) + "@" + std::to_string(frame) + "=" + value;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> changes;
+    };
+    const Case cases[] = {
+        {"held", {}},
+        {"the box moving", {at("TextPosition.x", first, "-90"), at("TextPosition.x", last, "-60")}},
+        {"the box growing", {at("BoxTrimX", first, "40"), at("BoxTrimX", last, "70")}},
+        {"the corners rounding", {at("radius", first, "0"), at("radius", last, "30")}},
+        {"the shadow moving", {at("BoxShadow.x", first, "3"), at("BoxShadow.x", last, "9")}},
+        {"the shadow fading", {at("BoxShadowAlpha", first, "255"), at("BoxShadowAlpha", last, "60")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> look = boxOnly({"tBoxShadowON=true", "BoxShadowColor=1,0,0", "BoxShadowAlpha=255",
+                                                 "boxShadType=1", "BoxShadow.x=3", "BoxShadow.y=3"});
+        look.insert(look.end(), c.changes.begin(), c.changes.end());
+        const TimerRun run = renderTimer(look, std::to_string(first) + "-" + std::to_string(last));
+        ASSERT_EQ(run.status, 0) << run.log;
+        ASSERT_EQ(run.frameCount(), std::size_t(last - first + 1));
+        EXPECT_EQ(c.changes.empty(), std::equal(run.frames.begin(), run.frames.begin() + kFrameBytes,
+                                                run.frames.end() - kFrameBytes));
+        for (int frame = first; frame <= last; ++frame) {
+            const TimerRun alone = renderTimerFrame(look, frame);
+            ASSERT_EQ(alone.status, 0) << alone.log;
+            const auto inRun = run.frames.begin() + std::ptrdiff_t(frame - first) * std::ptrdiff_t(kFrameBytes);
+            EXPECT_TRUE(std::equal(alone.frames.begin(), alone.frames.end(), inRun)) << "frame " << frame;
+        }
+    }
 }

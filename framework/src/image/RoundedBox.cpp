@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "image/LXGraphics.h"
+#include "lx2d/Brush.h"
 #include "lx2d/Graphics.h"
 #include "lx2d/GraphicsPath.h"
 
@@ -13,22 +14,37 @@ namespace {
 constexpr int kShadowMargin = 100;
 
 // Returns whether the surface had to be made smaller than `scale` asks.
-bool drawShadow(lx2d::Graphics& graphics, const lx2d::GraphicsPath& box, int x, int y, int width, int height, int dx,
-                int dy, float scale, const lx2d::Brush& brush)
+bool drawShadow(lx2d::Graphics& graphics, const lx2d::GraphicsPath& box, int x, int y, int width, int height,
+                int corner, int dx, int dy, float scale, const lx2d::Brush& brush, BoxShadowStore* kept)
 {
     const int surfaceWidth = width + 2 * kShadowMargin, surfaceHeight = height + 2 * kShadowMargin;
     const float fitted = layerScaleWithinLimit(surfaceWidth, surfaceHeight, scale);
-    LXGraphics surface(surfaceWidth, surfaceHeight, fitted, fitted);
-    lx2d::Graphics* g = surface.getGraphics();
+    const int left = x + dx - kShadowMargin, top = y + dy - kShadowMargin;
+
+    lx2d::Color colour;
+    const bool keepable = kept && brush.GetType() == lx2d::BrushTypeSolidColor &&
+                          static_cast<const lx2d::SolidBrush&>(brush).GetColor(&colour) == lx2d::Ok;
+    const BoxShadowStore::Key key{x, y, width, height, corner, scale, colour.GetValue()};
+    if (keepable && kept->surface && kept->key == key) {
+        kept->surface->drawTo(graphics, left, top, true);
+        return fitted < scale;
+    }
+
+    auto surface = std::make_unique<LXGraphics>(surfaceWidth, surfaceHeight, fitted, fitted);
+    lx2d::Graphics* g = surface->getGraphics();
     g->Clear(lx2d::Color(0));
-    surface.setGreyscaleOpacity(false, 1.0f);
+    surface->setGreyscaleOpacity(false, 1.0f);
     // The box lands at (100, 100) in the surface's nominal coordinates.
     g->TranslateTransform(static_cast<float>(kShadowMargin - x), static_cast<float>(kShadowMargin - y),
                           lx2d::MatrixOrderPrepend);
     g->FillPath(&brush, &box);
 
-    surface.boxBlur(false);
-    surface.drawTo(graphics, x + dx - kShadowMargin, y + dy - kShadowMargin, true);
+    surface->boxBlur(false);
+    surface->drawTo(graphics, left, top, true);
+    if (keepable) {
+        kept->key = key;
+        kept->surface = std::move(surface);
+    }
     return fitted < scale;
 }
 
@@ -36,7 +52,7 @@ bool drawShadow(lx2d::Graphics& graphics, const lx2d::GraphicsPath& box, int x, 
 
 bool drawRoundedBox(lx2d::Graphics& graphics, int x, int y, int width, int height, int dx, int dy, int corner,
                     float scale, const lx2d::Brush* shadowBrush, const lx2d::Brush* fillBrush, const lx2d::Pen* pen,
-                    bool shadow, bool fill, bool outline)
+                    bool shadow, bool fill, bool outline, BoxShadowStore* kept)
 {
     const int t = std::max(1, std::min(corner, height));
     lx2d::GraphicsPath box(lx2d::FillModeAlternate);
@@ -48,7 +64,7 @@ bool drawRoundedBox(lx2d::Graphics& graphics, int x, int y, int width, int heigh
 
     bool lowered = false;
     if (shadow && shadowBrush)
-        lowered = drawShadow(graphics, box, x, y, width, height, dx, dy, scale, *shadowBrush);
+        lowered = drawShadow(graphics, box, x, y, width, height, corner, dx, dy, scale, *shadowBrush, kept);
     if (fill && fillBrush)
         graphics.FillPath(fillBrush, &box);
     if (outline && pen)

@@ -92,7 +92,7 @@ bool cTimerRenderer::drawTimerBox(lx2d::Graphics& graphics, int x, int y, int w,
     return drawRoundedBox(graphics, x, y, width, h, dx, dy, corner, boxShadowSoftness(p.getInt(L"boxShadType")),
                           &shadow, p.getBool(L"gradOFF", false) ? static_cast<const lx2d::Brush*>(&solid) : &fill, &pen,
                           p.getBool(L"tBoxShadowON", false), p.getBool(L"tBoxON", false),
-                          p.getBool(L"tBorderON", false));
+                          p.getBool(L"tBorderON", false), &m_Layers.boxShadow);
 }
 
 } // namespace allplugins

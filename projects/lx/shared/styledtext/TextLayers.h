@@ -3,24 +3,22 @@
 // the shadow softness choices, the shadow layer's blur, and the size limit of the layers with its warning.
 #include <vector>
 
+#include "image/RoundedBox.h"
+
 namespace allplugins {
 
 class ConvEffect;
-class LXGraphics;
 
 // Pixel memory of the layered drawing's two off-screen surfaces, the face and the text shadow, held by the
 // render object from frame to frame: a frame's layers then neither allocate nor fault in fresh memory, which on a
 // 1080p counter had cost more than the drawing itself (page faults and the heap's top given back to the system
-// and taken again every frame). Used under the render object's lock.
-//
-// The box shadow's surface is made for each frame: lxhost keeps its heap as grown while it renders, so the surface
-// is taken from memory already faulted in, and making it was 0.02 % of a 1080p timer frame's samples with its box
-// shadow on (its allocation and first clearing included). Frame memory (lxos) would buy nothing
-// here either: a 1080p counter's face layer is under a megabyte, below the size from which it maps blocks of
-// its own, and these layers are kept already.
+// and taken again every frame). With them, the box shadow last drawn, kept whole: the box stays the same while
+// the text runs, and a shadow of one colour (the timer's) is then drawn without being filled and blurred again.
+// Used under the render object's lock.
 struct TextLayerStore {
     std::vector<unsigned char> face;
     std::vector<unsigned char> shadow;
+    BoxShadowStore boxShadow;
 };
 
 // Scale of the face layer for text of height fontHeight on a frame of frameHeight lines: about twice the
