@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <thread>
+#include <vector>
 
 #include "Canvas.h"
 
@@ -325,5 +326,37 @@ TEST(ShapeTest, AShapeDrawnAgainLooksAsItDoesAlone)
         Canvas alone(k.second.canvasWidth, 120, PixelFormat32bppARGB);
         std::thread([&] { draw(alone, k.second); }).join();
         EXPECT_TRUE(second.memory() == alone.memory()) << k.name;
+    }
+}
+
+// A shape of too many points to keep, filled or stroked right after a kept one, is drawn from its own points.
+TEST(ShapeTest, AShapeTooLargeToKeepIsDrawnFromItsOwnPoints)
+{
+    auto draw = [](Canvas& canvas, int points, bool stroked) {
+        // A ring of `points` corners about (60, 50), filled or stroked the same way each time.
+        std::vector<PointF> ring(static_cast<std::size_t>(points));
+        for (int i = 0; i < points; ++i) {
+            const double t = 2.0 * 3.14159265358979 * i / points;
+            ring[std::size_t(i)] = PointF(float(60.0 + 40.0 * std::cos(t)), float(50.0 + 30.0 * std::sin(t)));
+        }
+        Graphics g(&canvas.bitmap());
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        if (stroked) {
+            const Pen pen(kWhite, 3.0f);
+            ASSERT_EQ(g.DrawPolygon(&pen, ring.data(), points), Ok);
+        } else {
+            const SolidBrush white(kWhite);
+            ASSERT_EQ(g.FillPolygon(&white, ring.data(), points), Ok);
+        }
+    };
+    for (const bool stroked : {false, true}) {
+        Canvas kept(120, 100, PixelFormat32bppARGB), large(120, 100, PixelFormat32bppARGB);
+        for (int time = 0; time < 3; ++time)
+            draw(kept, 12, stroked);
+        draw(large, 40000, stroked);
+        Canvas alone(120, 100, PixelFormat32bppARGB);
+        std::thread([&] { draw(alone, 40000, stroked); }).join();
+        EXPECT_TRUE(large.memory() == alone.memory()) << (stroked ? "stroked" : "filled");
+        EXPECT_FALSE(large.memory() == kept.memory()) << (stroked ? "stroked" : "filled");
     }
 }

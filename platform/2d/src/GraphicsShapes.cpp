@@ -112,6 +112,10 @@ void addSeparateCaps(cairo_t* cr, const Pen& pen, const GraphicsPath& path, doub
     cairo_fill(cr);
 }
 
+// Shapes of more points are not kept: a key holds a copy of its points and their kinds, and the thread's 64 keys
+// then stay within 64 x 16384 x 9 bytes, 9 MiB, whatever shapes it draws. A caption's outline has a few thousand.
+constexpr int kMostKeptPoints = 16384;
+
 // Shows the thread's kept mask for the key in `mask`; false when none is kept.
 bool showKeptMask(const detail::ShapeMaskKey& key, detail::MaskCanvas& mask)
 {
@@ -156,10 +160,13 @@ Status Graphics::fillPathData(const Brush* brush, const GraphicsPath& path)
     const cairo_fill_rule_t rule =
         path.GetFillMode() == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD;
     const int targetWidth = int(image_->GetWidth()), targetHeight = int(image_->GetHeight());
+    const bool keepable = path.GetPointCount() <= kMostKeptPoints;
     thread_local detail::ShapeMaskKey key;
-    key.setShape(path.points(), path.types(), cm, targetWidth, targetHeight, antialiased(smoothing_));
-    key.fillRule = int(rule);
-    if (showKeptMask(key, scratch_->mask))
+    if (keepable) {
+        key.setShape(path.points(), path.types(), cm, targetWidth, targetHeight, antialiased(smoothing_));
+        key.fillRule = int(rule);
+    }
+    if (keepable && showKeptMask(key, scratch_->mask))
         return setStatus(paintBox(brush, scratch_->mask.box(), toDevice.inverse(), true));
 
     detail::PixelBox box = detail::deviceBoxOfPoints(path.points(), cm, 1);
@@ -174,7 +181,8 @@ Status Graphics::fillPathData(const Brush* brush, const GraphicsPath& path)
     detail::emitPath(cr, path.points(), path.types());
     cairo_fill(cr);
     scratch_->mask.end();
-    detail::ShapeMaskCache::thread().keep(key, scratch_->mask);
+    if (keepable)
+        detail::ShapeMaskCache::thread().keep(key, scratch_->mask);
     return setStatus(paintBox(brush, box, toDevice.inverse(), true));
 }
 
@@ -193,15 +201,18 @@ Status Graphics::strokePathData(const Pen* pen, const GraphicsPath& path)
     const cairo_matrix_t cm = detail::toCairo(toDevice);
     const double width = strokeWidth(*pen, toDevice);
     const int targetWidth = int(image_->GetWidth()), targetHeight = int(image_->GetHeight());
+    const bool keepable = path.GetPointCount() <= kMostKeptPoints;
     thread_local detail::ShapeMaskKey key;
-    key.setShape(path.points(), path.types(), cm, targetWidth, targetHeight, antialiased(smoothing_));
-    key.stroked = true;
-    key.width = width;
-    key.join = int(pen->GetLineJoin());
-    key.miterLimit = pen->GetMiterLimit();
-    key.startCap = int(pen->GetStartCap());
-    key.endCap = int(pen->GetEndCap());
-    if (showKeptMask(key, scratch_->mask))
+    if (keepable) {
+        key.setShape(path.points(), path.types(), cm, targetWidth, targetHeight, antialiased(smoothing_));
+        key.stroked = true;
+        key.width = width;
+        key.join = int(pen->GetLineJoin());
+        key.miterLimit = pen->GetMiterLimit();
+        key.startCap = int(pen->GetStartCap());
+        key.endCap = int(pen->GetEndCap());
+    }
+    if (keepable && showKeptMask(key, scratch_->mask))
         return setStatus(paintBox(pen->GetBrush(), scratch_->mask.box(), toDevice.inverse(), true));
 
     cairo_t* mc = detail::measuringContext();
@@ -230,7 +241,8 @@ Status Graphics::strokePathData(const Pen* pen, const GraphicsPath& path)
     if (pen->GetStartCap() != pen->GetEndCap())
         addSeparateCaps(cr, *pen, path, width);
     scratch_->mask.end();
-    detail::ShapeMaskCache::thread().keep(key, scratch_->mask);
+    if (keepable)
+        detail::ShapeMaskCache::thread().keep(key, scratch_->mask);
     return setStatus(paintBox(pen->GetBrush(), box, toDevice.inverse(), true));
 }
 
