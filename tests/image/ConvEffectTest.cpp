@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "FakeService.h"
 #include "ImageTestFrames.h"
 #include "image/ConvEffect.h"
 
@@ -446,5 +448,77 @@ TEST(ImageConvEffect, InPlaceMatchesThePixelByPixelFormula)
         EffectRegion region = wholeFrame(frame, frame);
         effect.apply(region);
         ASSERT_EQ(frame.bytes, expected.bytes) << "trial " << trial;
+    }
+}
+
+// In place in bands, as from a copy: every sample is the formula over the frame as it was
+// before the call, whatever the cut into bands, on the rows and columns the kernel covers
+// whole (within a field: its own rows, two apart); every other byte, and every byte of a
+// channel switched off, keeps its value. Bands of odd heights start on either field's rows,
+// and the heavier kernels take the 32-bit, exact and general paths.
+TEST(ImageConvEffect, InPlaceInBandsReadsTheFrameAsItWasBeforeTheCall)
+{
+    struct Case {
+        int size;
+        int range; // coefficients in -range..range
+        int divisor;
+        int width, height;
+    };
+    const Case cases[] = {
+        {3, 3, 3, 37, 150}, {5, 3, 7, 41, 131}, {3, 200, 9, 23, 97}, {5, 20000000, 5, 19, 70}, {7, 2, 4, 29, 67},
+    };
+    std::mt19937 random(515);
+    for (const Case& c : cases) {
+        std::vector<int> k(static_cast<size_t>(c.size * c.size));
+        for (int& v : k)
+            v = static_cast<int>(random() % (2 * c.range + 1)) - c.range;
+        const int bias = static_cast<int>(random() % 61) - 30;
+        const int h = c.size / 2;
+        // Kernels of other sizes ignore the field mode and the channel flags.
+        const bool fields = c.size == 3 || c.size == 5;
+        for (int fieldMode : {kFieldWhole, kFieldOdd, kFieldEven})
+            for (int workers : {1, 2, 3, 8, 13}) {
+                const bool allChannels = workers != 3; // three workers with green and alpha off
+                SCOPED_TRACE(std::to_string(c.size) + "x" + std::to_string(c.size) + " field mode " +
+                             std::to_string(fieldMode) + ", " + std::to_string(workers) + " workers" +
+                             (allChannels ? "" : ", green and alpha off"));
+                lxtest::ScopedFakeService service(workers);
+                Frame frame(c.width, c.height);
+                frame.randomise(static_cast<unsigned>(c.size * 100 + fieldMode * 10 + workers));
+                const Frame before = frame;
+                ConvEffect effect;
+                effect.setKernel(ConvKernel(k.data(), c.size, c.divisor, bias));
+                if (!allChannels)
+                    effect.setChannels(true, false, true, false);
+                effect.applyInBands(TiledFrame{.source = frame.data(),
+                                               .destination = frame.data(),
+                                               .width = c.width,
+                                               .height = c.height,
+                                               .pitch = frame.pitch,
+                                               .format = tplugin::kBufferRGBA8},
+                                    fieldMode);
+
+                const bool inField = fields && fieldMode != kFieldWhole;
+                const int step = inField ? 2 : 1;
+                for (int y = 0; y < c.height; ++y) {
+                    const bool rowOfField = !inField || (y % 2 == 1) == (fieldMode == kFieldOdd);
+                    for (int x = 0; x < c.width; ++x)
+                        for (int b = 0; b < 4; ++b) {
+                            const bool covered = rowOfField && y - h * step >= 0 && y + h * step < c.height &&
+                                                 x - h >= 0 && x + h < c.width;
+                            const bool enabled = allChannels || !fields || b == 0 || b == 2;
+                            long long expected = before.at(x, y, b);
+                            if (covered && enabled) {
+                                long long sum = 0;
+                                for (int r = 0; r < c.size; ++r)
+                                    for (int col = 0; col < c.size; ++col)
+                                        sum += static_cast<long long>(k[static_cast<size_t>(r * c.size + col)]) *
+                                               before.at(x + col - h, y + (r - h) * step, b);
+                                expected = std::clamp(sum / c.divisor + bias, 0LL, 255LL);
+                            }
+                            ASSERT_EQ(frame.at(x, y, b), expected) << "at " << x << "," << y << " byte " << b;
+                        }
+                }
+            }
     }
 }

@@ -111,11 +111,22 @@ TileGrid makeBandGrid(ImageEffect* effect, int workerCount, int height)
     return grid;
 }
 
+int bandCount(int height)
+{
+    cPtr<tplugin::iTplugin> service = hostPluginService();
+    return makeBandGrid(nullptr, service ? service->getWorkerCount() : 1, height).rows;
+}
+
 void runInBands(ImageEffect& effect, const TiledFrame& frame, int fieldMode)
+{
+    runInBands(effect, frame, fieldMode, bandCount(frame.height));
+}
+
+void runInBands(ImageEffect& effect, const TiledFrame& frame, int fieldMode, int bands)
 {
     cPtr<tplugin::iTplugin> service = hostPluginService();
     const int workers = service ? service->getWorkerCount() : 1;
-    BandRun run(effect, frame, fieldMode, makeBandGrid(&effect, workers, frame.height).rows);
+    BandRun run(effect, frame, fieldMode, std::max(bands, 1));
     // The caller works beside its helpers rather than waiting on them: a job handed to a
     // sleeping worker starts tens of microseconds later, as long as a small frame's whole
     // job, and with one job a band the render thread sat idle through every wake-up. Now a

@@ -43,6 +43,11 @@ inline TiledFrame inPlaceFrame(const ImageView& picture, int format)
 // is region i, the full width, rows numbered as runTiled numbers them. One band, or a host
 // without a worker service: all on the calling thread.
 void runInBands(ImageEffect& effect, const TiledFrame& frame, int fieldMode = kFieldWhole);
+// The number of bands runInBands cuts a frame of this height into for the host's workers.
+int bandCount(int height);
+// runInBands with the number of bands given (at least 1): work done in two passes that
+// must see the same cut takes the count once for both.
+void runInBands(ImageEffect& effect, const TiledFrame& frame, int fieldMode, int bands);
 
 // Runs the grid's effect over every region of the frame. Columns are tw = width / columns
 // wide and rows th = height / rows high; the last column and row take the remainder.
