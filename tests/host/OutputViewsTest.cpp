@@ -1,6 +1,7 @@
 // Views of the output picture in every buffer format code, and what is written through them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -243,6 +244,34 @@ TEST(OutputViews, APictureOfAnotherSizeIsLaidInAtTheTopLeft)
     EXPECT_EQ(std::memcmp(done.row8(0), px, 4), 0);
     const uint8_t zero[4] = {0, 0, 0, 0};
     EXPECT_EQ(std::memcmp(done.row8(1) + 8, zero, 4), 0);
+}
+
+// Before any frame the output is transparent black of the canvas's size, whether it is
+// finished at once or written through a view first (a 24-bit view leaves alpha at 0).
+TEST(OutputViews, BeforeAnyFrameTheOutputIsTransparentBlack)
+{
+    const auto allZero = [](const Picture& p) {
+        return std::all_of(p.bytes(), p.bytes() + p.byteCount(), [](uint8_t b) { return b == 0; });
+    };
+    auto untouched = std::make_shared<OutputCanvas>(5, 3);
+    const Picture& blank = untouched->finish();
+    EXPECT_EQ(blank.width(), 5);
+    EXPECT_EQ(blank.height(), 3);
+    EXPECT_EQ(blank.byteCount(), 5u * 3u * 4u);
+    EXPECT_TRUE(allZero(blank));
+
+    auto written = std::make_shared<OutputCanvas>(5, 3);
+    auto view = written->view(0);
+    ASSERT_TRUE(view);
+    const uint8_t* pixels = view->getPixels();
+    EXPECT_TRUE(std::all_of(pixels, pixels + 3 * view->getPitch(), [](uint8_t b) { return b == 0; }));
+    view->getPixels()[2 * view->getPitch() + 1 * 3] = 7; // blue of pixel (1, 2)
+    view = nullptr;
+    const Picture& done = written->finish();
+    ASSERT_EQ(done.byteCount(), 5u * 3u * 4u);
+    Picture expected(5, 3, false);
+    expected.row8(2)[1 * 4] = 7;
+    EXPECT_EQ(std::memcmp(done.bytes(), expected.bytes(), expected.byteCount()), 0);
 }
 
 TEST(OutputViews, TheOutputSharesItsInputUntilAViewOfItIsAskedFor)

@@ -22,9 +22,11 @@ Picture fitted(const Picture& source, int width, int height)
 }
 } // namespace
 
+// The picture is made when a frame first needs it: a render that only copies frames
+// through never asks for a view, and would otherwise fault in and zero a frame it never
+// reads.
 OutputCanvas::OutputCanvas(int width, int height)
-    : m_Width(width), m_Height(height), m_Picture(std::make_shared<Picture>(width, height, false)),
-      m_Spare(std::make_shared<Picture>())
+    : m_Width(width), m_Height(height), m_Picture(std::make_shared<Picture>()), m_Spare(std::make_shared<Picture>())
 {
 }
 
@@ -83,7 +85,7 @@ void OutputCanvas::beginFrame(std::shared_ptr<const Picture> input)
     // A view of the last frame that a plug-in still holds may point into the picture:
     // start on a fresh one then.
     if (m_Picture.use_count() > 1)
-        m_Picture = std::make_shared<Picture>(m_Width, m_Height, false);
+        m_Picture = std::make_shared<Picture>();
     if (m_Spare.use_count() > 1)
         m_Spare = std::make_shared<Picture>();
     m_Source.reset();
@@ -95,8 +97,12 @@ void OutputCanvas::beginFrame(std::shared_ptr<const Picture> input)
 
 void OutputCanvas::materializeLocked()
 {
-    if (!m_Source)
+    if (!m_Source) {
+        // No frame begun yet: the output is transparent black.
+        if (m_Picture->empty() && m_Width > 0 && m_Height > 0)
+            *m_Picture = Picture(m_Width, m_Height, false);
         return;
+    }
     // A frame that asked for a 16-bit view stays at 16 bits.
     m_Picture->prepareCopy(*m_Source, m_SixteenBit);
     forRowBands([&](int first, int rows) { m_Picture->copyRows(*m_Source, first, rows); });
@@ -161,7 +167,10 @@ const Picture& OutputCanvas::finish()
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     commitAllLocked();
-    return m_Source ? *m_Source : *m_Picture;
+    if (m_Source)
+        return *m_Source;
+    materializeLocked();
+    return *m_Picture;
 }
 
 bool OutputCanvas::sixteenBitRendered() const

@@ -71,7 +71,8 @@ private:
     void commitLocked(CanvasView& view, bool keepsWriting);
     void commitAllLocked();
     void widenLocked();
-    // Copies the input picture the output still shares into the output's own picture.
+    // Copies the input picture the output still shares into the output's own picture; before
+    // any frame, makes the picture transparent black.
     void materializeLocked();
     // Runs work(firstRow, rows) over the picture's rows in bands.
     void forRowBands(const std::function<void(int, int)>& work);
