@@ -452,6 +452,94 @@ TEST(DrawImageTest, MirroredScaledLayersMatchUprightOnesMirrored)
     }
 }
 
+// A picture drawn in bands, each by its own Graphics whose image clip is the band, is byte for byte the picture
+// drawn whole: on every road (whole-pixel shift, enlarged and shrunk at fractional places, under a scaling
+// transform, turned), with a colour matrix, transparent margins on the source, and bands of odd heights and
+// widths; and outside its clip a drawing leaves the target as it was.
+TEST(DrawImageTest, DrawnInClippedBandsIsDrawnWhole)
+{
+    Canvas source(23, 17, PixelFormat32bppARGB);
+    source.randomise(5);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            if (x < 4 || y < 3 || x > 19)
+                source.pixel(x, y)[3] = 0;
+    const ColorMatrix fade = opacityMatrix(0.7f);
+    ImageAttributes attributes;
+    attributes.SetColorMatrix(&fade, ColorMatrixFlagsDefault, ColorAdjustTypeBitmap);
+
+    struct Case {
+        const char* name;
+        RectF destination;
+        RectF from; // source rectangle
+        float scale, turn;
+        InterpolationMode mode;
+        bool fade;
+    };
+    const Case cases[] = {
+        {"shifted", {3, 4, 23, 17}, {0, 0, 23, 17}, 1.0f, 0.0f, InterpolationModeHighQualityBicubic, false},
+        {"shifted off the edge", {-5, 30, 23, 17}, {0, 0, 23, 17}, 1.0f, 0.0f, InterpolationModeDefault, true},
+        {"enlarged", {2.3f, -1.7f, 51.5f, 40.25f}, {0, 0, 23, 17}, 1.0f, 0.0f, InterpolationModeHighQualityBicubic,
+         true},
+        {"shrunk", {5.5f, 3.25f, 11.2f, 9.6f}, {1, 2, 21, 15}, 1.0f, 0.0f, InterpolationModeHighQualityBilinear,
+         false},
+        {"under a scale", {7, 5, 48, 29}, {0, 0, 23, 17}, 0.6f, 0.0f, InterpolationModeHighQualityBicubic, true},
+        {"turned", {9, 2, 30, 25}, {0, 0, 23, 17}, 1.0f, 17.0f, InterpolationModeBilinear, false},
+    };
+    const PixelFormat formats[] = {PixelFormat24bppRGB, PixelFormat32bppARGB};
+    const int bandSizes[][2] = {{45, 1}, {45, 7}, {11, 16}}; // width, height
+    for (const Case& c : cases)
+        for (const PixelFormat format : formats) {
+            SCOPED_TRACE(std::string(c.name) + (format == PixelFormat24bppRGB ? " onto 24-bit" : " onto 32-bit"));
+            auto draw = [&](Canvas& target, const Rect* clip) {
+                Graphics g(&target.bitmap());
+                g.ScaleTransform(c.scale, c.scale);
+                g.RotateTransform(c.turn);
+                g.SetInterpolationMode(c.mode);
+                if (clip)
+                    ASSERT_EQ(g.SetImageClip(*clip), Ok);
+                ASSERT_EQ(g.DrawImage(&source.bitmap(), c.destination, c.from.X, c.from.Y, c.from.Width,
+                                      c.from.Height, UnitPixel, c.fade ? &attributes : nullptr),
+                          Ok);
+            };
+            Canvas original(45, 37, format);
+            original.randomise(11);
+            Canvas whole(45, 37, format);
+            whole.memory() = original.memory();
+            draw(whole, nullptr);
+            ASSERT_NE(whole.memory(), original.memory()) << "the picture was to show";
+
+            for (const auto& size : bandSizes) {
+                Canvas banded(45, 37, format);
+                banded.memory() = original.memory();
+                for (int y = 0; y < banded.height(); y += size[1])
+                    for (int x = 0; x < banded.width(); x += size[0]) {
+                        const Rect band(x, y, size[0], size[1]);
+                        draw(banded, &band);
+                    }
+                EXPECT_EQ(banded.memory(), whole.memory()) << size[0] << " x " << size[1] << " bands";
+            }
+
+            // One band alone: inside it the whole drawing's pixels, outside it the original ones.
+            Canvas one(45, 37, format);
+            one.memory() = original.memory();
+            const Rect band(0, 10, 45, 9);
+            draw(one, &band);
+            for (int y = 0; y < one.height(); ++y) {
+                Canvas& expected = (y >= 10 && y < 19) ? whole : original;
+                const std::size_t row = std::size_t(y) * std::size_t(one.stride());
+                EXPECT_TRUE(std::equal(one.memory().begin() + std::ptrdiff_t(row),
+                                       one.memory().begin() + std::ptrdiff_t(row + one.stride()),
+                                       expected.memory().begin() + std::ptrdiff_t(row)))
+                    << "row " << y;
+            }
+        }
+
+    Canvas target(5, 5, PixelFormat32bppARGB);
+    Graphics g(&target.bitmap());
+    EXPECT_EQ(g.SetImageClip(Rect(0, 0, 3, -1)), InvalidParameter);
+}
+
 INSTANTIATE_TEST_SUITE_P(AllFormats, ScaledLayerTest,
                          ::testing::Values(PixelFormat24bppRGB, PixelFormat32bppARGB, PixelFormat48bppRGB,
                                            PixelFormat64bppARGB),

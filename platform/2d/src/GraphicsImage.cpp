@@ -108,7 +108,22 @@ Status Graphics::drawImageRect(const Bitmap* image, const RectF& destRect, const
     rq.colours = colours.identity() ? nullptr : &colours;
     rq.mode = compositing_;
     chooseFilter(interpolation_, &rq);
+    rq.clip = detail::PixelBox{0, 0, int(image_->GetWidth()), int(image_->GetHeight())};
+    if (imageClipped_)
+        rq.clip = rq.clip.intersect(
+            detail::PixelBox{imageClip_.X, imageClip_.Y, imageClip_.Width, imageClip_.Height});
+    if (rq.clip.empty())
+        return Ok;
     detail::drawBitmap(*image_, rq, scratch_->mask);
+    return Ok;
+}
+
+Status Graphics::SetImageClip(const Rect& rect)
+{
+    if (rect.Width < 0 || rect.Height < 0)
+        return setStatus(InvalidParameter);
+    imageClipped_ = true;
+    imageClip_ = rect;
     return Ok;
 }
 

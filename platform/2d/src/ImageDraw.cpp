@@ -132,7 +132,7 @@ void drawShifted(Bitmap& target, const ImageDrawRequest& rq, int shiftX, int shi
     const PixelBox dest =
         PixelBox{int(std::lround(rq.u0)) + shiftX, int(std::lround(rq.v0)) + shiftY,
                  int(std::lround(rq.u1 - rq.u0)), int(std::lround(rq.v1 - rq.v0))}.intersect(
-            PixelBox{0, 0, int(target.GetWidth()), int(target.GetHeight())});
+            rq.clip);
     if (dest.empty())
         return;
     const PixelFormat dstFormat = target.GetPixelFormat();
@@ -280,6 +280,12 @@ void drawScaled(Bitmap& target, const ImageDrawRequest& rq)
                  int(target.GetWidth()), &x0, &x1);
     coveredRange(std::min(m.mapY(0, rq.v0), m.mapY(0, rq.v1)), std::max(m.mapY(0, rq.v0), m.mapY(0, rq.v1)),
                  int(target.GetHeight()), &y0, &y1);
+    // Output pixel (x, y) is worked out from x and y alone (buildTaps below), so clipping the range leaves the
+    // pixels inside the clip as they were.
+    x0 = std::max(x0, rq.clip.x);
+    x1 = std::min(x1, rq.clip.right());
+    y0 = std::max(y0, rq.clip.y);
+    y1 = std::min(y1, rq.clip.bottom());
     if (x0 >= x1 || y0 >= y1)
         return;
     const int cols = x1 - x0;
@@ -493,11 +499,14 @@ void drawTransformed(Bitmap& target, const ImageDrawRequest& rq, MaskCanvas& mas
     const double shrink = std::max(std::hypot(inv.m11, inv.m12), std::hypot(inv.m21, inv.m22));
     const int sub = (rq.prefilter && shrink > 1.0) ? std::min(4, int(std::ceil(shrink))) : 1;
 
+    // The coverage was rasterised over the whole box, so that the clip cannot move it; only the pixels inside
+    // the clip are worked out and written.
+    const PixelBox drawn = box.intersect(rq.clip);
     RowFinisher finisher(target, rq);
     std::vector<Premul> row(static_cast<std::size_t>(box.w));
-    for (int y = box.y; y < box.bottom(); ++y) {
+    for (int y = drawn.y; y < drawn.bottom(); ++y) {
         const std::uint8_t* cov = mask.row(y - box.y);
-        int first = 0, last = box.w - 1;
+        int first = drawn.x - box.x, last = drawn.right() - 1 - box.x;
         while (first <= last && cov[first] == 0)
             ++first;
         while (last >= first && cov[last] == 0)

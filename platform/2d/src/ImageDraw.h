@@ -11,6 +11,7 @@
 #include "Affine.h"
 #include "CairoCanvas.h"
 #include "ColorMatrixApplier.h"
+#include "PixelTypes.h"
 
 namespace lx2d::detail {
 
@@ -34,6 +35,9 @@ struct ImageDrawRequest {
     bool prefilter = false;
     const ColorMatrixApplier* colours = nullptr;
     CompositingMode mode = CompositingModeSourceOver;
+    // The target pixels that may be written (within the target): a pixel inside takes the value it would take
+    // without the clip.
+    PixelBox clip;
 };
 
 void drawBitmap(Bitmap& target, const ImageDrawRequest& request, MaskCanvas& mask);

@@ -97,6 +97,12 @@ public:
                      float srcHeight, Unit srcUnit, const ImageAttributes* attributes = nullptr);
     Status DrawImage(const Bitmap* image, const Rect& destRect, int srcX, int srcY, int srcWidth, int srcHeight,
                      Unit srcUnit, const ImageAttributes* attributes = nullptr);
+    // Bitmaps are drawn only into this rectangle of the target's pixels (shapes and text are not clipped). Each
+    // pixel inside it takes the value that the unclipped drawing gives it, so that several Graphics over one
+    // target, each clipped to its own band of rows, can draw one picture at once on several threads.
+    Status SetImageClip(const Rect& rect);
+    // The bitmap this draws on.
+    Bitmap* GetTarget() const { return image_; }
 
     // Text at a point: the layout box's top-left corner is the origin; the first glyph starts 1/6 em in from it
     // and the first baseline lies the font's ascent below it; "\n" starts a new line one line spacing lower.
@@ -131,6 +137,8 @@ private:
     CompositingMode compositing_ = CompositingModeSourceOver;
     CompositingQuality compositingQuality_ = CompositingQualityDefault;
     TextRenderingHint textHint_ = TextRenderingHintSystemDefault;
+    bool imageClipped_ = false;
+    Rect imageClip_;
     std::unique_ptr<detail::GraphicsScratch> scratch_;
     mutable Status lastStatus_ = Ok;
 };
