@@ -29,6 +29,13 @@ void moduleInitFor(cPtr<tplugin::iModuleHost> host)
     host.reset();
 }
 
+// The host is done with the library. One that has drawn with the 2-D layer stays mapped after
+// it is closed (the layer's per-thread state holds it), so its statics outlive the unload:
+// the host service kept from this load is let go, and the next load asks the factory for the
+// host of that time. Kept, it was a host already gone, whose stopped pool runs every job on
+// the submitting thread and reports that host's worker count.
+inline void moduleCleanUpFor() { releaseHostPluginService(); }
+
 } // namespace allplugins
 
 #define LX_PLUGIN_MODULE(UIClass, RenderClass, identityValue)                                        \
@@ -41,4 +48,7 @@ void moduleInitFor(cPtr<tplugin::iModuleHost> host)
         (void)lxIdentityRecorded;                                                                    \
         ::allplugins::moduleInitFor<UIClass, RenderClass>(std::move(host));                          \
     }                                                                                                \
-    extern "C" __attribute__((visibility("default"))) void moduleCleanUp() {}
+    extern "C" __attribute__((visibility("default"))) void moduleCleanUp()                          \
+    {                                                                                                \
+        ::allplugins::moduleCleanUpFor();                                                            \
+    }
