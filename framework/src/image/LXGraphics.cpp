@@ -147,7 +147,7 @@ void LXGraphics::boxBlur(bool colours)
     m_Bitmap->UnlockBits(&locked);
 }
 
-void LXGraphics::drawTo(lx2d::Graphics& target, int x, int y, bool nominalSize)
+void LXGraphics::drawTo(lx2d::Graphics& target, int x, int y, bool nominalSize, float opacity) const
 {
     target.SetInterpolationMode(static_cast<lx2d::InterpolationMode>(m_InterpolationMode));
     if (!usable())
@@ -164,7 +164,7 @@ void LXGraphics::drawTo(lx2d::Graphics& target, int x, int y, bool nominalSize)
         for (int i = 0; i < 3; ++i)
             matrix.m[i][i] = 1.0f;
     }
-    matrix.m[3][3] = m_Opacity;
+    matrix.m[3][3] = opacity;
     matrix.m[4][4] = 1.0f;
     lx2d::ImageAttributes attributes;
     attributes.SetColorMatrix(&matrix, lx2d::ColorMatrixFlagsDefault, lx2d::ColorAdjustTypeBitmap);
