@@ -1,6 +1,7 @@
 #include "BlurFaceRenderer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "BlurFaceMask.h"
 #include "BlurFaceSettings.h"
@@ -8,6 +9,7 @@
 #include "image/ConvEffect.h"
 #include "image/ConvKernel.h"
 #include "image/FrameImage.h"
+#include "image/ImageBands.h"
 #include "image/LXGraphics.h"
 #include "image/MaskEffect.h"
 #include "lx2d/Bitmap.h"
@@ -70,6 +72,8 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
     blur.setGreyscaleOpacity(false, 1.0f);
     blur.setInterpolationMode(lx2d::InterpolationModeHighQualityBicubic);
     if (lx2d::Graphics* surface = blur.getGraphics()) {
+        // The stretch gives each pixel of the surface from its own position alone: drawn in bands of rows on the
+        // host's workers. (On the costliest page the 2-D drawing was about 60% of a frame, all on one thread.)
         // Destination columns and rows of the region: before the frame, on it, after it.
         const int dx[3] = {0, left - region.left, right - region.left};
         const int dw[3] = {left - region.left, right - left, region.width() - (right - region.left)};
@@ -78,11 +82,14 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
         // The frame columns and rows each part reads: an edge pixel, or the part on the frame.
         const int sx[3] = {left, left, right - 1}, sw[3] = {1, right - left, 1};
         const int sy[3] = {top, top, bottom - 1}, sh[3] = {1, bottom - top, 1};
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column)
-                if (dw[column] > 0 && dh[row] > 0)
-                    source.drawTo(*surface, dx[column], dy[row], dw[column], dh[row], 1.0f, sx[column], sy[row],
-                                  sw[column], sh[row]);
+        const lx2d::RectF whole(0.0f, 0.0f, static_cast<float>(region.width()), static_cast<float>(region.height()));
+        drawImagesInBands(*surface, whole, [&](lx2d::Graphics& band) {
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 3; ++column)
+                    if (dw[column] > 0 && dh[row] > 0)
+                        source.drawTo(band, dx[column], dy[row], dw[column], dh[row], 1.0f, sx[column], sy[row],
+                                      sw[column], sh[row]);
+        });
     }
 
     const int passes = blurFacePasses(settings);
@@ -107,18 +114,25 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
         blur.applyEffect(alphaFromMask);
     }
 
+    // The copy and its ghosts go onto the frame in bands of rows, each band drawing them all in their order, so
+    // every pixel is blended in the same sequence as when they are drawn whole one after another.
     const float fade = settings.fade();
-    blur.setGreyscaleOpacity(false, fade);
+    const float ghostFade = static_cast<float>(static_cast<double>(fade) * 0.2);
     const int x = static_cast<int>(toDrawX(static_cast<float>(region.left)));
     const int y = static_cast<int>(toDrawY(static_cast<float>(region.top)));
-    blur.drawTo(*graphics, x, y, true);
-
-    if (blurFaceDrawsGhosts(settings)) {
-        const int r = blurFaceGhostDistance(settings, m_Height);
-        blur.setGreyscaleOpacity(false, static_cast<float>(static_cast<double>(fade) * 0.2));
-        for (const auto& offset : kGhostOffsets)
-            blur.drawTo(*graphics, x + offset[0] * r, y + offset[1] * r, true);
-    }
+    const bool ghosts = blurFaceDrawsGhosts(settings);
+    const int r = ghosts ? blurFaceGhostDistance(settings, m_Height) : 0;
+    const int reach = 2 * std::abs(r); // the ghosts' farthest offset
+    const lx2d::RectF reached(static_cast<float>(x - reach), static_cast<float>(y - reach),
+                              static_cast<float>(region.width() + 2 * reach),
+                              static_cast<float>(region.height() + 2 * reach));
+    drawImagesInBands(*graphics, reached, [&](lx2d::Graphics& band) {
+        blur.drawTo(band, x, y, true, fade);
+        if (ghosts)
+            for (const auto& offset : kGhostOffsets)
+                blur.drawTo(band, x + offset[0] * r, y + offset[1] * r, true, ghostFade);
+    });
+    graphics->SetInterpolationMode(static_cast<lx2d::InterpolationMode>(blur.interpolationMode()));
 }
 
 } // namespace allplugins
