@@ -6,6 +6,7 @@
 
 #include "image/ConvEffect.h"
 #include "image/ImageEffect.h"
+#include "image/PipelinedPasses.h"
 #include "lx2d/Bitmap.h"
 #include "lx2d/Font.h"
 #include "lx2d/Graphics.h"
@@ -78,6 +79,19 @@ bool LXGraphics::usable() const
 
 void LXGraphics::applyEffect(ImageEffect& effect)
 {
+    withPixels([&](const TiledFrame& frame) {
+        EffectRegion region(frame);
+        effect.apply(region);
+    });
+}
+
+void LXGraphics::applyEffectsPipelined(const std::vector<ImageEffect*>& effects, int reach)
+{
+    withPixels([&](const TiledFrame& frame) { runPassesPipelined(effects, frame, reach); });
+}
+
+void LXGraphics::withPixels(const std::function<void(const TiledFrame&)>& work)
+{
     if (!usable())
         return;
     const lx2d::Rect whole(0, 0, m_ScaledWidth, m_ScaledHeight);
@@ -86,12 +100,11 @@ void LXGraphics::applyEffect(ImageEffect& effect)
                            &locked) != lx2d::Ok)
         return;
     auto* pixels = static_cast<unsigned char*>(locked.Scan0);
-    EffectRegion region(TiledFrame{.source = pixels,
-                                   .destination = pixels,
-                                   .width = m_ScaledWidth,
-                                   .height = m_ScaledHeight,
-                                   .pitch = locked.Stride});
-    effect.apply(region);
+    work(TiledFrame{.source = pixels,
+                    .destination = pixels,
+                    .width = m_ScaledWidth,
+                    .height = m_ScaledHeight,
+                    .pitch = locked.Stride});
     m_Bitmap->UnlockBits(&locked);
 }
 

@@ -4,6 +4,7 @@
 // nominal size x scale. An ImageEffect can run over its pixels, and the surface draws
 // itself onto a target through a colour matrix that scales alpha by the opacity and,
 // while greyscale is on (as it is for a new surface), turns the colours to grey.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@ class Graphics;
 namespace allplugins {
 
 class ImageEffect;
+struct TiledFrame;
 
 // The most pixels one off-screen surface may hold: 64 MB at four bytes a pixel, twice the area of a 4K frame.
 // Text layers scaled for a large font on a large frame would otherwise ask for gigabytes.
@@ -50,6 +52,9 @@ public:
 
     // Runs the effect once over the whole bitmap, in place, on the calling thread.
     void applyEffect(ImageEffect& effect);
+    // Runs the effects one after another over the whole bitmap, in place, as applyEffect would, pipelined on
+    // the host's workers (runPassesPipelined: each reads at most `reach` rows above and below its own).
+    void applyEffectsPipelined(const std::vector<ImageEffect*>& effects, int reach);
 
     // Softens the surface once with a 3 x 3 box blur (all ones, divisor 9), in place, on the colour channels
     // when `colours` is set and always on alpha: the same pixels as applyEffect with that kernel, worked out only
@@ -74,6 +79,8 @@ public:
 
 private:
     bool usable() const;
+    // Locks the whole bitmap and hands its pixels to `work`.
+    void withPixels(const std::function<void(const TiledFrame&)>& work);
 
     std::unique_ptr<lx2d::Bitmap> m_Bitmap;
     std::unique_ptr<lx2d::Graphics> m_Graphics;
