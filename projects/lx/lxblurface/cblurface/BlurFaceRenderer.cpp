@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "BlurFaceMask.h"
 #include "BlurFaceSettings.h"
@@ -92,18 +93,22 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
         });
     }
 
+    // The passes run in place, each pixel reading the ones already rewritten above and left of it, so one pass
+    // cannot be cut into bands; the passes are pipelined instead, each a few rows behind the one before. (On the
+    // costliest page its ten passes were 8 ms of a 38 ms frame, all on one thread.)
     const int passes = blurFacePasses(settings);
     if (passes > 0) {
-        ConvEffect convolution;
-        convolution.setChannels(true, true, true, false);
-        const ConvKernel kernelA(kKernelA, 3, kKernelADivisor, 0);
-        const ConvKernel kernelB(kKernelB, 3, kKernelBDivisor, 0);
+        ConvEffect convolutionA, convolutionB;
+        convolutionA.setChannels(true, true, true, false);
+        convolutionB.setChannels(true, true, true, false);
+        convolutionA.setKernel(ConvKernel(kKernelA, 3, kKernelADivisor, 0));
+        convolutionB.setKernel(ConvKernel(kKernelB, 3, kKernelBDivisor, 0));
+        std::vector<ImageEffect*> inTurn;
         for (int pass = 0; pass < passes; ++pass) {
-            convolution.setKernel(kernelA);
-            blur.applyEffect(convolution);
-            convolution.setKernel(kernelB);
-            blur.applyEffect(convolution);
+            inTurn.push_back(&convolutionA);
+            inTurn.push_back(&convolutionB);
         }
+        blur.applyEffectsPipelined(inTurn, 1);
     }
 
     LXGraphics mask(region.width(), region.height(), scale, scale);
