@@ -13,6 +13,7 @@
 #include "image/ImageBands.h"
 #include "image/LXGraphics.h"
 #include "image/MaskEffect.h"
+#include "image/RunAlongside.h"
 #include "lx2d/Bitmap.h"
 #include "lx2d/Graphics.h"
 #include "render/LXBasePluginRender.h"
@@ -95,24 +96,23 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
 
     // The passes run in place, each pixel reading the ones already rewritten above and left of it, so one pass
     // cannot be cut into bands; the passes are pipelined instead, each a few rows behind the one before. (On the
-    // costliest page its ten passes were 8 ms of a 38 ms frame, all on one thread.)
+    // costliest page its ten passes were 8 ms of a 38 ms frame, all on one thread.) The mask does not depend on
+    // them: it is painted on another worker meanwhile (1.5 ms of that frame, 0.5 of a new effect's 3).
     const int passes = blurFacePasses(settings);
-    if (passes > 0) {
-        ConvEffect convolutionA, convolutionB;
-        convolutionA.setChannels(true, true, true, false);
-        convolutionB.setChannels(true, true, true, false);
-        convolutionA.setKernel(ConvKernel(kKernelA, 3, kKernelADivisor, 0));
-        convolutionB.setKernel(ConvKernel(kKernelB, 3, kKernelBDivisor, 0));
-        std::vector<ImageEffect*> inTurn;
-        for (int pass = 0; pass < passes; ++pass) {
-            inTurn.push_back(&convolutionA);
-            inTurn.push_back(&convolutionB);
-        }
-        blur.applyEffectsPipelined(inTurn, 1);
+    ConvEffect convolutionA, convolutionB;
+    convolutionA.setChannels(true, true, true, false);
+    convolutionB.setChannels(true, true, true, false);
+    convolutionA.setKernel(ConvKernel(kKernelA, 3, kKernelADivisor, 0));
+    convolutionB.setKernel(ConvKernel(kKernelB, 3, kKernelBDivisor, 0));
+    std::vector<ImageEffect*> inTurn;
+    for (int pass = 0; pass < passes; ++pass) {
+        inTurn.push_back(&convolutionA);
+        inTurn.push_back(&convolutionB);
     }
-
     LXGraphics mask(region.width(), region.height(), scale, scale);
-    paintBlurFaceMask(mask, settings.shape, region);
+    runAlongside([&] { paintBlurFaceMask(mask, settings.shape, region); },
+                 [&] { blur.applyEffectsPipelined(inTurn, 1); });
+
     if (lx2d::Bitmap* maskBitmap = mask.getBitmap(); maskBitmap && maskBitmap->valid()) {
         MaskEffect alphaFromMask;
         alphaFromMask.setMask(*maskBitmap, 3, 0);
