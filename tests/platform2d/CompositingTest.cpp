@@ -323,6 +323,31 @@ TEST_P(BlendTest, WideRowsBlendExactlyLikeSinglePixels)
         }
 }
 
+// One shape of two parts far apart leaves a long untouched gap in each row of its mask, between edges and inside
+// runs; blending it at once must give the very bytes of drawing each part alone, whose masks have no such gap.
+TEST_P(BlendTest, AShapeWithAGapBlendsLikeItsPartsDrawnApart)
+{
+    const PixelFormat format = GetParam();
+    Canvas together(120, 24, format), apart(120, 24, format);
+    together.randomise(41);
+    apart.memory() = together.memory();
+    const SolidBrush brush(Color(170, 240, 60, 20));
+    const RectF left(2.6f, 1.3f, 40.8f, 20.5f), right(69.3f, 2.2f, 47.1f, 19.6f);
+
+    Graphics g(&together.bitmap());
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    GraphicsPath both;
+    both.AddEllipse(left);
+    both.AddEllipse(right);
+    ASSERT_EQ(g.FillPath(&brush, &both), Ok);
+
+    Graphics ga(&apart.bitmap());
+    ga.SetSmoothingMode(SmoothingModeAntiAlias);
+    ASSERT_EQ(ga.FillEllipse(&brush, left), Ok);
+    ASSERT_EQ(ga.FillEllipse(&brush, right), Ok);
+    EXPECT_EQ(together.memory(), apart.memory());
+}
+
 TEST(ClearTest, FillsEveryPixelExactlyWhateverTheTransform)
 {
     Canvas deep(5, 4, PixelFormat64bppARGB);

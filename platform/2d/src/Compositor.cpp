@@ -33,11 +33,36 @@ inline std::uint32_t div65535(std::uint32_t x)
     return (t + (t >> 16)) >> 16;
 }
 
+// How many of the n bytes from p equal v, counted eight at a time: a text mask's rows are mostly long runs of
+// untouched (0) and fully covered (255) pixels.
+inline int runLength(const std::uint8_t* p, int n, std::uint8_t v)
+{
+    const std::uint64_t all = 0x0101010101010101ull * v;
+    int i = 0;
+    for (std::uint64_t w; i + 8 <= n; i += 8) {
+        std::memcpy(&w, p + i, 8);
+        if (w != all)
+            break;
+    }
+    while (i < n && p[i] == v)
+        ++i;
+    return i;
+}
+
 template <bool kAlphaDst, bool kCoverage>
 void over8(std::uint8_t* dst, const std::uint32_t* src, const std::uint8_t* cov, int n)
 {
     constexpr int kStep = kAlphaDst ? 4 : 3;
     for (int i = 0; i < n; ++i, dst += kStep) {
+        if (kCoverage && cov[i] == 0) {
+            // Pixels the mask does not reach are never written: their run is skipped eight at a time, where
+            // testing them one by one was much of this loop's time; with the run search below, a 1080p counter
+            // frame (face, outline, shadow, box) takes 0.95 of its time (median of 41 pairs on one core).
+            const int skip = runLength(cov + i, n - i, 0) - 1;
+            i += skip;
+            dst += kStep * skip;
+            continue;
+        }
         const std::uint32_t s = src[i];
         const std::uint32_t alpha = (s >> 24) * (kCoverage ? cov[i] : 255u);
         if (alpha == 0)
@@ -387,10 +412,8 @@ void overCovered32(std::uint8_t* dst, const std::uint32_t* src, const std::uint8
         // The next run of full coverage long enough to blend block-wise, and the edge pixels before it.
         while (edgeEnd < n) {
             while (edgeEnd < n && cov[edgeEnd] != 255)
-                ++edgeEnd;
-            runEnd = edgeEnd;
-            while (runEnd < n && cov[runEnd] == 255)
-                ++runEnd;
+                edgeEnd += cov[edgeEnd] == 0 ? runLength(cov + edgeEnd, n - edgeEnd, 0) : 1;
+            runEnd = edgeEnd + runLength(cov + edgeEnd, n - edgeEnd, 255);
             if (runEnd - edgeEnd >= kShortestRun || runEnd == n)
                 break;
             edgeEnd = runEnd;
