@@ -178,22 +178,21 @@ void cTimerRenderer::render2D(lx2d::Graphics* graphics)
         faceLayer.setGreyscaleOpacity(false, fade / 100.0f);
         shadowLayer.setGreyscaleOpacity(false, fade / 100.0f);
 
-        if (shadowOn)
-            shadow.draw(*shadowLayer.getGraphics(), display, false, 0.0f, 0.0f);
-        faceLayer.getGraphics()->Clear(lx2d::Color(0));
-        text.draw(*faceLayer.getGraphics(), display, false, 0.0f, 0.0f);
-
         int facePasses = passes;
         ConvEffect filter;
         const bool filtered = faceSmoothingFilter(p.getInt(L"filterType"), facePasses, passes - 3, filter);
-        blurShadowLayer(shadowLayer);
-        if (filtered)
-            for (int pass = 1; pass < facePasses; ++pass)
-                faceLayer.applyEffect(filter);
+        fillTextLayers(
+            shadowLayer,
+            [&](lx2d::Graphics& layer) {
+                if (shadowOn)
+                    shadow.draw(layer, display, false, 0.0f, 0.0f);
+            },
+            faceLayer, [&](lx2d::Graphics& layer) { text.draw(layer, display, false, 0.0f, 0.0f); },
+            filtered ? &filter : nullptr, facePasses - 1);
 
         lowered |= drawTimerBox(*graphics, boxX, boxY, boxW, boxH, fade, halfSpread);
-        shadowLayer.drawTo(*graphics, truncToInt(shadowAtX), truncToInt(shadowAtY), true);
-        faceLayer.drawTo(*graphics, truncToInt(textAtX), truncToInt(textAtY), true);
+        drawTextLayersBack(*graphics, shadowLayer, truncToInt(shadowAtX), truncToInt(shadowAtY), faceLayer,
+                           truncToInt(textAtX), truncToInt(textAtY));
     }
     if (lowered)
         warnLayersLowered(fontHeight);

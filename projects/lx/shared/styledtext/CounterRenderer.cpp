@@ -120,24 +120,22 @@ void CounterRenderer::render2D(lx2d::Graphics* graphics)
         LXGraphics shadowLayer(layerWidth, textHeight, shadowScale, shadowScale, &m_Layers->shadow);
         shadowLayer.setGreyscaleOpacity(false, p.getFloat(L"fade", 0.0f) / 100.0f);
 
-        if (shadowOn)
-            shadow.draw(*shadowLayer.getGraphics(), text, false, at.bx, at.by + faceTrimY);
-        faceLayer.getGraphics()->Clear(lx2d::Color(0));
-        main.draw(*faceLayer.getGraphics(), text, false, at.bx, at.by + faceTrimY);
-
         int facePasses = passes;
         ConvEffect filter;
         const bool filtered = faceSmoothingFilter(p.getInt(L"filterType"), facePasses, passes - 1, filter);
-        blurShadowLayer(shadowLayer);
-        if (filtered)
-            for (int pass = 1; pass < facePasses; ++pass)
-                faceLayer.applyEffect(filter);
+        fillTextLayers(
+            shadowLayer,
+            [&](lx2d::Graphics& layer) {
+                if (shadowOn)
+                    shadow.draw(layer, text, false, at.bx, at.by + faceTrimY);
+            },
+            faceLayer, [&](lx2d::Graphics& layer) { main.draw(layer, text, false, at.bx, at.by + faceTrimY); },
+            filtered ? &filter : nullptr, facePasses - 1);
 
         lowered |= drawTextBox(*graphics, boxX, boxY, boxW, boxH, sheenOn, sheenAngle, sheenWidth, sheenOpacity);
-        shadowLayer.drawTo(*graphics, truncToInt(toDrawX(at.shadowX) + at.eye + halfSpread),
-                           truncToInt(toDrawY(at.shadowY)), true);
-        faceLayer.drawTo(*graphics, truncToInt(toDrawX(at.bx) + at.eye + at.spread), truncToInt(toDrawY(at.by)),
-                         true);
+        drawTextLayersBack(*graphics, shadowLayer, truncToInt(toDrawX(at.shadowX) + at.eye + halfSpread),
+                           truncToInt(toDrawY(at.shadowY)), faceLayer,
+                           truncToInt(toDrawX(at.bx) + at.eye + at.spread), truncToInt(toDrawY(at.by)));
     }
     if (lowered)
         warnLayersLowered(fontHeight);

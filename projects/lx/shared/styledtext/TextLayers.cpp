@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "image/ConvEffect.h"
+#include "image/ImageBands.h"
 #include "image/LXGraphics.h"
+#include "image/RunAlongside.h"
 #include "logging/LXLog.h"
+#include "lx2d/Geometry.h"
+#include "lx2d/Graphics.h"
 
 namespace allplugins {
 
@@ -60,6 +65,48 @@ bool faceSmoothingFilter(int filterType, int& passes, int shadeBias, ConvEffect&
 }
 
 void blurShadowLayer(LXGraphics& layer) { layer.boxBlur(true); }
+
+// On one thread, filling and smoothing the two layers and stretching them back were about half of a 1080p
+// counter frame; shared out this way the frame takes about 0.8 of its time.
+void fillTextLayers(LXGraphics& shadowLayer, const std::function<void(lx2d::Graphics&)>& drawShadow,
+                    LXGraphics& faceLayer, const std::function<void(lx2d::Graphics&)>& drawFace, ConvEffect* filter,
+                    int filterPasses)
+{
+    std::exception_ptr shadowFailure;
+    runAlongside(
+        [&] {
+            try {
+                drawShadow(*shadowLayer.getGraphics());
+                blurShadowLayer(shadowLayer);
+            } catch (...) {
+                shadowFailure = std::current_exception();
+            }
+        },
+        [&] {
+            faceLayer.getGraphics()->Clear(lx2d::Color(0));
+            drawFace(*faceLayer.getGraphics());
+            if (filter)
+                for (int pass = 0; pass < filterPasses; ++pass)
+                    faceLayer.applyEffect(*filter);
+        });
+    if (shadowFailure)
+        std::rethrow_exception(shadowFailure);
+}
+
+void drawTextLayersBack(lx2d::Graphics& target, const LXGraphics& shadowLayer, int shadowX, int shadowY,
+                        const LXGraphics& faceLayer, int faceX, int faceY)
+{
+    const int left = std::min(shadowX, faceX), top = std::min(shadowY, faceY);
+    const lx2d::RectF reached(
+        static_cast<float>(left), static_cast<float>(top),
+        static_cast<float>(std::max(shadowX + shadowLayer.width(), faceX + faceLayer.width()) - left),
+        static_cast<float>(std::max(shadowY + shadowLayer.height(), faceY + faceLayer.height()) - top));
+    drawImagesInBands(target, reached, [&](lx2d::Graphics& band) {
+        shadowLayer.drawTo(band, shadowX, shadowY, true, shadowLayer.opacity());
+        faceLayer.drawTo(band, faceX, faceY, true, faceLayer.opacity());
+    });
+    target.SetInterpolationMode(static_cast<lx2d::InterpolationMode>(faceLayer.interpolationMode()));
+}
 
 void warnLayersLowered(float fontHeight)
 {

@@ -1,9 +1,14 @@
 #pragma once
 // What the layered ("good") drawing of the counter and the timer share: the face layer's supersampling scale,
 // the shadow softness choices, the shadow layer's blur, and the size limit of the layers with its warning.
+#include <functional>
 #include <vector>
 
 #include "image/RoundedBox.h"
+
+namespace lx2d {
+class Graphics;
+}
 
 namespace allplugins {
 
@@ -43,6 +48,22 @@ bool faceSmoothingFilter(int filterType, int& passes, int shadeBias, ConvEffect&
 
 // Softens the shadow layer once: a 3 x 3 box blur of all four channels.
 void blurShadowLayer(LXGraphics& layer);
+
+// Fills both layers of a frame: `drawShadow` draws the text shadow into its layer (it may draw nothing), which is
+// then blurred (blurShadowLayer), on one of the host's workers, while this thread clears the face layer, lets
+// `drawFace` draw into it and applies `filter` (when given) `filterPasses` times. The layers share nothing until
+// they are drawn back, and a drawing thread's kept masks give the pixels a fresh thread gives. Returns when both
+// are done; what either side throws leaves after both have run.
+void fillTextLayers(LXGraphics& shadowLayer, const std::function<void(lx2d::Graphics&)>& drawShadow,
+                    LXGraphics& faceLayer, const std::function<void(lx2d::Graphics&)>& drawFace, ConvEffect* filter,
+                    int filterPasses);
+
+// Draws the shadow layer and then the face layer back onto `target` at their nominal sizes, their top-left corners
+// at the given drawing coordinates and each at its own opacity, in bands of rows on the host's workers: each band
+// draws both in turn, so every pixel is blended as when drawn whole. Leaves the face layer's interpolation mode
+// set on the target, as drawing it straight does.
+void drawTextLayersBack(lx2d::Graphics& target, const LXGraphics& shadowLayer, int shadowX, int shadowY,
+                        const LXGraphics& faceLayer, int faceX, int faceY);
 
 // The one warning of a frame whose layers were drawn at a lower resolution than asked.
 void warnLayersLowered(float fontHeight);
