@@ -1,6 +1,7 @@
 #pragma once
 // What the layered ("good") drawing of the counter and the timer share: the face layer's supersampling scale,
-// the shadow softness choices, the shadow layer's blur, and the size limit of the layers with its warning.
+// the shadow softness choices, the shadow layer's blur, filling both layers and drawing them back, and the size
+// limit of the layers with its warning.
 #include <functional>
 #include <vector>
 
