@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "image/ImageBands.h"
 #include "image/LXGraphics.h"
 #include "lx2d/Brush.h"
 #include "lx2d/Graphics.h"
@@ -12,6 +13,16 @@ namespace allplugins {
 namespace {
 
 constexpr int kShadowMargin = 100;
+
+// The blurred surface is stretched back over the box and its margins in bands of rows on the host's workers: at
+// 1920x1080 a timer's boxed clock spent about a quarter of its process drawing it back on the render thread.
+void drawShadowBack(lx2d::Graphics& graphics, const LXGraphics& surface, int left, int top)
+{
+    const lx2d::RectF reached(static_cast<float>(left), static_cast<float>(top), static_cast<float>(surface.width()),
+                              static_cast<float>(surface.height()));
+    drawImagesInBands(graphics, reached, [&](lx2d::Graphics& band) { surface.drawTo(band, left, top, true, surface.opacity()); });
+    graphics.SetInterpolationMode(static_cast<lx2d::InterpolationMode>(surface.interpolationMode()));
+}
 
 // Returns whether the surface had to be made smaller than `scale` asks.
 bool drawShadow(lx2d::Graphics& graphics, const lx2d::GraphicsPath& box, int x, int y, int width, int height,
@@ -26,7 +37,7 @@ bool drawShadow(lx2d::Graphics& graphics, const lx2d::GraphicsPath& box, int x, 
                           static_cast<const lx2d::SolidBrush&>(brush).GetColor(&colour) == lx2d::Ok;
     const BoxShadowStore::Key key{x, y, width, height, corner, scale, colour.GetValue()};
     if (keepable && kept->surface && kept->key == key) {
-        kept->surface->drawTo(graphics, left, top, true);
+        drawShadowBack(graphics, *kept->surface, left, top);
         return fitted < scale;
     }
 
@@ -40,7 +51,7 @@ bool drawShadow(lx2d::Graphics& graphics, const lx2d::GraphicsPath& box, int x, 
     g->FillPath(&brush, &box);
 
     surface->boxBlur(false);
-    surface->drawTo(graphics, left, top, true);
+    drawShadowBack(graphics, *surface, left, top);
     if (keepable) {
         kept->key = key;
         kept->surface = std::move(surface);
