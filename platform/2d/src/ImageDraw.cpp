@@ -1,8 +1,12 @@
 #include "ImageDraw.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "Compositor.h"
@@ -230,6 +234,62 @@ Taps buildTaps(int start, int n, double scale, double offset, int k0, int k1, Im
     return t;
 }
 
+// The taps built last, by everything that decides them, shared by every drawing thread. A picture drawn in bands
+// of rows on several threads builds the same column taps in every band, and a layer drawn back at the same place
+// frame after frame the same taps every frame: a timer's box shadow, stretched back in bands, spent a tenth of its
+// process building them. Held by one lock (two look-ups a drawing), not by each thread: memory a thread keeps with
+// a destructor would hold a plug-in's library loaded for as long as the host's threads live. A set of more than
+// kLargestTaps taps is built afresh each time.
+class KeptTaps {
+public:
+    std::shared_ptr<const Taps> get(int start, int n, double scale, double offset, int k0, int k1,
+                                    ImageFilter filter, bool prefilter)
+    {
+        const Key key{start, n, scale, offset, k0, k1, filter, prefilter};
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (Entry& entry : entries_)
+                if (entry.taps && entry.key == key) {
+                    entry.lastUse = ++clock_;
+                    return entry.taps;
+                }
+        }
+        auto taps = std::make_shared<const Taps>(buildTaps(start, n, scale, offset, k0, k1, filter, prefilter));
+        if (taps->index.size() <= kLargestTaps) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            Entry& oldest = *std::min_element(entries_.begin(), entries_.end(),
+                                              [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+            oldest = Entry{key, taps, ++clock_};
+        }
+        return taps;
+    }
+
+    static KeptTaps& shared()
+    {
+        static KeptTaps kept;
+        return kept;
+    }
+
+private:
+    struct Key {
+        int start, n;
+        double scale, offset;
+        int k0, k1;
+        ImageFilter filter;
+        bool prefilter;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Key key{};
+        std::shared_ptr<const Taps> taps;
+        std::uint64_t lastUse = 0;
+    };
+    static constexpr std::size_t kLargestTaps = std::size_t(1) << 16;
+    std::mutex mutex_;
+    std::array<Entry, 16> entries_;
+    std::uint64_t clock_ = 0;
+};
+
 // Device pixels whose centres fall in [lo, hi).
 void coveredRange(double lo, double hi, int limit, int* first, int* last)
 {
@@ -289,8 +349,13 @@ void drawScaled(Bitmap& target, const ImageDrawRequest& rq)
     if (x0 >= x1 || y0 >= y1)
         return;
     const int cols = x1 - x0;
-    const Taps tx = buildTaps(x0, cols, m.m11, m.dx, src.x0, src.x0 + src.w, rq.filter, rq.prefilter);
-    const Taps ty = buildTaps(y0, y1 - y0, m.m22, m.dy, src.y0, src.y0 + src.h, rq.filter, rq.prefilter);
+    KeptTaps& kept = KeptTaps::shared();
+    const std::shared_ptr<const Taps> columnTaps =
+        kept.get(x0, cols, m.m11, m.dx, src.x0, src.x0 + src.w, rq.filter, rq.prefilter);
+    const std::shared_ptr<const Taps> rowTaps =
+        kept.get(y0, y1 - y0, m.m22, m.dy, src.y0, src.y0 + src.h, rq.filter, rq.prefilter);
+    const Taps& tx = *columnTaps;
+    const Taps& ty = *rowTaps;
 
     // Off-screen text and shadow layers are mostly transparent. Blended over the target, a transparent pixel
     // changes nothing, so output pixels whose taps read only transparent source pixels are left alone: each
