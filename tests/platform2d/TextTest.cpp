@@ -2,7 +2,9 @@
 // glyphs do. Metrics are the Liberation fonts' (the same as those of the families they stand in for).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cwctype>
 #include <string>
 #include <thread>
@@ -275,6 +277,68 @@ TEST(DrawStringTest, AStringDrawnAgainLooksAndMeasuresAsItDoesAlone)
         EXPECT_TRUE(second.memory() == alone.memory()) << k.name;
         EXPECT_EQ(measuredSecond.Width, measuredAlone.Width) << k.name;
         EXPECT_EQ(measuredSecond.Height, measuredAlone.Height) << k.name;
+    }
+}
+
+// A string whose coverage was filled ahead on another thread (PrepareStringFill) looks exactly as it does drawn
+// alone; a fill prepared for anything that decides other pixels (place, transform, pixel offset, hint, the
+// bitmap's size, the text) is not taken, and a job never run changes nothing.
+TEST(DrawStringTest, AStringFilledAheadOnAnotherThreadLooksAsItDoesAlone)
+{
+    struct Drawing {
+        const wchar_t* text = L"Lap time: 30.08 secs.";
+        PointF origin{10.25f, 20.5f};
+        float scale = 1.0f;
+        PixelOffsetMode offset = PixelOffsetModeDefault;
+        TextRenderingHint hint = TextRenderingHintAntiAlias;
+        int width = 300;
+    };
+    struct Case {
+        const char* name;
+        Drawing prepared;
+        bool run;
+        Drawing drawn;
+    };
+    const Case cases[] = {
+        {"the same string", {}, true, {}},
+        {"the same string, the job not run", {}, false, {}},
+        {"a quarter pixel away", {.origin = PointF(10.5f, 20.5f)}, true, {}},
+        {"under a scale", {.scale = 1.25f}, true, {}},
+        {"half a pixel offset", {.offset = PixelOffsetModeHalf}, true, {}},
+        {"one bit a pixel", {.hint = TextRenderingHintSingleBitPerPixel}, true, {}},
+        {"on a narrower bitmap", {.width = 120}, true, {}},
+        {"another text", {.text = L"Lap time: 30.12 secs."}, true, {}},
+    };
+    const Font font(L"Times New Roman", 30.0f, FontStyleRegular, UnitPixel);
+    const SolidBrush white(Color(255, 255, 255, 255));
+    auto setUp = [](Graphics& g, const Drawing& d) {
+        g.ScaleTransform(d.scale, d.scale);
+        g.SetPixelOffsetMode(d.offset);
+        g.SetTextRenderingHint(d.hint);
+    };
+    for (const Case& k : cases) {
+        Canvas drawn(k.drawn.width, 90, PixelFormat32bppARGB), alone(k.drawn.width, 90, PixelFormat32bppARGB);
+        // A thread of its own for each case, so nothing kept from another case is drawn from.
+        std::thread([&] {
+            Canvas target(k.prepared.width, 90, PixelFormat32bppARGB);
+            Graphics ahead(&target.bitmap());
+            setUp(ahead, k.prepared);
+            const std::function<void()> fill = ahead.PrepareStringFill(k.prepared.text, -1, &font, k.prepared.origin);
+            ASSERT_TRUE(fill) << k.name;
+            if (k.run)
+                std::thread(fill).join();
+            Graphics g(&drawn.bitmap());
+            setUp(g, k.drawn);
+            ASSERT_EQ(g.DrawString(k.drawn.text, -1, &font, k.drawn.origin, &white), Ok);
+        }).join();
+        std::thread([&] {
+            Graphics g(&alone.bitmap());
+            setUp(g, k.drawn);
+            ASSERT_EQ(g.DrawString(k.drawn.text, -1, &font, k.drawn.origin, &white), Ok);
+        }).join();
+        EXPECT_TRUE(drawn.memory() == alone.memory()) << k.name;
+        EXPECT_NE(std::count(alone.memory().begin(), alone.memory().end(), 0), std::ptrdiff_t(alone.memory().size()))
+            << k.name << ": nothing drawn";
     }
 }
 

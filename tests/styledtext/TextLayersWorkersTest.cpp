@@ -1,7 +1,8 @@
 // The counter's and the timer's layered ("good") drawing through lxhost with different worker counts: the text
 // shadow's layer is filled on a worker while the face's is filled on the render thread, and both are drawn back
 // in bands of rows, as many as the workers allow; the box's blurred shadow, in either quality, is drawn back in
-// bands too. The frames do not depend on either.
+// bands too, and straight onto the frame the text shadow's coverage is filled on a worker while the face's is
+// filled on the render thread. The frames do not depend on any of it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,12 +34,12 @@ TEST(TextLayersWorkers, EveryWorkerCountGivesTheSameFrames)
         {"/Lumivex_LXTimer.so", "--set best=true --set FontHeight=240 --set TextType=2 --set startTime=1 "
                                 "--set endTime=3 --set tFaceON=true --set tShadowON=true --set tBoxON=true "
                                 "--set TextShadow.x=-250 --set TextShadow.y=100"},
-        // Straight onto the frame: only the box shadow goes through the workers, turned in one look.
+        // Straight onto the frame, turned in one look.
         {"/Lumivex_LXTimer.so", "--set quality=true --set FontHeight=240 --set TextType=2 --set startTime=1 "
                                 "--set endTime=3 --set tBoxON=true --set tBoxShadowON=true --set rotation=17 "
                                 "--set BoxShadow.x=-200 --set BoxShadow.y=100"},
         {"/Lumivex_LXCounter.so", "--set quality=true --set FontHeight=240 --set tBoxShadowON=true "
-                                  "--set boxShadType=2"},
+                                  "--set boxShadType=2 --set tShadowON=true --set tOutlineON=true"},
     };
     for (const Look& look : looks) {
         const std::string plugin = dir + look.plugin;

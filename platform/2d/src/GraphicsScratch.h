@@ -12,6 +12,7 @@ struct GraphicsScratch {
     MaskCanvas mask;
     std::vector<std::uint32_t> row8;
     std::vector<Px16> row16;
+    std::vector<std::uint8_t> preparedMask; // a string's coverage filled on another thread
 };
 
 } // namespace lx2d::detail

@@ -1,8 +1,13 @@
 // Text: glyph outlines filled into a coverage mask and coloured by the brush; measured by the shared layout.
 #include <lx2d/Graphics.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "Affine.h"
@@ -80,6 +85,83 @@ LastStringMask& lastStringMask()
     return last;
 }
 
+// Masks filled ahead by the jobs of PrepareStringFill, waiting for the DrawString they were filled for. One lock
+// for every thread (a look-up a string drawn); static, not kept by each thread, so that it holds no plug-in's
+// library loaded while the host's threads live.
+class PreparedStringMasks {
+public:
+    static PreparedStringMasks& shared()
+    {
+        static PreparedStringMasks masks;
+        return masks;
+    }
+
+    void put(const detail::StringMaskKey& key, const detail::MaskCanvas& mask)
+    {
+        const detail::PixelBox& box = mask.box();
+        Entry entry{key, box, std::vector<std::uint8_t>(std::size_t(box.w) * std::size_t(box.h)), 0};
+        for (int y = 0; y < box.h; ++y)
+            std::memcpy(entry.coverage.data() + std::size_t(y) * std::size_t(box.w), mask.row(y), std::size_t(box.w));
+        std::lock_guard<std::mutex> lock(mutex_);
+        entry.order = ++order_;
+        for (Entry& held : entries_)
+            if (held.key == key) {
+                held = std::move(entry);
+                return;
+            }
+        if (entries_.size() == kHeld)
+            entries_.erase(std::min_element(entries_.begin(), entries_.end(),
+                                            [](const Entry& a, const Entry& b) { return a.order < b.order; }));
+        entries_.push_back(std::move(entry));
+    }
+
+    // The mask prepared for the key, taken out of the store; false when there is none.
+    bool take(const detail::StringMaskKey& key, detail::PixelBox& box, std::vector<std::uint8_t>& coverage)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->key == key) {
+                box = it->box;
+                coverage = std::move(it->coverage);
+                entries_.erase(it);
+                return true;
+            }
+        return false;
+    }
+
+private:
+    struct Entry {
+        detail::StringMaskKey key;
+        detail::PixelBox box;
+        std::vector<std::uint8_t> coverage; // box.w bytes a row
+        std::uint64_t order;
+    };
+    static constexpr std::size_t kHeld = 8;
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+    std::uint64_t order_ = 0;
+};
+
+// Fills a string's outline into the mask over its box, as DrawString fills it.
+void fillStringMask(detail::MaskCanvas& mask, const cairo_path_t& outline, const cairo_matrix_t& cm,
+                    const detail::PixelBox& box, bool singleBit)
+{
+    cairo_t* cr = mask.begin(box);
+    cairo_transform(cr, &cm);
+    cairo_append_path(cr, &outline);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr);
+    mask.end();
+    if (singleBit) {
+        // One bit a pixel: a glyph pixel is in or out.
+        for (int y = 0; y < box.h; ++y) {
+            std::uint8_t* row = mask.mutableRow(y);
+            for (int x = 0; x < box.w; ++x)
+                row[x] = row[x] >= 128 ? 255 : 0;
+        }
+    }
+}
+
 } // namespace
 
 Status Graphics::DrawString(const wchar_t* string, int length, const Font* font, const PointF& origin,
@@ -105,6 +187,15 @@ Status Graphics::DrawString(const wchar_t* string, int length, const Font* font,
         scratch_->mask.show(kept->box, kept->coverage.data(), kept->box.w);
         return setStatus(paintBox(brush, kept->box, toDevice.inverse(), true));
     }
+    {
+        detail::PixelBox box;
+        if (PreparedStringMasks::shared().take(key, box, scratch_->preparedMask)) {
+            // Filled on another thread: drawn and kept as a mask filled here would be.
+            scratch_->mask.show(box, scratch_->preparedMask.data(), box.w);
+            keptMasks.keep(key, scratch_->mask);
+            return setStatus(paintBox(brush, box, toDevice.inverse(), true));
+        }
+    }
 
     // Glyphs are filled as outlines: positions stay fractional (glyph images would snap to whole pixels) and the
     // ink is exactly that of the same text added to a path.
@@ -128,24 +219,46 @@ Status Graphics::DrawString(const wchar_t* string, int length, const Font* font,
         return setStatus(paintBox(brush, box, toDevice.inverse(), true));
     }
 
-    cairo_t* cr = scratch_->mask.begin(box);
-    cairo_transform(cr, &cm);
-    cairo_append_path(cr, outline.get());
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    cairo_fill(cr);
-    scratch_->mask.end();
-    if (singleBit) {
-        // One bit a pixel: a glyph pixel is in or out.
-        for (int y = 0; y < box.h; ++y) {
-            std::uint8_t* row = scratch_->mask.mutableRow(y);
-            for (int x = 0; x < box.w; ++x)
-                row[x] = row[x] >= 128 ? 255 : 0;
-        }
-    }
+    fillStringMask(scratch_->mask, *outline, cm, box, singleBit);
     last.masksBegun = detail::MaskCanvas::threadMasksBegun();
     std::swap(last.fill, fill);
     keptMasks.keep(key, scratch_->mask);
     return setStatus(paintBox(brush, box, toDevice.inverse(), true));
+}
+
+std::function<void()> Graphics::PrepareStringFill(const wchar_t* string, int length, const Font* font,
+                                                const PointF& origin)
+{
+    if (checkTarget() != Ok || !string || !font || !font->IsAvailable() || !std::isfinite(origin.X) ||
+        !std::isfinite(origin.Y))
+        return {};
+    const detail::FontKey fontKey = keyOf(*font);
+    const detail::Affine toDevice = shapeToDevice();
+    if (!toDevice.invertible())
+        return {};
+    const cairo_matrix_t cm = detail::toCairo(toDevice);
+    const bool singleBit =
+        textHint_ == TextRenderingHintSingleBitPerPixel || textHint_ == TextRenderingHintSingleBitPerPixelGridFit;
+    const int targetWidth = int(image_->GetWidth()), targetHeight = int(image_->GetHeight());
+    auto key = std::make_shared<detail::StringMaskKey>();
+    key->set(string, length, fontKey, origin, cm, targetWidth, targetHeight, singleBit);
+    // A mask this thread keeps needs no filling.
+    if (detail::StringMaskCache::thread().find(*key))
+        return {};
+    // The layout is this thread's; the outline is plain data any thread may fill.
+    std::shared_ptr<cairo_path_t> outline(
+        detail::TextLayout::shared(string, length, fontKey)->outline(origin).release(), cairo_path_destroy);
+    if (!outline || outline->num_data == 0)
+        return {};
+    const detail::PixelBox box =
+        detail::deviceBoxOfPath(*outline, cm, 1).intersect(detail::PixelBox{0, 0, targetWidth, targetHeight});
+    if (box.empty())
+        return {};
+    return [key, outline, cm, box, singleBit] {
+        detail::MaskCanvas mask;
+        fillStringMask(mask, *outline, cm, box, singleBit);
+        PreparedStringMasks::shared().put(*key, mask);
+    };
 }
 
 Status Graphics::MeasureString(const wchar_t* string, int length, const Font* font, const PointF& origin,

@@ -2,6 +2,7 @@
 // Drawing on a bitmap. Shapes and glyphs are rasterised to a coverage mask, coloured by the brush and blended by
 // the layer itself onto the bitmap in its own format and precision: pixels a drawing does not touch stay
 // bit-identical, alpha included. Every call returns its status and the last failure is kept for GetLastStatus.
+#include <functional>
 #include <memory>
 
 #include <lx2d/Bitmap.h>
@@ -108,6 +109,14 @@ public:
     // and the first baseline lies the font's ascent below it; "\n" starts a new line one line spacing lower.
     // A negative length means the text runs to its terminator.
     Status DrawString(const wchar_t* string, int length, const Font* font, const PointF& origin, const Brush* brush);
+    // Lays out the string and takes its outline, here, as a DrawString with these arguments in this Graphics'
+    // transform, pixel offset and text rendering hint would, and answers a job that fills its coverage on any
+    // thread and hands it over to the next such DrawString (on any Graphics over a target of this size), which
+    // then draws exactly what it would have filled itself. An empty job where there is nothing to fill ahead
+    // (no ink on the target, or a mask this thread keeps). Lets another thread fill one string while this one
+    // draws; a mask never drawn gives way to later ones (a few are held, the oldest go first).
+    std::function<void()> PrepareStringFill(const wchar_t* string, int length, const Font* font,
+                                            const PointF& origin);
     // Box of the text at the origin: its widest line without trailing spaces plus 1/6 em at each end, by the
     // line spacing times the number of lines. An empty text measures 0 by 0.
     Status MeasureString(const wchar_t* string, int length, const Font* font, const PointF& origin,

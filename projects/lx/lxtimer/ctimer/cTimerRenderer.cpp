@@ -3,6 +3,7 @@
 #include "cTimerRenderer.h"
 
 #include "ParameterValues.h"
+#include "StraightText.h"
 #include "StyledText.h"
 #include "TextLayers.h"
 #include "TimerKeys.h"
@@ -157,14 +158,15 @@ void cTimerRenderer::render2D(lx2d::Graphics* graphics)
     bool lowered = false;
 
     if (p.getBool(L"quality", true)) {
-        if (anyBox)
-            lowered |= drawTimerBox(*graphics, boxX, boxY, boxW, boxH, fade, halfSpread);
-        if (shadowOn) {
-            shadow.setPosition(shadowAtX, shadowAtY);
-            shadow.draw(*graphics, display, false, 0.0f, 0.0f);
-        }
+        shadow.setPosition(shadowAtX, shadowAtY);
         text.setPosition(textAtX, textAtY);
-        text.draw(*graphics, display, false, 0.0f, 0.0f);
+        drawTextStraight(
+            *graphics,
+            [&] {
+                if (anyBox)
+                    lowered |= drawTimerBox(*graphics, boxX, boxY, boxW, boxH, fade, halfSpread);
+            },
+            shadowOn ? &shadow : nullptr, text, display, 0.0f, 0.0f);
     } else {
         // The face is drawn supersampled and smoothed, the shadow at reduced resolution and blurred, so that it
         // comes out soft when drawn back at full size. Both layers are 25 pixels wider than the text and both

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ParameterValues.h"
+#include "StraightText.h"
 #include "StyledText.h"
 #include "TextLayers.h"
 #include "helpers/FontHelpers.h"
@@ -100,14 +101,17 @@ void CounterRenderer::render2D(lx2d::Graphics* graphics)
     // The main text is drawn even with the face off: its face is then transparent, and the outline and glow
     // (and a face sheen) still show.
     if (p.getBool(L"quality", true)) {
-        if (p.getBool(L"tBoxON", false) || p.getBool(L"tBoxBorderON", false) || p.getBool(L"tBoxShadowON", false))
-            lowered |= drawTextBox(*graphics, boxX, boxY, boxW, boxH, sheenOn, sheenAngle, sheenWidth, sheenOpacity);
-        if (shadowOn) {
-            shadow.setPosition(toDrawX(at.shadowX) + at.eye + halfSpread, toDrawY(at.shadowY));
-            shadow.draw(*graphics, text, false, 0.0f, 0.0f);
-        }
+        shadow.setPosition(toDrawX(at.shadowX) + at.eye + halfSpread, toDrawY(at.shadowY));
         main.setPosition(toDrawX(at.bx) + at.eye + at.spread, toDrawY(at.by));
-        main.draw(*graphics, text, false, at.bx, at.by + faceTrimY);
+        drawTextStraight(
+            *graphics,
+            [&] {
+                if (p.getBool(L"tBoxON", false) || p.getBool(L"tBoxBorderON", false) ||
+                    p.getBool(L"tBoxShadowON", false))
+                    lowered |= drawTextBox(*graphics, boxX, boxY, boxW, boxH, sheenOn, sheenAngle, sheenWidth,
+                                           sheenOpacity);
+            },
+            shadowOn ? &shadow : nullptr, main, text, at.bx, at.by + faceTrimY);
     } else {
         // The face is drawn supersampled and filtered, the shadow at reduced resolution and blurred, so that it
         // comes out soft when drawn back at full size. Both layers are 25 pixels wider than the text.

@@ -206,6 +206,16 @@ float StyledText::draw(lx2d::Graphics& graphics, std::wstring text, bool measure
     return measuredWidth(graphics, text, font);
 }
 
+std::function<void()> StyledText::prepareFill(lx2d::Graphics& graphics, const std::wstring& text) const
+{
+    graphics.SetTextRenderingHint(lx2d::TextRenderingHintAntiAlias);
+    if (m_GlyphMode || text.empty())
+        return {};
+    const lx2d::FontFamily family = familyNamed(m_FontName);
+    const lx2d::Font font(&family, static_cast<float>(m_FontSize), m_FontStyle, lx2d::UnitPixel);
+    return graphics.PrepareStringFill(text.c_str(), static_cast<int>(text.size()), &font, lx2d::PointF(m_X, m_Y));
+}
+
 void StyledText::measure(lx2d::Graphics& graphics, std::wstring text, int& width, int& height) const
 {
     const lx2d::FontFamily family = familyNamed(m_FontName);

@@ -11,6 +11,7 @@
 // off, so its face is drawn the same way in both layouts.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace lx2d {
@@ -69,6 +70,11 @@ public:
     // shifts the sheen patterns, whose period is the "0" cell divided by the repetitions.
     float draw(lx2d::Graphics& graphics, std::wstring text, bool measureOnly, float sheenOriginX,
                float sheenOriginY) const;
+    // Lays out the text a later draw() at the record's position fills first and answers a job that fills its
+    // coverage on any thread for that draw (lx2d::Graphics::PrepareStringFill): the draw must be on a Graphics over
+    // the same target in this one's transform and pixel offset mode. An empty job for text drawn glyph by glyph.
+    // Leaves anti-aliased text rendering set, as draw() does.
+    std::function<void()> prepareFill(lx2d::Graphics& graphics, const std::wstring& text) const;
     // Advance of the text and height of "X", truncated.
     void measure(lx2d::Graphics& graphics, std::wstring text, int& width, int& height) const;
 
