@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "DrawTarget.h"
 #include "FakeRenderHost.h"
+#include "helpers/ImageView.h"
 #include "image/FrameImage.h"
 
 using namespace allplugins;
@@ -26,9 +29,9 @@ private:
     cPtr<MemoryImage> m_Picture;
 };
 
-// Loads a picture whose pixel (x, y) is blue 10 x + 1, green 20 y + 2, red 100
-// (and alpha `alpha` with four bytes a pixel).
-FrameImage load(int width, int height, int bytesPerPixel, unsigned char alpha = 255)
+// A picture whose pixel (x, y) is blue 10 x + 1, green 20 y + 2, red 100 (and alpha
+// `alpha` with four bytes a pixel), its rows padded.
+cPtr<MemoryImage> paint(int width, int height, int bytesPerPixel, unsigned char alpha = 255)
 {
     cPtr<MemoryImage> picture(new MemoryImage(width, height, bytesPerPixel, 2));
     for (int y = 0; y < height; ++y)
@@ -40,6 +43,13 @@ FrameImage load(int width, int height, int bytesPerPixel, unsigned char alpha = 
             if (bytesPerPixel == 4)
                 p[3] = alpha;
         }
+    return picture;
+}
+
+// Loads the painted picture whole.
+FrameImage load(int width, int height, int bytesPerPixel, unsigned char alpha = 255)
+{
+    cPtr<MemoryImage> picture = paint(width, height, bytesPerPixel, alpha);
     FrameImage image;
     cPtr<tplugin::iSource> input(new lxtest::FakeSource(nullptr));
     cPtr<tplugin::iResult> result(new OnePictureResult(picture));
@@ -103,6 +113,53 @@ TEST(ImageFrameImageDraw, SourceRectangleIsClippedToThePicture)
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(outside.pixel(x, y), 0xFF000000u);
+}
+
+// A picture held only in a rectangle draws where it is held as the picture does, nothing
+// where it is not; a source rectangle inside it draws, filtered and scaled, exactly as from
+// the whole picture, since the held picture keeps the picture's coordinates.
+TEST(ImageFrameImageDraw, ARegionDrawsAsTheWholePictureWhereItIsHeld)
+{
+    struct Case {
+        int bytesPerPixel, left, top, width, height;
+    };
+    const Case cases[] = {{3, 2, 1, 4, 3}, {4, 1, 2, 5, 2},   {3, -3, -2, 5, 4},
+                          {4, 5, 3, 10, 10}, {3, 0, 0, 7, 5}, {3, 9, 0, 3, 3}};
+    constexpr int kWidth = 7, kHeight = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bytesPerPixel) + " bytes, region " + std::to_string(c.left) + "," +
+                     std::to_string(c.top) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        cPtr<MemoryImage> picture = paint(kWidth, kHeight, c.bytesPerPixel);
+        FrameImage region;
+        ASSERT_TRUE(region.loadRegion(viewImage(picture), 3, c.left, c.top, c.width, c.height, false));
+        EXPECT_EQ(region.width(), kWidth);
+        EXPECT_EQ(region.height(), kHeight);
+        EXPECT_EQ(region.frameNumber(), 3);
+
+        DrawTarget target(kWidth, kHeight, 0xFF336699);
+        target.graphics.SetInterpolationMode(lx2d::InterpolationModeNearestNeighbor);
+        region.drawTo(target.graphics, 0, 0, kWidth, kHeight, 1.0f, 0, 0, -1, -1);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const bool held = x >= c.left && x < c.left + c.width && y >= c.top && y < c.top + c.height;
+                EXPECT_EQ(target.pixel(x, y), held ? expected(x, y) : 0xFF336699u) << x << "," << y;
+            }
+
+        const int left = std::max(c.left, 0), top = std::max(c.top, 0);
+        const int right = std::min(c.left + c.width, kWidth), bottom = std::min(c.top + c.height, kHeight);
+        if (right <= left || bottom <= top)
+            continue;
+        const FrameImage whole = load(kWidth, kHeight, c.bytesPerPixel);
+        DrawTarget fromRegion(17, 13, 0xFF000000), fromWhole(17, 13, 0xFF000000);
+        for (DrawTarget* t : {&fromRegion, &fromWhole})
+            t->graphics.SetInterpolationMode(lx2d::InterpolationModeHighQualityBicubic);
+        const int w = right - left, h = bottom - top;
+        region.drawTo(fromRegion.graphics, 1, 2, 2 * w + 1, 2 * h + 1, 1.0f, left, top, w, h);
+        whole.drawTo(fromWhole.graphics, 1, 2, 2 * w + 1, 2 * h + 1, 1.0f, left, top, w, h);
+        for (int y = 0; y < 13; ++y)
+            for (int x = 0; x < 17; ++x)
+                ASSERT_EQ(fromRegion.pixel(x, y), fromWhole.pixel(x, y)) << x << "," << y;
+    }
 }
 
 TEST(ImageFrameImageDraw, SixteenBitPicturesDrawAsSixByteRGB)

@@ -23,6 +23,13 @@ int heldFormat(bool hasAlpha, bool sixteenBit)
     return sixteenBit ? (hasAlpha ? tplugin::kBufferRGBA16 : tplugin::kBufferRGB16)
                       : (hasAlpha ? tplugin::kBufferRGBA8 : tplugin::kBufferRGB8);
 }
+
+// The host decides how many bytes a pixel has; four samples a pixel mean alpha.
+bool hasAlphaSamples(const ImageView& picture, bool sixteenBit)
+{
+    const unsigned sampleBytes = sixteenBit ? 2u : 1u;
+    return static_cast<unsigned>(picture.pitch) / static_cast<unsigned>(picture.width) == 4u * sampleBytes;
+}
 } // namespace
 
 bool FrameImage::loadFrame(const cPtr<tplugin::iSource>& input, const cPtr<tplugin::iResult>& result, int frame,
@@ -38,38 +45,68 @@ bool FrameImage::loadFrame(const cPtr<tplugin::iSource>& input, const cPtr<tplug
     const ImageView picture = viewImage(result->getImage(sixteenBit ? tplugin::kBufferRGB16 : tplugin::kBufferRGB8));
     if (!picture || picture.pitch <= 0)
         return false;
-    const int width = picture.width, height = picture.height, pitch = picture.pitch;
+    m_HasAlpha = hasAlphaSamples(picture, sixteenBit);
 
-    // The host decides how many bytes a pixel has; four samples a pixel mean alpha.
-    const unsigned sampleBytes = sixteenBit ? 2u : 1u;
-    m_HasAlpha = static_cast<unsigned>(pitch) / static_cast<unsigned>(width) == 4u * sampleBytes;
-
-    if (force || width != m_Width || height != m_Height || pitch != m_Pitch || sixteenBit != m_Is16Bit ||
-        frame != m_FrameNumber) {
-        // A picture of the bytes already held is copied over the old one: fresh memory for
-        // every frame cost a page fault every 4 KB, and a 1080p copy on the render thread
-        // alone was a tenth of a face-blur frame (perf). The rows are copied in bands on
-        // the host's workers.
-        const size_t bytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
-        if (!m_Pixels || bytes != heldBytes()) {
-            m_Pixels.reset(); // the old picture goes before the new one is asked for
-            m_Pixels.reset(new unsigned char[bytes]);
-        }
+    if (force || picture.width != m_Width || picture.height != m_Height || picture.pitch != m_Pitch ||
+        sixteenBit != m_Is16Bit || frame != m_FrameNumber) {
+        holdGeometry(picture, frame, sixteenBit, false);
+        // The rows are copied in bands on the host's workers.
         copyInBands(TiledFrame{.source = picture.pixels,
                                .destination = m_Pixels.get(),
-                               .width = width,
-                               .height = height,
-                               .pitch = pitch,
+                               .width = picture.width,
+                               .height = picture.height,
+                               .pitch = picture.pitch,
                                .format = heldFormat(m_HasAlpha, sixteenBit)});
-        m_Width = width;
-        m_Height = height;
-        m_Pitch = pitch;
-        m_Is16Bit = sixteenBit;
-        m_FrameNumber = frame;
-        m_Changed = true;
-        m_Dirty = true;
     }
     return true;
+}
+
+bool FrameImage::loadRegion(const ImageView& picture, int frame, int left, int top, int width, int height,
+                            bool sixteenBit)
+{
+    if (!picture || picture.pitch <= 0)
+        return false;
+    m_HasAlpha = hasAlphaSamples(picture, sixteenBit);
+    holdGeometry(picture, frame, sixteenBit, true);
+    const auto within = [](long long v, int low, int high) { return static_cast<int>(std::clamp<long long>(v, low, high)); };
+    m_HeldLeft = within(left, 0, m_Width);
+    m_HeldTop = within(top, 0, m_Height);
+    m_HeldRight = within(static_cast<long long>(left) + width, m_HeldLeft, m_Width);
+    m_HeldBottom = within(static_cast<long long>(top) + height, m_HeldTop, m_Height);
+    if (m_HeldRight == m_HeldLeft || m_HeldBottom == m_HeldTop)
+        return true;
+    // One thread: a face-sized region of a 1080p frame is a few hundred kilobytes.
+    const size_t first = static_cast<size_t>(m_HeldLeft) * static_cast<size_t>(bytesPerPixel());
+    const size_t rowBytes = static_cast<size_t>(m_HeldRight - m_HeldLeft) * static_cast<size_t>(bytesPerPixel());
+    for (int y = m_HeldTop; y < m_HeldBottom; ++y) {
+        const size_t offset = static_cast<size_t>(y) * static_cast<size_t>(m_Pitch) + first;
+        std::memcpy(m_Pixels.get() + offset, picture.pixels + offset, rowBytes);
+    }
+    return true;
+}
+
+void FrameImage::holdGeometry(const ImageView& picture, int frame, bool sixteenBit, bool zeroed)
+{
+    // A picture of the bytes already held is copied over the old one: fresh memory for
+    // every frame cost a page fault every 4 KB, and a 1080p copy on the render thread
+    // alone was a tenth of a face-blur frame (perf). Fresh memory for a picture copied in
+    // only in part is zeroed once, so no byte of it is ever undefined.
+    const size_t bytes = static_cast<size_t>(picture.pitch) * static_cast<size_t>(picture.height);
+    if (!m_Pixels || bytes != heldBytes()) {
+        m_Pixels.reset(); // the old picture goes before the new one is asked for
+        m_Pixels.reset(zeroed ? new unsigned char[bytes]() : new unsigned char[bytes]);
+    }
+    m_Width = picture.width;
+    m_Height = picture.height;
+    m_Pitch = picture.pitch;
+    m_Is16Bit = sixteenBit;
+    m_FrameNumber = frame;
+    m_Changed = true;
+    m_Dirty = true;
+    m_HeldLeft = 0;
+    m_HeldTop = 0;
+    m_HeldRight = m_Width;
+    m_HeldBottom = m_Height;
 }
 
 void FrameImage::applyTiled(ImageEffect& effect, int workerCount, bool newBuffer)
@@ -114,12 +151,12 @@ void FrameImage::drawTo(lx2d::Graphics& graphics, int x, int y, int width, int h
     if (sourceWidth == 0 || sourceHeight == 0)
         return;
 
-    // The part of the source rectangle that lies on the picture, drawn where the whole
+    // The part of the source rectangle that lies on the held picture, drawn where the whole
     // rectangle would have put it.
-    const int left = std::max(sourceX, 0);
-    const int top = std::max(sourceY, 0);
-    const int right = std::min(sourceX + sourceWidth, m_Width);
-    const int bottom = std::min(sourceY + sourceHeight, m_Height);
+    const int left = std::max(sourceX, m_HeldLeft);
+    const int top = std::max(sourceY, m_HeldTop);
+    const int right = std::min(sourceX + sourceWidth, m_HeldRight);
+    const int bottom = std::min(sourceY + sourceHeight, m_HeldBottom);
     if (right <= left || bottom <= top)
         return;
     const float scaleX = static_cast<float>(width) / static_cast<float>(sourceWidth);

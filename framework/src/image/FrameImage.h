@@ -16,6 +16,7 @@ namespace allplugins {
 using torvane::cPtr;
 
 class ImageEffect;
+struct ImageView;
 
 class FrameImage {
 public:
@@ -34,11 +35,21 @@ public:
     // in 16-bit samples. False when the input, the result or the picture is missing.
     bool loadFrame(const cPtr<tplugin::iSource>& input, const cPtr<tplugin::iResult>& result, int frame,
                    bool skipCopy, bool force, bool sixteenBit);
+    // Takes a copy of only the rectangle of a picture that an effect reads (clipped to the
+    // picture), for the frame number given; the picture's pixels are 24- or 32-bit as
+    // loadFrame reads them (48- or 64-bit with sixteenBit). The held picture keeps the
+    // picture's size, so drawTo takes the same coordinates as after loadFrame, but draws
+    // only from the held rectangle; the rest of the picture holds nothing to process. A
+    // region of a 1080p frame is a small part of copying the whole frame each render.
+    // False when the picture is empty.
+    bool loadRegion(const ImageView& picture, int frame, int left, int top, int width, int height,
+                    bool sixteenBit);
 
     // Draws the source rectangle of the held picture (a width or height below 0 meaning
     // the picture's own) into the destination rectangle, with its alpha scaled by
     // opacity. Only the part of the source rectangle on the picture is drawn, where the
-    // whole rectangle would have put it. An empty frame image draws nothing.
+    // whole rectangle would have put it (on the held rectangle, after loadRegion). An empty
+    // frame image draws nothing.
     // The pixels are read as 24- or 32-bit (alpha) pixels, or 48- and 64-bit ones when
     // the samples are 16-bit.
     void drawTo(lx2d::Graphics& graphics, int x, int y, int width, int height, float opacity, int sourceX,
@@ -67,6 +78,9 @@ public:
 
 private:
     size_t heldBytes() const { return static_cast<size_t>(m_Pitch) * static_cast<size_t>(m_Height); }
+    // Takes the picture's geometry and makes room for its pixels (zeroed when asked, for a
+    // picture only partly copied in), then records the frame.
+    void holdGeometry(const ImageView& picture, int frame, bool sixteenBit, bool zeroed);
 
     bool m_Is16Bit = false;
     bool m_HasAlpha = false;
@@ -74,6 +88,11 @@ private:
     int m_Height = 0;
     int m_Pitch = 0;
     int m_FrameNumber = -1;
+    // The rectangle of the picture that holds copied pixels: all of it after loadFrame.
+    int m_HeldLeft = 0;
+    int m_HeldTop = 0;
+    int m_HeldRight = 0;
+    int m_HeldBottom = 0;
     bool m_Changed = false;
     bool m_Dirty = true;
     std::unique_ptr<unsigned char[]> m_Pixels;

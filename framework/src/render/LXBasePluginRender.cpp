@@ -214,6 +214,13 @@ void LXBasePluginRender::onRender(int frame, int lastFrame, int)
     const ImageView output = viewImage(m_RenderResult->getImage(m_BufferFormat));
     if (!output)
         return;
+    // Handed to the renderer for this call only: a view kept past it would be folded back
+    // when the frame ends rather than when this call lets go of it.
+    m_OutputPicture = output;
+    struct ForgetOutput {
+        ImageView& picture;
+        ~ForgetOutput() { picture = ImageView(); }
+    } forgetOutput{m_OutputPicture};
     unsigned char* const pixels = output.pixels;
     const int pitch = output.pitch, width = output.width, height = output.height;
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "helpers/ImageView.h"
 #include "image/FrameImage.h"
 #include "opengl/LXOpenGL.h"
 #include "opengl/ShaderSource.h"
@@ -74,6 +75,10 @@ public:
     bool addClipTexture(bool flag, int texIndex);
     // The frame image of an index, made empty on first request and kept with the object.
     FrameImage& getFrameImage(int index);
+    // The output's pixels while onRender's renderer draws into them, empty at any other
+    // time: a renderer that reads the frame under what it draws copies what it reads from
+    // here first, so the frame needs no second view of its own for that.
+    const ImageView& getOutputPicture() const { return m_OutputPicture; }
 
     // Per-call choices of the effect, made in its onRender before the base one runs.
     void setFpsMeterOn(bool on) { m_FpsOn = on; }
@@ -123,6 +128,8 @@ protected:
     uintptr_t m_GdiToken = 0;
 
 private:
+    ImageView m_OutputPicture;
+
     // The render lock: one render call at a time per object, whatever the host's threads
     // do. renderFrame holds it from startFrame to finishFrame, so an effect's onRender, its
     // renderer and its frame images are never used by two calls at once, and an effect

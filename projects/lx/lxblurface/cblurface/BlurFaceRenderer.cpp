@@ -9,6 +9,7 @@
 #include "helpers/FontHelpers.h"
 #include "image/ConvEffect.h"
 #include "image/ConvKernel.h"
+#include "helpers/ImageView.h"
 #include "image/FrameImage.h"
 #include "image/ImageBands.h"
 #include "image/LXGraphics.h"
@@ -61,12 +62,20 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
     // region would put it. The rest of the region repeats the frame's edge pixels, as a
     // picture edge does under any filter: left transparent black, the in-place blur passes
     // would carry black far into the picture.
-    const FrameImage& source = m_Owner->getFrameImage(0);
+    const ImageView& output = m_Owner->getOutputPicture();
     const int left = std::max(region.left, 0);
     const int top = std::max(region.top, 0);
-    const int right = std::min(region.left + region.width(), std::min(source.width(), frameWidth));
-    const int bottom = std::min(region.top + region.height(), std::min(source.height(), frameHeight));
+    const int right = std::min(region.left + region.width(), std::min(output.width, frameWidth));
+    const int bottom = std::min(region.top + region.height(), std::min(output.height, frameHeight));
     if (right <= left || bottom <= top)
+        return;
+    // The region is copied afresh from the frame under the drawing, before anything is drawn
+    // on it (the clip under the effect may have changed since a frame of the same number was
+    // last rendered), and only the region: the rest of the frame is never read. (The whole
+    // frame copied through a second view of its own was about half of a 1080p frame's host
+    // passes: the view's export, its snapshot and fold-back, and the copy itself.)
+    FrameImage& source = m_Owner->getFrameImage(0);
+    if (!source.loadRegion(output, getFrame(), left, top, right - left, bottom - top, false))
         return;
 
     const float scale = blurFaceWorkingScale(settings);

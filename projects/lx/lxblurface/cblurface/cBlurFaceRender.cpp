@@ -21,9 +21,6 @@ void cBlurFaceRender::onRender(int frame, int lastFrame, int third)
     if (settings.drawsNothing())
         return;
 
-    // Always a fresh copy: the clip under the effect may have changed since a frame of
-    // the same number was last rendered, and a stale copy would be blurred in its place.
-    getFrameImage(0).loadFrame(m_Input, m_RenderResult, frame, false, true, false);
     setNoClear(true);
     setBufferFormat(static_cast<int>(tplugin::kBufferRGB8));
     LXBasePluginRender::onRender(frame, lastFrame, third);
