@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <string>
 
 #include "lxhost/BufferFormatConverter.h"
 #include "lxhost/OutputCanvas.h"
@@ -340,4 +343,72 @@ TEST(OutputViews, ATwentyFourBitViewOfAWidePictureFoldsBackExactlyTheSamplesWrit
     const Picture& done = canvas->finish();
     for (int y = 0; y < h; ++y)
         EXPECT_EQ(std::memcmp(done.row8(y), expected.row8(y), static_cast<size_t>(w) * 4), 0) << "row " << y;
+}
+
+// A 24-bit view asked for while no other view is live is folded back as any view is,
+// whatever the frame does after it: exactly the samples written come back (one written
+// back to its old value changes nothing), alpha never, and what another view, an input
+// copied in or a widening to 16 bits brought meanwhile is kept. Widths with and without
+// a tail after the converter's blocks of sixteen pixels; rows in bands.
+TEST(OutputViews, ALoneTwentyFourBitViewFoldsBackWhateverFollowsIt)
+{
+    enum class Then { Nothing, DirectViewWrites, InputCopiedIn, Widened };
+    struct Write {
+        int x, y, c, value;
+    };
+    const auto painted = [](int w, int h, int seed) {
+        Picture p(w, h, false);
+        for (int y = 0; y < h; ++y)
+            for (int i = 0; i < w * 4; ++i)
+                p.row8(y)[i] = static_cast<uint8_t>((y * 131 + i * 7 + seed) & 0xFF);
+        return p;
+    };
+    const auto serial = [](int count, const std::function<void(int)>& body) {
+        for (int band = count - 1; band >= 0; --band)
+            body(band);
+    };
+    for (const int w : {37, 3})
+        for (const int bands : {1, 3, 8})
+            for (const Then then : {Then::Nothing, Then::DirectViewWrites, Then::InputCopiedIn, Then::Widened}) {
+                SCOPED_TRACE("width " + std::to_string(w) + ", " + std::to_string(bands) + " bands, case " +
+                             std::to_string(static_cast<int>(then)));
+                const int h = 70;
+                const Picture input = painted(w, h, 3), second = painted(w, h, 50);
+                auto canvas = std::make_shared<OutputCanvas>(w, h);
+                canvas->setParallelRunner(serial, bands);
+                canvas->beginFrame(input);
+                Picture expected = input;
+                const auto apply = [&](uint8_t* pixels, int pitch, std::initializer_list<Write> writes) {
+                    for (const Write& write : writes) {
+                        pixels[write.y * pitch + write.x * 3 + write.c] = static_cast<uint8_t>(write.value);
+                        expected.row8(write.y)[write.x * 4 + write.c] = static_cast<uint8_t>(write.value);
+                    }
+                };
+                auto view = canvas->view(0);
+                const int pitch = view->getPitch();
+                const int old = input.row8(40)[1 * 4 + 1];
+                apply(view->getPixels(), pitch, {{0, 0, 0, 255}, {w - 1, h - 1, 2, 0}, {1, 40, 1, old}, {2, 17, 0, 77}});
+                torvane::cPtr<tplugin::iImage> other;
+                if (then == Then::DirectViewWrites) {
+                    other = canvas->view(256);
+                    other->getPixels()[other->getPitch() * 33 + 4 * 1 + 2] = 3; // pixel (1, 33) red
+                    expected.row8(33)[4 * 1 + 2] = 3;
+                } else if (then == Then::InputCopiedIn) {
+                    canvas->copyIn(second);
+                    expected = second;
+                } else if (then == Then::Widened) {
+                    other = canvas->view(16);
+                }
+                apply(view->getPixels(), pitch, {{0, 60, 2, 9}, {w - 1, 5, 1, 200}});
+                view = nullptr;
+                other = nullptr;
+                const Picture& done = canvas->finish();
+                ASSERT_EQ(done.isSixteenBit(), then == Then::Widened);
+                for (int y = 0; y < h; ++y)
+                    for (int i = 0; i < w * 4; ++i) {
+                        const int got = done.isSixteenBit() ? done.row16(y)[i] : done.row8(y)[i];
+                        const int want = done.isSixteenBit() ? expected.row8(y)[i] * 257 : expected.row8(y)[i];
+                        ASSERT_EQ(got, want) << "pixel " << i / 4 << "," << y << " sample " << i % 4;
+                    }
+            }
 }

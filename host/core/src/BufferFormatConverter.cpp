@@ -86,6 +86,15 @@ void unpackChangesScalar(const uint8_t* now, const uint8_t* was, uint8_t* out, i
                 out[x * 4 + c] = now[x * 3 + c];
 }
 
+// Writes the samples of now that differ from the picture's; alpha is never touched.
+void unpackChangesFromPictureScalar(const uint8_t* now, uint8_t* out, int count)
+{
+    for (int x = 0; x < count; ++x)
+        for (int c = 0; c < 3; ++c)
+            if (now[x * 3 + c] != out[x * 4 + c])
+                out[x * 4 + c] = now[x * 3 + c];
+}
+
 #ifdef LX_VIEW_SSSE3
 constexpr int kBlockPixels = 16; // 64 bytes of BGRA, 48 of BGR
 
@@ -177,6 +186,30 @@ __attribute__((target("ssse3"))) void unpackChangesSsse3(const uint8_t* now, con
     unpackChangesScalar(now, was, out, count - blocks * kBlockPixels);
 }
 
+// As unpackChangesSsse3, the picture's own samples standing for what was handed out;
+// alpha lanes are 0 in the view's and cleared in the picture's, so they keep the picture's.
+__attribute__((target("ssse3"))) void unpackChangesFromPictureSsse3(const uint8_t* now, uint8_t* out, int count)
+{
+    const ViewShuffles& s = viewShuffles();
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const int blocks = count / kBlockPixels;
+    for (int b = 0; b < blocks; ++b, now += 3 * kBlockPixels, out += 4 * kBlockPixels) {
+        __m128i n[3];
+        for (int i = 0; i < 3; ++i)
+            n[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now + 16 * i));
+        for (int o = 0; o < 4; ++o) {
+            auto* target = reinterpret_cast<__m128i*>(out + 16 * o);
+            const __m128i was = _mm_loadu_si128(target);
+            const __m128i wide = gather(n, s.unpack[o], 3);
+            const __m128i same = _mm_cmpeq_epi8(wide, _mm_andnot_si128(alpha, was));
+            if (_mm_movemask_epi8(same) == 0xFFFF)
+                continue;
+            _mm_storeu_si128(target, _mm_or_si128(_mm_and_si128(same, was), _mm_andnot_si128(same, wide)));
+        }
+    }
+    unpackChangesFromPictureScalar(now, out, count - blocks * kBlockPixels);
+}
+
 bool hasSsse3()
 {
     static const bool supported = __builtin_cpu_supports("ssse3");
@@ -200,6 +233,15 @@ void unpackChanges(const uint8_t* now, const uint8_t* was, uint8_t* out, int cou
         return unpackChangesSsse3(now, was, out, count);
 #endif
     unpackChangesScalar(now, was, out, count);
+}
+
+void unpackChangesFromPicture(const uint8_t* now, uint8_t* out, int count)
+{
+#ifdef LX_VIEW_SSSE3
+    if (hasSsse3())
+        return unpackChangesFromPictureSsse3(now, out, count);
+#endif
+    unpackChangesFromPictureScalar(now, out, count);
 }
 } // namespace
 
@@ -305,6 +347,16 @@ void BufferFormatConverter::exportView(const Picture& p, int code, uint8_t* view
             throw std::invalid_argument("unknown buffer format code");
         }
     }
+}
+
+void BufferFormatConverter::importRgb8ChangesFromPicture(Picture& p, const uint8_t* view, int pitch, int firstRow,
+                                                         int rows)
+{
+    if (p.isSixteenBit())
+        throw std::logic_error("24-bit view compared with a 16-bit picture");
+    const int end = rows < 0 ? p.height() : std::min(p.height(), firstRow + rows);
+    for (int y = firstRow; y < end; ++y)
+        unpackChangesFromPicture(view + static_cast<size_t>(y) * static_cast<size_t>(pitch), p.row8(y), p.width());
 }
 
 void BufferFormatConverter::importChanges(Picture& p, int code, const uint8_t* view, const uint8_t* snapshot,

@@ -148,6 +148,16 @@ torvane::cPtr<tplugin::iImage> OutputCanvas::view(int code)
                         (code == tplugin::kBufferRGBA16 && m_Picture->isSixteenBit());
     if (direct) {
         view->m_Direct = m_Picture;
+    } else if (code == tplugin::kBufferRGB8 && !m_Picture->isSixteenBit() && m_Live.empty()) {
+        // Nothing else can write to the picture until another view is asked for or an input
+        // copied in, and both commit this view first and give it a snapshot: until then
+        // the picture holds what the view was handed out. A 1080p frame's snapshot was a
+        // copy of 6 MB and a comparison of 12 on every such view.
+        view->m_Buffer = takeBufferLocked(static_cast<size_t>(pitch) * static_cast<size_t>(m_Height));
+        view->m_ComparesWithPicture = true;
+        forRowBands([&](int first, int rows) {
+            BufferFormatConverter::exportView(*m_Picture, code, view->m_Buffer.data(), pitch, first, rows);
+        });
     } else {
         const size_t size = static_cast<size_t>(pitch) * static_cast<size_t>(m_Height);
         view->m_Buffer = takeBufferLocked(size);
@@ -205,9 +215,19 @@ void OutputCanvas::commitLocked(CanvasView& view, bool keepsWriting)
     const uint8_t* written = view.getPixels();
     if (!written)
         return;
+    const bool fromPicture = view.m_ComparesWithPicture;
+    if (fromPicture && keepsWriting) {
+        // Whoever commits a view that stays in use may write to the picture next: from
+        // here on the view compares with what it holds now, as any other.
+        view.m_ComparesWithPicture = false;
+        view.m_Snapshot = takeBufferLocked(view.m_Buffer.size());
+    }
     forRowBands([&](int first, int rows) {
-        BufferFormatConverter::importChanges(*m_Picture, view.m_Code, written, view.m_Snapshot.data(), view.m_Pitch,
-                                             first, rows);
+        if (fromPicture)
+            BufferFormatConverter::importRgb8ChangesFromPicture(*m_Picture, written, view.m_Pitch, first, rows);
+        else
+            BufferFormatConverter::importChanges(*m_Picture, view.m_Code, written, view.m_Snapshot.data(),
+                                                 view.m_Pitch, first, rows);
         if (!keepsWriting)
             return;
         const size_t offset = static_cast<size_t>(first) * static_cast<size_t>(view.m_Pitch);

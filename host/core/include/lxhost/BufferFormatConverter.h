@@ -27,6 +27,11 @@ public:
     // and 272 need a 16-bit picture (the caller widens it first).
     static void importChanges(Picture& picture, int code, const uint8_t* view, const uint8_t* snapshot, int pitch,
                               int firstRow = 0, int rows = -1);
+    // Writes the samples of a 24-bit view (code 0) that differ from the 8-bit picture's:
+    // importChanges with the picture's own export as the snapshot, for a picture that
+    // nothing has written since the view was handed out.
+    static void importRgb8ChangesFromPicture(Picture& picture, const uint8_t* view, int pitch, int firstRow = 0,
+                                             int rows = -1);
 
     // BT.709 full-range conversions on 0..255 values (floats in, rounded bytes out).
     static void rgbToYCbCr(float r, float g, float b, uint8_t out[3]);

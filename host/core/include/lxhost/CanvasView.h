@@ -42,6 +42,10 @@ private:
     std::shared_ptr<Picture> m_Direct;
     lxos::FrameBytes m_Buffer;
     lxos::FrameBytes m_Snapshot;
+    // A 24-bit view of an 8-bit picture handed out while no other view was live keeps no
+    // snapshot while nothing else can write to the picture: the picture itself still holds
+    // what the view was handed out. It takes a snapshot when that ends (see OutputCanvas).
+    bool m_ComparesWithPicture = false;
 };
 
 } // namespace lxhost
