@@ -8,6 +8,8 @@
 // 1080p frame.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include <memory>
 #include <vector>
 
@@ -154,3 +156,27 @@ static void BM_Rgb24ViewFoldBack(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Rgb24ViewFoldBack)->Unit(benchmark::kMillisecond);
+
+// The same changes folded back by a view that compares with the picture (a view asked for
+// while no other was live keeps no snapshot). Each run folds back into a fresh copy of the
+// picture, so that the changes are there to find every time; the copy is timed apart.
+static void BM_Rgb24ViewFoldBackFromPicture(benchmark::State& state)
+{
+    GeneratedClip bars(GeneratedClip::Kind::Bars, kWidth, kHeight, 1);
+    const Picture original = *bars.sharedFrame(1);
+    Picture picture = original;
+    const int pitch = BufferFormatConverter::pitchFor(0, kWidth);
+    std::vector<uint8_t> written(static_cast<size_t>(pitch) * kHeight);
+    BufferFormatConverter::exportView(picture, 0, written.data(), pitch);
+    for (int y = 300; y < 700; ++y)
+        for (int x = 600; x < 1200; ++x)
+            written[static_cast<size_t>(y) * pitch + x * 3 + 1] ^= 5;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(picture.bytes(), original.bytes(), original.byteCount());
+        state.ResumeTiming();
+        BufferFormatConverter::importRgb8ChangesFromPicture(picture, written.data(), pitch);
+        benchmark::DoNotOptimize(picture.bytes());
+    }
+}
+BENCHMARK(BM_Rgb24ViewFoldBackFromPicture)->Unit(benchmark::kMillisecond);
