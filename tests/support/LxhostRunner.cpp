@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -279,7 +281,9 @@ LxhostRun LxhostProcess::finish(const std::string& input)
             }
         }
         if (m_In >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
-            const ssize_t n = ::write(m_In, input.data() + written, input.size() - written);
+            // A pipe that polls writable takes PIPE_BUF bytes without blocking, not more: a
+            // larger write would wait for lxhost while lxhost waits for its output to be read.
+            const ssize_t n = ::write(m_In, input.data() + written, std::min<size_t>(input.size() - written, PIPE_BUF));
             written += n > 0 ? static_cast<size_t>(n) : 0;
             if (n <= 0 || written == input.size())
                 closeInput();
