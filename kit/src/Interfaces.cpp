@@ -33,6 +33,7 @@ iImage::~iImage() = default;
 iSource::~iSource() = default;
 iSourceContext::~iSourceContext() = default;
 iResult::~iResult() = default;
+iResultRowFill::~iResultRowFill() = default;
 iParameterSet::~iParameterSet() = default;
 iWidget::~iWidget() = default;
 iUiBuilder::~iUiBuilder() = default;

@@ -13,17 +13,28 @@ HostResult::HostResult(std::shared_ptr<OutputCanvas> canvas, cPtr<ClipFormatInfo
 {
 }
 
+bool HostResult::serves(int bufferFormat)
+{
+    if (BufferFormatConverter::isKnownCode(bufferFormat))
+        return true;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (m_BadCodesReported.insert(bufferFormat).second && m_Log)
+        m_Log->warning("buffer format " + std::to_string(bufferFormat) +
+                       " is not one the host serves (0, 1, 16, 256, 272)");
+    return false;
+}
+
 cPtr<tplugin::iImage> HostResult::getImage(int bufferFormat)
 {
-    if (!BufferFormatConverter::isKnownCode(bufferFormat)) {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        if (m_BadCodesReported.insert(bufferFormat).second && m_Log)
-            m_Log->warning("buffer format " + std::to_string(bufferFormat) +
-                           " is not one the host serves (0, 1, 16, 256, 272)");
-        return {};
-    }
-    return m_Canvas->view(bufferFormat);
+    return serves(bufferFormat) ? m_Canvas->view(bufferFormat) : cPtr<tplugin::iImage>();
 }
+
+cPtr<tplugin::iImage> HostResult::getImageRowsUnfilled(int bufferFormat)
+{
+    return serves(bufferFormat) ? m_Canvas->viewRowsUnfilled(bufferFormat) : cPtr<tplugin::iImage>();
+}
+
+void HostResult::fillOutputRows(int firstRow, int endRow) { m_Canvas->fillRows(firstRow, endRow); }
 
 cPtr<tplugin::iFormatInfo> HostResult::getInfo() { return cPtr<tplugin::iFormatInfo>(m_Info); }
 

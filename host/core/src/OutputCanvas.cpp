@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "lxhost/BufferFormatConverter.h"
 #include "lxhost/CanvasView.h"
@@ -26,8 +27,12 @@ Picture fitted(const Picture& source, int width, int height)
 // through never asks for a view, and would otherwise fault in and zero a frame it never
 // reads.
 OutputCanvas::OutputCanvas(int width, int height)
-    : m_Width(width), m_Height(height), m_Picture(std::make_shared<Picture>()), m_Spare(std::make_shared<Picture>())
+    : m_Width(width), m_Height(height), m_Picture(std::make_shared<Picture>()), m_Spare(std::make_shared<Picture>()),
+      m_RowStates(std::make_unique<std::atomic<uint8_t>[]>(static_cast<size_t>(std::max(height, 0))))
 {
+    // No row waits to be filled until a view is handed out with its rows unfilled.
+    for (int y = 0; y < m_Height; ++y)
+        m_RowStates[static_cast<size_t>(y)].store(kRowFilled, std::memory_order_relaxed);
 }
 
 void OutputCanvas::setParallelRunner(ParallelRunner runner, int bands)
@@ -89,6 +94,14 @@ void OutputCanvas::beginFrame(std::shared_ptr<const Picture> input)
     if (m_Spare.use_count() > 1)
         m_Spare = std::make_shared<Picture>();
     m_Source.reset();
+    if (m_Unfilled) {
+        // A frame that ended without finishing (its render failed) leaves its rows: none is
+        // to be filled any more.
+        for (int y = 0; y < m_Height; ++y)
+            m_RowStates[static_cast<size_t>(y)].store(kRowFilled, std::memory_order_relaxed);
+        m_RowsLeft.store(0, std::memory_order_relaxed);
+        m_Unfilled.reset();
+    }
     if (input->width() == m_Width && input->height() == m_Height)
         m_Source = std::move(input);
     else
@@ -127,13 +140,36 @@ void OutputCanvas::copyIn(std::shared_ptr<const Picture> source)
     m_Picture->assign(sameSize ? *source : fitted(*source, m_Width, m_Height));
 }
 
-torvane::cPtr<tplugin::iImage> OutputCanvas::view(int code)
+torvane::cPtr<tplugin::iImage> OutputCanvas::view(int code) { return makeView(code, false); }
+
+torvane::cPtr<tplugin::iImage> OutputCanvas::viewRowsUnfilled(int code) { return makeView(code, true); }
+
+torvane::cPtr<tplugin::iImage> OutputCanvas::makeView(int code, bool rowsUnfilled)
 {
     if (!BufferFormatConverter::isKnownCode(code))
         return {};
     std::lock_guard<std::mutex> lock(m_Mutex);
     commitAllLocked();
-    materializeLocked();
+    // The rows can wait only while the output is still a frame it shares (so no view of
+    // this frame is in use) and the view will be the picture itself: a converted copy is
+    // made from every row at once.
+    const bool sixteenBit = m_SixteenBit || tplugin::isSixteenBit(code) || (m_Source && m_Source->isSixteenBit());
+    const bool pictureItself =
+        (code == tplugin::kBufferRGBA8 && !sixteenBit) || (code == tplugin::kBufferRGBA16 && sixteenBit);
+    if (rowsUnfilled && m_Source && pictureItself) {
+        // At the depth the view needs, so that no widening follows: the rows are copied
+        // (and widened) as they are filled, with the values a copy and a widening give.
+        m_Picture->prepareCopy(*m_Source, sixteenBit);
+        m_Unfilled = std::move(m_Source);
+        m_FillFrom.store(m_Unfilled.get(), std::memory_order_relaxed);
+        m_FillInto.store(m_Picture.get(), std::memory_order_relaxed);
+        m_RowsLeft.store(m_Height, std::memory_order_relaxed);
+        // Released: a thread that claims a row sees the pictures above.
+        for (int y = 0; y < m_Height; ++y)
+            m_RowStates[static_cast<size_t>(y)].store(kRowUnfilled, std::memory_order_release);
+    } else {
+        materializeLocked();
+    }
     m_Codes.push_back(code);
     if (tplugin::isSixteenBit(code)) {
         m_SixteenBit = true;
@@ -195,12 +231,71 @@ std::vector<int> OutputCanvas::codesAsked() const
     return m_Codes;
 }
 
+void OutputCanvas::fillRows(int firstRow, int endRow)
+{
+    const int first = std::max(firstRow, 0);
+    const int end = std::min(endRow, m_Height);
+    if (first >= end)
+        return;
+    fillUnclaimedRows(first, end);
+    waitUntilFilled(first, end);
+}
+
+bool OutputCanvas::claimRow(int y)
+{
+    uint8_t unfilled = kRowUnfilled;
+    return m_RowStates[static_cast<size_t>(y)].compare_exchange_strong(unfilled, kRowFilling,
+                                                                       std::memory_order_acquire);
+}
+
+void OutputCanvas::fillUnclaimedRows(int first, int end)
+{
+    for (int y = first; y < end;) {
+        if (!claimRow(y)) {
+            ++y;
+            continue;
+        }
+        int runEnd = y + 1;
+        while (runEnd < end && claimRow(runEnd))
+            ++runEnd;
+        // Held while this thread holds claimed rows: the frame ends only once they are filled.
+        m_FillInto.load(std::memory_order_relaxed)
+            ->copyRows(*m_FillFrom.load(std::memory_order_relaxed), y, runEnd - y);
+        for (int filled = y; filled < runEnd; ++filled)
+            m_RowStates[static_cast<size_t>(filled)].store(kRowFilled, std::memory_order_release);
+        m_RowsLeft.fetch_sub(runEnd - y, std::memory_order_release);
+        y = runEnd;
+    }
+}
+
+void OutputCanvas::waitUntilFilled(int first, int end) const
+{
+    // Rows another thread claimed take it a microsecond or so to copy.
+    for (int y = first; y < end; ++y)
+        while (m_RowStates[static_cast<size_t>(y)].load(std::memory_order_acquire) != kRowFilled)
+            std::this_thread::yield();
+}
+
+void OutputCanvas::fillUnfilledRowsLocked()
+{
+    if (!m_Unfilled)
+        return;
+    // An effect that filled every band leaves nothing to look for: the frame's end then costs
+    // no hand-out of jobs to the workers.
+    if (m_RowsLeft.load(std::memory_order_acquire) > 0) {
+        forRowBands([&](int first, int rows) { fillUnclaimedRows(first, first + rows); });
+        waitUntilFilled(0, m_Height);
+    }
+    m_Unfilled.reset();
+}
+
 void OutputCanvas::release(CanvasView* view)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     auto it = std::find(m_Live.begin(), m_Live.end(), view);
     if (it == m_Live.end())
         return;
+    fillUnfilledRowsLocked();
     commitLocked(*view, false);
     m_Live.erase(it);
     recycleLocked(std::move(view->m_Buffer));
@@ -238,6 +333,8 @@ void OutputCanvas::commitLocked(CanvasView& view, bool keepsWriting)
 
 void OutputCanvas::commitAllLocked()
 {
+    // Rows still unfilled first: what a converted view folds back lands on them.
+    fillUnfilledRowsLocked();
     for (CanvasView* view : m_Live)
         commitLocked(*view, true);
 }

@@ -40,4 +40,24 @@ public:
     virtual void copyInputCurrFrameToOutputTile(cPtr<iSource> input, int frame) = 0;
 };
 
+// Second interface of a result (found by a cast of the iResult): the output's rows filled
+// from the frame it holds a band at a time, each band by the thread that then works on it
+// while the rows are still in that core's cache, rather than in one pass over the whole
+// frame before any work starts. A host without it serves only iResult.
+class TORVANE_API iResultRowFill {
+public:
+    virtual ~iResultRowFill();
+    // As iResult::getImage, except that rows still holding the frame the output was given
+    // (the input frame, or one copied in by copyInputCurrFrameToOutputTile) may be left
+    // unfilled: their bytes mean nothing until fillOutputRows has filled them. The host
+    // fills every row still unfilled as soon as anything else could see the output: when
+    // another view is asked for, a frame is copied in, this view is released or the frame
+    // ends. A view the host can only hand out as a converted copy comes filled.
+    virtual cPtr<iImage> getImageRowsUnfilled(int bufferFormat) = 0;
+    // Fills the rows [firstRow, endRow) not yet filled (the range is clipped to the frame);
+    // on return every one of them is filled. Several threads may fill rows at once, the
+    // same rows too.
+    virtual void fillOutputRows(int firstRow, int endRow) = 0;
+};
+
 } // namespace tplugin

@@ -17,7 +17,14 @@
 // until a view is asked for, the output is the input picture itself, shared with the
 // clip. An effect that only copies frames (or does nothing) costs no copy at all, one
 // that draws costs one copy, made in row bands on the host's workers.
+//
+// A view asked for with its rows unfilled (viewRowsUnfilled) defers even that copy: the
+// effect fills each band of rows (fillRows) just before it works on it, so the band is
+// copied and rewritten while it is in one core's cache, one pass over memory instead of
+// two. Rows it never fills are filled before anything else can see the picture: another
+// view, a copy in, the view's release, the frame's end.
 #include "lxhost/KitTypes.h"
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,6 +57,13 @@ public:
     void copyIn(const Picture& source) { copyIn(std::make_shared<const Picture>(source)); }
     // A view in a buffer format code; none for a code the host does not serve.
     torvane::cPtr<tplugin::iImage> view(int code);
+    // As view, but while the output still holds a frame it shares, the rows of a view that
+    // is the picture itself (code 256 on 8-bit content, 272) are left to fillRows. Other
+    // views come filled.
+    torvane::cPtr<tplugin::iImage> viewRowsUnfilled(int code);
+    // Fills the rows [firstRow, endRow) left unfilled from the frame the output holds, and
+    // waits for those another thread is filling. Safe on several threads at once.
+    void fillRows(int firstRow, int endRow);
     // Folds every view back and answers the finished picture, valid until the next frame.
     const Picture& finish();
 
@@ -64,6 +78,18 @@ public:
 
 private:
     friend class CanvasView;
+    torvane::cPtr<tplugin::iImage> makeView(int code, bool rowsUnfilled);
+    // Rows left unfilled, one state each: still to fill, being filled, filled. A thread
+    // claims a row by moving it from the first state to the second, and only a thread that
+    // holds a claimed row reads the frame being filled in: the frame ends only once every
+    // claimed row is filled, so no lock is taken on the way.
+    enum RowState : uint8_t { kRowUnfilled, kRowFilling, kRowFilled };
+    bool claimRow(int y);
+    // Fills the rows of [first, end) nobody has claimed yet, in runs of consecutive rows.
+    void fillUnclaimedRows(int first, int end);
+    void waitUntilFilled(int first, int end) const;
+    // Fills every row still unfilled; afterwards the picture is the output's own copy.
+    void fillUnfilledRowsLocked();
     void release(CanvasView* view);
     // Folds what was written through the view since its snapshot into the picture. A view
     // that stays in use then takes what it holds as its new snapshot; a released one is
@@ -88,6 +114,13 @@ private:
     std::shared_ptr<const Picture> m_Source; // the output while it is an input picture unchanged
     std::shared_ptr<Picture> m_Picture;
     std::shared_ptr<Picture> m_Spare; // the other picture, for widening into
+    // The frame whose rows are still being filled into the picture (held while it is), the
+    // two pictures as the threads filling rows reach them, and the rows' states.
+    std::shared_ptr<const Picture> m_Unfilled;
+    std::atomic<const Picture*> m_FillFrom{nullptr};
+    std::atomic<Picture*> m_FillInto{nullptr};
+    std::unique_ptr<std::atomic<uint8_t>[]> m_RowStates;
+    std::atomic<int> m_RowsLeft{0}; // rows not yet marked filled
     std::vector<lxos::FrameBytes> m_SpareBuffers;
     std::vector<CanvasView*> m_Live;
     uint64_t m_Generation = 0;
