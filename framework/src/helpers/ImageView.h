@@ -5,6 +5,7 @@
 
 #include "torvane/cPtr.h"
 #include "tplugin/iImage.h"
+#include "tplugin/iSource.h"
 
 namespace allplugins {
 
@@ -14,6 +15,9 @@ struct ImageView {
     int width = 0;
     int height = 0;
     int pitch = 0;
+    // Set when the rows wait to be filled from the frame the output holds
+    // (viewOutputFilledInBands): the band helpers fill each band before working on it.
+    torvane::cPtr<tplugin::iResultRowFill> rowFill;
 
     explicit operator bool() const { return pixels != nullptr; }
 };
@@ -33,6 +37,26 @@ inline ImageView viewImage(torvane::cPtr<tplugin::iImage> image)
     view.height = height;
     view.pixels = pixels;
     view.image = std::move(image);
+    return view;
+}
+
+// The output of a render call, for an in-place effect run by runInBands or runTiled: each
+// band's rows are copied from the frame the output holds (as copyInputCurrFrameToOutputTile
+// left it) by the thread that works on the band, just before it does, while they are in its
+// cache; the copy and the effect then cost one pass over memory rather than two. The rows
+// of the view mean nothing until a band helper has filled them, so read or write its pixels
+// only in that work; rows it never reaches are filled by the host. A host without the row
+// fill hands out the output filled, as getImage does.
+inline ImageView viewOutputFilledInBands(const torvane::cPtr<tplugin::iResult>& result, int format)
+{
+    if (!result)
+        return {};
+    torvane::cPtr<tplugin::iResultRowFill> rows = torvane::ptrCast<tplugin::iResultRowFill>(result);
+    if (!rows)
+        return viewImage(result->getImage(format));
+    ImageView view = viewImage(rows->getImageRowsUnfilled(format));
+    if (view)
+        view.rowFill = std::move(rows);
     return view;
 }
 

@@ -605,6 +605,8 @@ void ConvEffect::applyInBands(const TiledFrame& frame, int fieldMode)
         runInBands(*this, frame, fieldMode);
         return;
     }
+    // Bands read rows beyond their own before any band starts: every row first.
+    fillFrameRows(frame, 0, frame.height);
     // Kernels of other sizes work on the whole frame's rows, whatever the field mode.
     const bool sizeWithFields = size == 3 || size == 5;
     const int rowFieldMode = sizeWithFields ? fieldMode : kFieldWhole;

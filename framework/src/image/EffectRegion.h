@@ -3,6 +3,10 @@
 // on.
 #include "tplugin/BufferFormat.h"
 
+namespace tplugin {
+class iResultRowFill;
+}
+
 namespace allplugins {
 
 enum eFieldMode : int {
@@ -21,6 +25,9 @@ struct TiledFrame {
     int height = 0;
     int pitch = 0;
     int format = tplugin::kBufferRGBA8;
+    // Not null when the destination's rows wait to be filled (viewOutputFilledInBands): the
+    // band helpers fill each region's rows before the effect works on them. Not owned.
+    tplugin::iResultRowFill* rowFill = nullptr;
 };
 
 struct EffectRegion {

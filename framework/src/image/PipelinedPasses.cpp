@@ -91,6 +91,8 @@ void runPassesPipelined(const std::vector<ImageEffect*>& passes, const TiledFram
 {
     if (passes.empty() || frame.height <= 0)
         return;
+    // Each pass reads rows beyond the ones it writes: every row first.
+    fillFrameRows(frame, 0, frame.height);
     Pipeline pipeline(passes, frame, reach);
     // A seat for each pass: makeBandGrid cuts bands of 16 rows, so runInBands hands out as
     // many helpers as there are passes less one, one a worker at most.

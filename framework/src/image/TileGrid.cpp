@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "module/LXModule.h"
@@ -14,18 +15,21 @@ namespace {
 struct TileJob {
     ImageEffect* effect;
     EffectRegion region;
+    const TiledFrame* frame;
 };
 
 void runTileJob(void* argument)
 {
     auto* job = static_cast<TileJob*>(argument);
+    fillFrameRows(*job->frame, job->region.y, job->region.y + job->region.regionHeight);
     job->effect->apply(job->region);
 }
 
 // The bands of one runInBands call, shared by the caller and the workers that help it.
 struct BandRun {
     BandRun(ImageEffect& effect, const TiledFrame& frame, int fieldMode, int bands)
-        : effect(&effect), whole(frame), fieldMode(fieldMode), bands(bands), bandRows(frame.height / bands)
+        : effect(&effect), frame(frame), whole(frame), fieldMode(fieldMode), bands(bands),
+          bandRows(frame.height / bands)
     {
     }
 
@@ -38,11 +42,13 @@ struct BandRun {
             region.regionHeight = band == bands - 1 ? whole.height - bandRows * (bands - 1) : bandRows;
             region.index = band;
             region.fieldMode = fieldMode;
+            fillFrameRows(frame, region.y, region.y + region.regionHeight);
             effect->apply(region);
         }
     }
 
     ImageEffect* effect;
+    TiledFrame frame;
     EffectRegion whole;
     int fieldMode;
     int bands;
@@ -111,6 +117,12 @@ TileGrid makeBandGrid(ImageEffect* effect, int workerCount, int height)
     return grid;
 }
 
+void fillFrameRows(const TiledFrame& frame, int first, int end)
+{
+    if (frame.rowFill)
+        frame.rowFill->fillOutputRows(first, end);
+}
+
 int bandCount(int height)
 {
     cPtr<tplugin::iTplugin> service = hostPluginService();
@@ -119,7 +131,18 @@ int bandCount(int height)
 
 void runInBands(ImageEffect& effect, const TiledFrame& frame, int fieldMode)
 {
-    runInBands(effect, frame, fieldMode, bandCount(frame.height));
+    int bands = bandCount(frame.height);
+    if (frame.rowFill && frame.pitch != 0) {
+        // Rows filled a band at a time gain only while the band is still in the worker's
+        // cache when the effect reaches it (a megabyte of second-level cache a core here,
+        // half that on many machines): bands of at most 256 KiB of rows, where a UHD frame
+        // on 8 workers would otherwise be cut into bands of a megabyte each.
+        constexpr long long kFilledBandBytes = 256 * 1024;
+        const long long frameBytes = static_cast<long long>(frame.height) * std::abs(frame.pitch);
+        bands = std::max(bands, static_cast<int>(std::min<long long>(frame.height, (frameBytes + kFilledBandBytes - 1) /
+                                                                                       kFilledBandBytes)));
+    }
+    runInBands(effect, frame, fieldMode, bands);
 }
 
 void runInBands(ImageEffect& effect, const TiledFrame& frame, int fieldMode, int bands)
@@ -163,6 +186,7 @@ void runTiled(const TileGrid& grid, const TiledFrame& frame)
     if (grid.columns <= 0 || grid.rows <= 0 || grid.columns * grid.rows <= 1) {
         EffectRegion region = whole;
         region.fieldMode = grid.fieldMode;
+        fillFrameRows(frame, 0, height);
         grid.effect->apply(region);
         return;
     }
@@ -181,7 +205,7 @@ void runTiled(const TileGrid& grid, const TiledFrame& frame)
             region.regionHeight = r == grid.rows - 1 ? height - tileHeight * (grid.rows - 1) : tileHeight;
             region.index = static_cast<int>(jobs.size());
             region.fieldMode = grid.fieldMode;
-            jobs.push_back(TileJob{grid.effect, region});
+            jobs.push_back(TileJob{grid.effect, region, &frame});
         }
     }
 

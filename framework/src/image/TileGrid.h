@@ -33,15 +33,21 @@ inline TiledFrame inPlaceFrame(const ImageView& picture, int format)
                       .width = picture.width,
                       .height = picture.height,
                       .pitch = picture.pitch,
-                      .format = format};
+                      .format = format,
+                      .rowFill = picture.rowFill.get()};
 }
+
+// Fills the frame's rows [first, end) where they wait to be filled (TiledFrame::rowFill);
+// work that does not go band by band fills them all first.
+void fillFrameRows(const TiledFrame& frame, int first, int end);
 
 // Runs the effect over the frame in the bands of makeBandGrid for the host's worker count,
 // with the field mode given: the calling thread takes bands itself, beside as many of the
 // host's workers as there are bands (less the caller), each taking the next band not yet
-// taken. Returns once every band has been processed and every helper has returned. Band i
-// is region i, the full width, rows numbered as runTiled numbers them. One band, or a host
-// without a worker service: all on the calling thread.
+// taken, filling its rows first where they wait to be filled. Returns once every band has
+// been processed and every helper has returned. Band i is region i, the full width, rows
+// numbered as runTiled numbers them. One band, or a host without a worker service: all on
+// the calling thread.
 void runInBands(ImageEffect& effect, const TiledFrame& frame, int fieldMode = kFieldWhole);
 // The number of bands runInBands cuts a frame of this height into for the host's workers.
 int bandCount(int height);
@@ -49,7 +55,8 @@ int bandCount(int height);
 // must see the same cut takes the count once for both.
 void runInBands(ImageEffect& effect, const TiledFrame& frame, int fieldMode, int bands);
 
-// Runs the grid's effect over every region of the frame. Columns are tw = width / columns
+// Runs the grid's effect over every region of the frame, filling a region's rows first
+// where they wait to be filled. Columns are tw = width / columns
 // wide and rows th = height / rows high; the last column and row take the remainder.
 // Regions are numbered column by column. A one-region grid, or a host without a worker
 // service, runs on the calling thread.
