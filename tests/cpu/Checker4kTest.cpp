@@ -213,6 +213,26 @@ TEST_F(CpuChecker4k, TheLabelTellsTheTileCountOfTheChosenSize)
     }
 }
 
+// One render object, the tile count changed between frames (and back): each frame is the
+// pattern of the count chosen for it, none that of the frame before.
+TEST_F(CpuChecker4k, ATileCountChangedBetweenFramesTakesEffectAtOnce)
+{
+    const Picture input = randomPicture(107, 63, 5);
+    start(input);
+    const struct {
+        bool tiny, small, medium, large;
+        unsigned tiles;
+    } steps[] = {{false, false, true, false, 20},
+                 {false, false, false, true, 10},
+                 {true, false, false, false, 50},
+                 {false, false, false, false, 90},
+                 {false, false, true, false, 20}};
+    for (const auto& step : steps) {
+        sizes(step.tiny, step.small, step.medium, step.large);
+        EXPECT_EQ(renderBytes(), referenceChecker(input, step.tiles)) << "N " << step.tiles;
+    }
+}
+
 TEST_F(CpuChecker4k, ThePagesFirstStateRendersMediumTiles)
 {
     start(randomPicture(60, 40, 9));

@@ -12,17 +12,18 @@
 
 namespace allplugins {
 
-namespace {
-
-using Byte = unsigned char;
-
 // The tint of one tile column or row: a table over the 256 sample values, and, when one
 // reproduces the table exactly, a multiplier M with trunc(factor x v) == (v x M) >> 15 for
 // every v, which lets the opaque tiles be tinted several pixels at once.
-struct Tint {
-    std::array<Byte, 256> table;
+struct CheckerTint {
+    std::array<unsigned char, 256> table;
     int multiplier = -1; // none found: the table is used
 };
+
+namespace {
+
+using Byte = unsigned char;
+using Tint = CheckerTint;
 
 constexpr int kTintShift = 15;
 
@@ -111,39 +112,47 @@ CheckerAlphaEffect::CheckerAlphaEffect(int width, int height, int tilesPerSide)
     : m_Width(width), m_Height(height), m_Tiles(tilesPerSide),
       m_TileWidth(tilesPerSide > 0 && width > 0 ? width / tilesPerSide : 0),
       m_TileHeight(tilesPerSide > 0 && height > 0 ? height / tilesPerSide : 0)
-{}
+{
+    if (!paints())
+        return;
+    const unsigned tiles = static_cast<unsigned>(m_Tiles);
+    // Columns and rows past tiles x tile size are further, narrower tiles.
+    const unsigned columns = static_cast<unsigned>((m_Width - 1) / m_TileWidth) + 1;
+    const unsigned rows = static_cast<unsigned>((m_Height - 1) / m_TileHeight) + 1;
+    m_Greens.reserve(columns);
+    for (unsigned tx = 0; tx < columns; ++tx)
+        m_Greens.push_back(greenTint(tx, tiles));
+    m_Reds.reserve(rows);
+    for (unsigned ty = 0; ty < rows; ++ty)
+        m_Reds.push_back(redTint(ty, tiles));
+}
+
+CheckerAlphaEffect::~CheckerAlphaEffect() = default;
 
 bool CheckerAlphaEffect::paints() const { return m_TileWidth > 0 && m_TileHeight > 0; }
+
+bool CheckerAlphaEffect::fits(int width, int height, int tilesPerSide) const
+{
+    return width == m_Width && height == m_Height && tilesPerSide == m_Tiles;
+}
 
 void CheckerAlphaEffect::apply(EffectRegion& region)
 {
     if (!paints() || !region.destination || region.width != m_Width || region.height != m_Height)
         return;
     const unsigned w = static_cast<unsigned>(m_Width);
-    const unsigned tiles = static_cast<unsigned>(m_Tiles);
     const unsigned tileWidth = static_cast<unsigned>(m_TileWidth);
     const unsigned tileHeight = static_cast<unsigned>(m_TileHeight);
     const unsigned left = static_cast<unsigned>(region.x);
     const unsigned right = static_cast<unsigned>(region.x + region.regionWidth);
 
-    // The tints of the tile columns this region crosses: a region makes its own, so that
-    // regions on several threads share nothing they write.
     const unsigned firstColumn = left / tileWidth;
     const unsigned lastColumn = (right - 1) / tileWidth;
-    std::vector<Tint> greens(lastColumn - firstColumn + 1);
-    for (unsigned tx = firstColumn; tx <= lastColumn; ++tx)
-        greens[tx - firstColumn] = greenTint(tx, tiles);
-
-    Tint red;
-    unsigned redRow = ~0u;
     const unsigned top = static_cast<unsigned>(region.y);
     const unsigned bottom = static_cast<unsigned>(region.y + region.regionHeight);
     for (unsigned y = top; y < bottom; ++y) {
         const unsigned ty = y / tileHeight;
-        if (ty != redRow) {
-            red = redTint(ty, tiles);
-            redRow = ty;
-        }
+        const Tint& red = m_Reds[ty];
         Byte* row = region.destination + static_cast<ptrdiff_t>(y) * region.pitch;
         for (unsigned tx = firstColumn; tx <= lastColumn; ++tx) {
             const unsigned first = std::max(tx * tileWidth, left);
@@ -151,7 +160,7 @@ void CheckerAlphaEffect::apply(EffectRegion& region)
             const unsigned end = std::min({tx * tileWidth + tileWidth, w, right});
             Byte* p = row + static_cast<size_t>(first) * 4;
             if ((tx + ty) % 2 == 0)
-                opaqueSpan(p, end - first, red, greens[tx - firstColumn]);
+                opaqueSpan(p, end - first, red, m_Greens[tx]);
             else
                 transparentSpan(p, end - first);
         }

@@ -1,6 +1,5 @@
 #include "cChecker4kRender.h"
 
-#include "CheckerPattern.h"
 #include "CheckerTiles.h"
 #include "helpers/ImageView.h"
 #include "image/TileGrid.h"
@@ -19,11 +18,12 @@ void cChecker4kRender::onRender(int frame, int, int)
     const ImageView output = viewImage(m_RenderResult->getImage(tplugin::kBufferRGBA8));
     if (!output)
         return;
+    if (!m_Pattern || !m_Pattern->fits(output.width, output.height, tiles))
+        m_Pattern = std::make_unique<CheckerAlphaEffect>(output.width, output.height, tiles);
     // A frame smaller than the tile count would have tiles of no pixels: it keeps the input.
-    CheckerAlphaEffect checker(output.width, output.height, tiles);
-    if (!checker.paints())
+    if (!m_Pattern->paints())
         return;
-    runInBands(checker, inPlaceFrame(output, tplugin::kBufferRGBA8));
+    runInBands(*m_Pattern, inPlaceFrame(output, tplugin::kBufferRGBA8));
 }
 
 } // namespace allplugins
