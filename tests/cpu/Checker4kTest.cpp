@@ -260,3 +260,40 @@ TEST(CpuChecker4kWorkers, EveryWorkerCountGivesTheSameFrames)
         }
     }
 }
+
+// Through the lxhost command line on 1, 3 and 8 workers, frames of odd sizes whose bands
+// cut through tile rows, and frames too small for the tile count (no band is worked on,
+// so no row of the output is filled by the effect): each frame is the pattern over that
+// frame of the input, three frames one after another.
+TEST(CpuChecker4kWorkers, EveryWorkerCountGivesThePatternFrameAfterFrame)
+{
+    const struct {
+        int width, height;
+        const wchar_t* size;
+        unsigned tiles;
+    } cases[] = {
+        {203, 171, checker4k::kMedium, 20}, // 8 workers: 10 bands of 17 rows and one of 1, tiles 8 rows high
+        {97, 523, checker4k::kTiny, 50},    // 32 bands at 8 workers, tiles 10 rows high
+        {61, 41, checker4k::kLarge, 10},
+        {49, 60, checker4k::kTiny, 50}, // narrower than 50 tiles: the input unchanged
+    };
+    for (const auto& c : cases) {
+        std::string stream;
+        std::vector<uint8_t> expected;
+        for (unsigned frame = 0; frame < 3; ++frame) {
+            const Picture input = randomPicture(c.width, c.height, c.tiles * 7 + frame);
+            stream.append(reinterpret_cast<const char*>(input.bytes()), input.byteCount());
+            const std::vector<uint8_t> pattern = referenceChecker(input, c.tiles);
+            expected.insert(expected.end(), pattern.begin(), pattern.end());
+        }
+        for (int threads : {1, 3, 8}) {
+            const std::string arguments = "--input - --size " + std::to_string(c.width) + "x" +
+                                          std::to_string(c.height) + " --threads " + std::to_string(threads) +
+                                          " --set " + lxtest::assign(c.size, "true");
+            const lxtest::LxhostFrames run = lxtest::LxhostRunner().renderFrames(LX_CHECKER4K_PLUGIN, arguments,
+                                                                                 stream);
+            ASSERT_EQ(run.status, 0) << run.log;
+            EXPECT_TRUE(run.frames == expected) << c.width << "x" << c.height << " on " << threads << " workers";
+        }
+    }
+}
