@@ -30,10 +30,10 @@ private:
 };
 
 // A picture whose pixel (x, y) is blue 10 x + 1, green 20 y + 2, red 100 (and alpha
-// `alpha` with four bytes a pixel), its rows padded.
-cPtr<MemoryImage> paint(int width, int height, int bytesPerPixel, unsigned char alpha = 255)
+// `alpha` with four bytes a pixel), its rows padded by `padding` bytes.
+cPtr<MemoryImage> paint(int width, int height, int bytesPerPixel, unsigned char alpha = 255, int padding = 2)
 {
-    cPtr<MemoryImage> picture(new MemoryImage(width, height, bytesPerPixel, 2));
+    cPtr<MemoryImage> picture(new MemoryImage(width, height, bytesPerPixel, padding));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             unsigned char* p = picture->row(y) + x * bytesPerPixel;
@@ -47,9 +47,9 @@ cPtr<MemoryImage> paint(int width, int height, int bytesPerPixel, unsigned char 
 }
 
 // Loads the painted picture whole.
-FrameImage load(int width, int height, int bytesPerPixel, unsigned char alpha = 255)
+FrameImage load(int width, int height, int bytesPerPixel, unsigned char alpha = 255, int padding = 2)
 {
-    cPtr<MemoryImage> picture = paint(width, height, bytesPerPixel, alpha);
+    cPtr<MemoryImage> picture = paint(width, height, bytesPerPixel, alpha, padding);
     FrameImage image;
     cPtr<tplugin::iSource> input(new lxtest::FakeSource(nullptr));
     cPtr<tplugin::iResult> result(new OnePictureResult(picture));
@@ -175,6 +175,45 @@ TEST(ImageFrameImageDraw, SixteenBitPicturesDrawAsSixByteRGB)
     image.drawTo(target.graphics, 0, 0, 2, 1, 1.0f, 0, 0, -1, -1);
     EXPECT_EQ(target.pixel(0, 0), 0xFF0000FFu);
     EXPECT_EQ(target.pixel(1, 0), 0xFF00FF00u);
+}
+
+// Rows padded to whole 4-byte words, as the host pads them: a picture one to three pixels
+// wide then has the pitch a four-sample picture would have, and is still read as the three
+// samples asked for. Wider pictures of four samples keep their alpha.
+TEST(ImageFrameImageDraw, NarrowPicturesWithWordPaddedRowsAreReadAsThreeSamples)
+{
+    struct Case {
+        int width, bytesPerPixel, padding;
+        bool alpha;
+    };
+    const Case cases[] = {{1, 3, 1, false}, {2, 3, 2, false}, {3, 3, 3, false},
+                          {4, 3, 0, false}, {5, 3, 1, false}, {4, 4, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " wide, " + std::to_string(c.bytesPerPixel) + " bytes a pixel");
+        const FrameImage image = load(c.width, 2, c.bytesPerPixel, 0x80, c.padding);
+        EXPECT_EQ(image.hasAlpha(), c.alpha);
+        DrawTarget target(c.width, 2, 0xFF000000);
+        target.graphics.SetInterpolationMode(lx2d::InterpolationModeNearestNeighbor);
+        image.drawTo(target.graphics, 0, 0, c.width, 2, 1.0f, 0, 0, -1, -1);
+        if (c.alpha)
+            continue; // half-covered pixels: the colours are checked on the opaque cases
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < c.width; ++x)
+                EXPECT_EQ(target.pixel(x, y), expected(x, y)) << x << "," << y;
+    }
+
+    // At 16 bits only a picture one pixel wide is ambiguous: six bytes padded to eight.
+    cPtr<MemoryImage> picture(new MemoryImage(1, 1, 6, 2));
+    const uint16_t samples[3] = {0, 65535, 0}; // green
+    std::memcpy(picture->getPixels(), samples, sizeof samples);
+    FrameImage image;
+    cPtr<tplugin::iSource> input(new lxtest::FakeSource(nullptr));
+    cPtr<tplugin::iResult> result(new OnePictureResult(picture));
+    ASSERT_TRUE(image.loadFrame(input, result, 0, true, false, true));
+    EXPECT_FALSE(image.hasAlpha());
+    DrawTarget target(1, 1, 0xFF000000);
+    image.drawTo(target.graphics, 0, 0, 1, 1, 1.0f, 0, 0, -1, -1);
+    EXPECT_EQ(target.pixel(0, 0), 0xFF00FF00u);
 }
 
 TEST(ImageFrameImageDraw, EmptyImageDrawsNothing)

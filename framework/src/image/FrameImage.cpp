@@ -24,11 +24,17 @@ int heldFormat(bool hasAlpha, bool sixteenBit)
                       : (hasAlpha ? tplugin::kBufferRGBA8 : tplugin::kBufferRGB8);
 }
 
-// The host decides how many bytes a pixel has; four samples a pixel mean alpha.
+// The host decides how many bytes a pixel has; four samples a pixel mean alpha. Rows are
+// padded to whole 4-byte words, so a picture one to three pixels wide (one, at 16 bits) has
+// the same pitch with three samples as with four: it is then taken in the layout asked
+// for, three samples. (Read as four, its second pixel began at the first one's padding.)
 bool hasAlphaSamples(const ImageView& picture, bool sixteenBit)
 {
     const unsigned sampleBytes = sixteenBit ? 2u : 1u;
-    return static_cast<unsigned>(picture.pitch) / static_cast<unsigned>(picture.width) == 4u * sampleBytes;
+    const unsigned pitch = static_cast<unsigned>(picture.pitch);
+    const unsigned width = static_cast<unsigned>(picture.width);
+    const unsigned threeSamplePitch = (3u * sampleBytes * width + 3u) & ~3u;
+    return pitch / width == 4u * sampleBytes && pitch != threeSamplePitch;
 }
 } // namespace
 
