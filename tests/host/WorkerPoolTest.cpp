@@ -29,8 +29,8 @@ bool within(std::chrono::milliseconds bound, Ready ready)
 } // namespace
 
 // Each task of a burst holds its worker until every task of the burst has started, so the
-// burst finishes only if each of its tasks reached a worker of its own: one woken worker
-// must pass the wake-up on to the next sleeper, and polling workers must find their tasks.
+// burst finishes only if each of its tasks reached a worker of its own: the first worker
+// woken must wake a sleeper for each task still queued, and polling workers must find theirs.
 TEST(WorkerPool, ABurstOfTasksReachesEveryWorkerAsleepOrPolling)
 {
     constexpr int kWorkers = 4;

@@ -44,9 +44,10 @@ void WorkerPool::submit(std::function<void()> task)
             m_Queue.push_back(std::move(task));
             m_Queued.store(static_cast<int>(m_Queue.size()), std::memory_order_release);
             // A worker that is not asleep is running a task or polling: it finds this one
-            // without a wake-up. Otherwise one sleeper is woken, and it wakes the next if
-            // tasks are left (see takeTask): a plug-in hands its jobs over one by one, and
-            // a wake-up for each cost the submitting render thread a system call apiece.
+            // without a wake-up. Otherwise one sleeper is woken, and it wakes as many more
+            // as tasks are left then (see takeTask): a plug-in hands its jobs over one by
+            // one, and a wake-up for each cost the submitting render thread a system call
+            // apiece.
             const bool wake = wakeOneLocked();
             lock.unlock();
             if (wake)
@@ -90,9 +91,9 @@ bool WorkerPool::takeTask(std::function<void()>& task)
     task = std::move(m_Queue.front());
     m_Queue.pop_front();
     m_Queued.store(static_cast<int>(m_Queue.size()), std::memory_order_release);
-    const bool wake = !m_Queue.empty() && wakeOneLocked();
+    const int wake = wakeForQueueLocked();
     lock.unlock();
-    if (wake)
+    for (int i = 0; i < wake; ++i)
         m_Wake.notify_one();
     return true;
 }
@@ -104,6 +105,18 @@ bool WorkerPool::wakeOneLocked()
         return false;
     ++m_Waking;
     return true;
+}
+
+int WorkerPool::wakeForQueueLocked()
+{
+    // Woken one by one, each sleeper waking the next as it took a task, the last of eight
+    // started a wake-up's latency times seven after the first (about 0.1 ms here).
+    const int queued = static_cast<int>(m_Queue.size());
+    const int wake = std::min(m_Sleeping - m_Waking, queued - m_Waking);
+    if (wake <= 0)
+        return 0;
+    m_Waking += wake;
+    return wake;
 }
 
 void WorkerPool::run()

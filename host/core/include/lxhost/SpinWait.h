@@ -1,10 +1,15 @@
 #pragma once
 // A short busy wait before a thread blocks. Here a thread asleep on a futex takes tens of
 // microseconds to run again once woken (the waker's system call and the sleeper's
-// rescheduling), as long as a band of a small frame's whole pass; the host's workers and
-// the threads waiting on them poll for that long first, so that back-to-back passes of a
-// frame hand work over without a system call. The poll gives the core away between
-// rounds, so a busy machine loses little to it.
+// rescheduling), as long as a band of a small frame's whole pass, and a worker whose core
+// went idle about a hundred; the host's workers and the threads waiting on them poll first,
+// so that the passes of a frame hand work over without a system call. The poll outlasts
+// the gaps between a frame's passes (the render thread's own steps, a tenth of a
+// millisecond or so): at 50 us the workers were asleep again at nearly every pass of a face
+// blur's frame, and on 8 workers its bands began up to 0.1 ms after the pass (100 frames
+// through lxhost: 20% longer; 500 us gained no more and cost the timer's process 60% more
+// processor time, this 25%). The poll gives the core away between rounds, so a busy
+// machine loses little to it.
 #include <chrono>
 #include <thread>
 
@@ -15,7 +20,7 @@
 namespace lxhost {
 
 // How long a thread polls before it sleeps.
-inline constexpr std::chrono::microseconds kSpinBeforeSleeping{50};
+inline constexpr std::chrono::microseconds kSpinBeforeSleeping{200};
 
 // Polls ready() until it holds or the budget is spent; answers ready() at the end.
 template <typename Ready>

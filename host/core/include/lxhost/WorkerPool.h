@@ -40,6 +40,9 @@ private:
     bool takeTask(std::function<void()>& task);
     // Whether the caller is to wake a sleeping worker (after unlocking); counts it as waking.
     bool wakeOneLocked();
+    // How many more sleepers the caller is to wake for the tasks still queued (after
+    // unlocking); counts them as waking.
+    int wakeForQueueLocked();
 
     std::vector<std::thread> m_Threads;
     std::deque<std::function<void()>> m_Queue;
