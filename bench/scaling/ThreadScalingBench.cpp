@@ -85,6 +85,28 @@ static void BM_CopyHdFrameInBands(benchmark::State& state)
     }
 }
 
+// Pure arithmetic, no memory traffic, cut into 16 bands on the host's pool: about 0.4 ms on
+// one worker, the size of one of the face blur's stages at its defaults (host passes, the
+// stretch, the blur passes, the drawing back). How far a stage of that size can scale here,
+// apart from anything an effect does.
+static void computeInBands(benchmark::State& state, long steps)
+{
+    const int workers = static_cast<int>(state.range(0));
+    lxhost::HostEnvironment host(workers, std::make_shared<lxhost::HostLog>(nullptr));
+    constexpr int kBands = 16;
+    std::vector<double> results(kBands);
+    for (auto _ : state) {
+        host.service().parallelFor(kBands, [&](int band) {
+            double x = 1.0 + band;
+            for (long i = 0; i < steps / kBands; ++i)
+                x = x * 1.0000001 + 1e-9;
+            results[static_cast<size_t>(band)] = x;
+        });
+        benchmark::DoNotOptimize(results.data());
+    }
+}
+static void BM_ComputeStageInBands(benchmark::State& s) { computeInBands(s, 250000); }
+
 #define LX_SCALING(name) BENCHMARK(name)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()
 LX_SCALING(BM_Sharpen3x3);
 LX_SCALING(BM_Sharpen5x5Fields);
@@ -94,5 +116,6 @@ LX_SCALING(BM_BlurFace);
 LX_SCALING(BM_BlurFaceLargest);
 BENCHMARK(BM_HandOffEmptyJobs)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
 LX_SCALING(BM_CopyHdFrameInBands);
+LX_SCALING(BM_ComputeStageInBands);
 
 BENCHMARK_MAIN();
