@@ -11,6 +11,22 @@ namespace lxhost {
 
 namespace {
 thread_local const WorkerPool* tCurrentPool = nullptr;
+
+// The pool's lock is held for a push or a pop, well under a microsecond, but a thread that
+// found it taken slept on it until woken: the workers answering a burst of tasks queued up
+// on it and started one after another, 5 us apart here (8 bands on 8 workers began over
+// 40 us, now 13). It is polled first, a few tens of microseconds at most.
+void lockPolling(std::unique_lock<std::mutex>& lock)
+{
+    for (int i = 0; i < 2000; ++i) {
+        if (lock.try_lock())
+            return;
+#if defined(__x86_64__) || defined(__i386__)
+        _mm_pause();
+#endif
+    }
+    lock.lock();
+}
 }
 
 WorkerPool::WorkerPool(int workers)
@@ -39,7 +55,8 @@ bool WorkerPool::isWorkerThread() const { return tCurrentPool == this; }
 void WorkerPool::submit(std::function<void()> task)
 {
     {
-        std::unique_lock<std::mutex> lock(m_Mutex);
+        std::unique_lock<std::mutex> lock(m_Mutex, std::defer_lock);
+        lockPolling(lock);
         if (!m_Stopping && !isWorkerThread()) {
             m_Queue.push_back(std::move(task));
             m_Queued.store(static_cast<int>(m_Queue.size()), std::memory_order_release);
@@ -76,9 +93,22 @@ void WorkerPool::stop()
 
 bool WorkerPool::takeTask(std::function<void()>& task)
 {
-    spinUntil(
-        [this] { return m_Queued.load(std::memory_order_acquire) > 0 || m_StopSeen.load(std::memory_order_acquire); });
-    std::unique_lock<std::mutex> lock(m_Mutex);
+    // A burst of tasks comes one at a time, and every polling worker sees the first: those
+    // that find it taken poll on for what is left of their time rather than sleep (they
+    // slept, and each of the burst's later tasks then waited for a wake-up).
+    const auto ready = [this] {
+        return m_Queued.load(std::memory_order_acquire) > 0 || m_StopSeen.load(std::memory_order_acquire);
+    };
+    const auto pollUntil = std::chrono::steady_clock::now() + kSpinBeforeSleeping;
+    std::unique_lock<std::mutex> lock(m_Mutex, std::defer_lock);
+    for (;;) {
+        const auto left = pollUntil - std::chrono::steady_clock::now();
+        const bool seen = left > std::chrono::nanoseconds::zero() && spinUntil(ready, left);
+        lockPolling(lock);
+        if (!seen || m_Stopping || !m_Queue.empty())
+            break;
+        lock.unlock();
+    }
     ++m_Sleeping;
     while (!m_Stopping && m_Queue.empty()) {
         m_Wake.wait(lock);
