@@ -1,6 +1,8 @@
 // The face blur's frames, rendered through the stand-in host and compared with the
 // region, kernels and mask worked out from the effect's formulas (BlurFaceModel.h).
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "BlurFaceModel.h"
 #include "RepairSession.h"
@@ -371,6 +373,39 @@ TEST_F(BlurFaceRender, ASecondRenderOfTheSameFrameBlursTheNewPicture)
     session->renderer()->renderFrame(1, 3, 0, cPtr<tplugin::iSourceContext>(context));
     changed->endCall();
     EXPECT_TRUE(samePicture(session->canvas().finish(), expected));
+}
+
+// The mask is kept from frame to frame while what shapes it stays: each setting that shapes
+// it, changed between two frames of one effect, gives the frame a new effect with the same
+// settings gives.
+TEST_F(BlurFaceRender, AMaskKeptFromTheLastFrameFollowsEverySettingThatShapesIt)
+{
+    struct Step {
+        const wchar_t* key;
+        const char* value;
+    };
+    // At size 10, aspect 0 to 0.05 narrows the region (half width trunc(7.95 x 10) = 79)
+    // and leaves its height (trunc(8.05 x 10) = 80).
+    const std::vector<Step> steps = {
+        {blurface::kSize, "3"},        {blurface::kShape, "1"},         {blurface::kSoftEdge, "80"},
+        {blurface::kSize, "4"},        {blurface::kAspect, "-3"},       {blurface::kAspect, "0"},
+        {blurface::kSize, "10"},       {blurface::kAspect, "0.05"},     {blurface::kHighQuality, "true"},
+        {blurface::kMaxSecurity, "true"}, {blurface::kShape, "0"}};
+    startBlur(96, 80, noise);
+    std::vector<Picture> oneEffect;
+    for (const Step& step : steps) {
+        set(step.key, step.value);
+        oneEffect.push_back(session->render(1));
+    }
+    session.reset();
+    for (size_t n = 0; n < steps.size(); ++n) {
+        SCOPED_TRACE("after step " + std::to_string(n + 1) + ", to " + steps[n].value);
+        startBlur(96, 80, noise);
+        for (size_t i = 0; i <= n; ++i)
+            set(steps[i].key, steps[i].value);
+        EXPECT_TRUE(samePicture(session->render(1), oneEffect[n]));
+        session.reset();
+    }
 }
 
 // Shapes and places the page cannot give: a region reaching out of the frame is drawn

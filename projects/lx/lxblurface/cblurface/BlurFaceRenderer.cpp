@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "BlurFaceMask.h"
@@ -33,7 +34,7 @@ constexpr int kKernelBDivisor = 18;
 constexpr int kGhostOffsets[8][2] = {{0, -2}, {0, 2}, {-2, 0}, {2, 0}, {-1, -1}, {1, 1}, {1, -1}, {-1, 1}};
 } // namespace
 
-cBlurFaceRenderer::cBlurFaceRenderer()
+cBlurFaceRenderer::cBlurFaceRenderer(KeptBlurFaceMask* keptMask) : m_KeptMask(keptMask)
 {
     setUseGL(false);
     setUse2D(true);
@@ -106,7 +107,8 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
     // The passes run in place, each pixel reading the ones already rewritten above and left of it, so one pass
     // cannot be cut into bands; the passes are pipelined instead, each a few rows behind the one before. (On the
     // costliest page its ten passes were 8 ms of a 38 ms frame, all on one thread.) The mask does not depend on
-    // them: it is painted on another worker meanwhile (1.5 ms of that frame, 0.5 of a new effect's 3).
+    // them: when the last frame's does not serve, it is painted on another worker meanwhile (1.5 ms of that
+    // frame, 0.5 of a new effect's 3).
     const int passes = blurFacePasses(settings);
     ConvEffect convolutionA, convolutionB;
     convolutionA.setChannels(true, true, true, false);
@@ -118,11 +120,21 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
         inTurn.push_back(&convolutionA);
         inTurn.push_back(&convolutionB);
     }
-    LXGraphics mask(region.width(), region.height(), scale, scale);
-    runAlongside([&] { paintBlurFaceMask(mask, settings.shape, region); },
-                 [&] { blur.applyEffectsPipelined(inTurn, 1); });
+    KeptBlurFaceMask fresh;
+    KeptBlurFaceMask& kept = m_KeptMask ? *m_KeptMask : fresh;
+    const KeptBlurFaceMask::Shape maskShape{settings.shape, region.halfWidth, region.halfHeight, region.inner, scale};
+    if (kept.surface && kept.paintedFor == maskShape) {
+        blur.applyEffectsPipelined(inTurn, 1);
+    } else {
+        kept.surface.reset(); // a mask half painted is never kept
+        auto mask = std::make_unique<LXGraphics>(region.width(), region.height(), scale, scale);
+        runAlongside([&] { paintBlurFaceMask(*mask, settings.shape, region); },
+                     [&] { blur.applyEffectsPipelined(inTurn, 1); });
+        kept.surface = std::move(mask);
+        kept.paintedFor = maskShape;
+    }
 
-    if (lx2d::Bitmap* maskBitmap = mask.getBitmap(); maskBitmap && maskBitmap->valid()) {
+    if (lx2d::Bitmap* maskBitmap = kept.surface->getBitmap(); maskBitmap && maskBitmap->valid()) {
         MaskEffect alphaFromMask;
         alphaFromMask.setMask(*maskBitmap, 3, 0);
         blur.applyEffect(alphaFromMask);
