@@ -24,27 +24,28 @@ int heldFormat(bool hasAlpha, bool sixteenBit)
                       : (hasAlpha ? tplugin::kBufferRGBA8 : tplugin::kBufferRGB8);
 }
 
-// Rows of a rectangle from one picture into another of the same layout: `from` and `to`
-// point at the rectangle's first pixel, a band's rows counted from there.
-class RectangleRowsCopy final : public ImageEffect {
+// A rectangle of a picture copied into another of the same layout, band by band: each band
+// of the rectangle's rows is copied as that region of the picture.
+class RectangleCopy final : public ImageEffect {
 public:
-    RectangleRowsCopy(const unsigned char* from, unsigned char* to, size_t pitch, size_t rowBytes)
-        : m_From(from), m_To(to), m_Pitch(pitch), m_RowBytes(rowBytes)
+    RectangleCopy(const TiledFrame& picture, int left, int top, int width)
+        : m_Picture(picture), m_Left(left), m_Top(top), m_Width(width)
     {
     }
-    void apply(EffectRegion& region) override
+    void apply(EffectRegion& band) override
     {
-        for (int y = region.y; y < region.y + region.regionHeight; ++y) {
-            const size_t offset = static_cast<size_t>(y) * m_Pitch;
-            std::memcpy(m_To + offset, m_From + offset, m_RowBytes);
-        }
+        EffectRegion region(m_Picture);
+        region.x = m_Left;
+        region.regionWidth = m_Width;
+        region.y = m_Top + band.y;
+        region.regionHeight = band.regionHeight;
+        m_Copy.apply(region);
     }
 
 private:
-    const unsigned char* m_From;
-    unsigned char* m_To;
-    size_t m_Pitch;
-    size_t m_RowBytes;
+    TiledFrame m_Picture;
+    int m_Left, m_Top, m_Width;
+    CopyRowsEffect m_Copy;
 };
 
 // The host decides how many bytes a pixel has; four samples a pixel mean alpha. Rows are
@@ -107,10 +108,13 @@ bool FrameImage::loadRegion(const ImageView& picture, int frame, int left, int t
     // In bands of rows on the host's workers: a face-sized region of a 1080p frame is only a
     // few hundred kilobytes, but each of its rows lies on pages of its own, and on one thread
     // the copy was a tenth of a millisecond, a twentieth of a frame on 8 workers.
-    const size_t offset = static_cast<size_t>(m_HeldTop) * static_cast<size_t>(m_Pitch) +
-                          static_cast<size_t>(m_HeldLeft) * static_cast<size_t>(bytesPerPixel());
-    RectangleRowsCopy copy(picture.pixels + offset, m_Pixels.get() + offset, static_cast<size_t>(m_Pitch),
-                           static_cast<size_t>(m_HeldRight - m_HeldLeft) * static_cast<size_t>(bytesPerPixel()));
+    RectangleCopy copy(TiledFrame{.source = picture.pixels,
+                                  .destination = m_Pixels.get(),
+                                  .width = m_Width,
+                                  .height = m_Height,
+                                  .pitch = m_Pitch,
+                                  .format = heldFormat(m_HasAlpha, sixteenBit)},
+                       m_HeldLeft, m_HeldTop, m_HeldRight - m_HeldLeft);
     runInBands(copy, TiledFrame{.width = m_HeldRight - m_HeldLeft, .height = m_HeldBottom - m_HeldTop});
     return true;
 }

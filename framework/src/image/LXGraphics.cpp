@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "image/ConvEffect.h"
+#include "image/ImageBands.h"
 #include "image/ImageEffect.h"
 #include "image/PipelinedPasses.h"
 #include "lx2d/Bitmap.h"
 #include "lx2d/Font.h"
+#include "lx2d/Geometry.h"
 #include "lx2d/Graphics.h"
 #include "lx2d/ImageAttributes.h"
 
@@ -185,6 +187,27 @@ void LXGraphics::drawTo(lx2d::Graphics& target, int x, int y, bool nominalSize, 
     const lx2d::Rect destination(x, y, nominalSize ? m_Width : m_ScaledWidth, nominalSize ? m_Height : m_ScaledHeight);
     target.DrawImage(m_Bitmap.get(), destination, 0, 0, static_cast<int>(m_Bitmap->GetWidth()),
                      static_cast<int>(m_Bitmap->GetHeight()), lx2d::UnitPixel, &attributes);
+}
+
+void drawBackInBands(lx2d::Graphics& target, const std::vector<SurfacePlacement>& placements)
+{
+    if (placements.empty())
+        return;
+    int left = placements.front().x, top = placements.front().y;
+    int right = left, bottom = top;
+    for (const SurfacePlacement& at : placements) {
+        left = std::min(left, at.x);
+        top = std::min(top, at.y);
+        right = std::max(right, at.x + at.surface->width());
+        bottom = std::max(bottom, at.y + at.surface->height());
+    }
+    const lx2d::RectF reached(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                              static_cast<float>(bottom - top));
+    drawImagesInBands(target, reached, [&](lx2d::Graphics& band) {
+        for (const SurfacePlacement& at : placements)
+            at.surface->drawTo(band, at.x, at.y, true, at.opacity);
+    });
+    target.SetInterpolationMode(static_cast<lx2d::InterpolationMode>(placements.back().surface->interpolationMode()));
 }
 
 } // namespace allplugins

@@ -93,4 +93,16 @@ private:
     bool m_Greyscale = true;
 };
 
+// Where drawBackInBands draws one surface: its top-left corner and its opacity.
+struct SurfacePlacement {
+    const LXGraphics* surface;
+    int x, y;
+    float opacity;
+};
+
+// Draws the surfaces at their nominal sizes onto the target in the order given, in bands of the target's rows on
+// the host's workers (drawImagesInBands): each band draws them all in turn, so every pixel is blended as when they
+// are drawn whole one after another. Leaves the last surface's interpolation mode set on the target, as drawTo does.
+void drawBackInBands(lx2d::Graphics& target, const std::vector<SurfacePlacement>& placements);
+
 } // namespace allplugins

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "image/ImageBands.h"
 #include "image/LXGraphics.h"
 #include "lx2d/Brush.h"
 #include "lx2d/Graphics.h"
@@ -18,10 +17,7 @@ constexpr int kShadowMargin = 100;
 // 1920x1080 a timer's boxed clock spent about a quarter of its process drawing it back on the render thread.
 void drawShadowBack(lx2d::Graphics& graphics, const LXGraphics& surface, int left, int top)
 {
-    const lx2d::RectF reached(static_cast<float>(left), static_cast<float>(top), static_cast<float>(surface.width()),
-                              static_cast<float>(surface.height()));
-    drawImagesInBands(graphics, reached, [&](lx2d::Graphics& band) { surface.drawTo(band, left, top, true, surface.opacity()); });
-    graphics.SetInterpolationMode(static_cast<lx2d::InterpolationMode>(surface.interpolationMode()));
+    drawBackInBands(graphics, {{&surface, left, top, surface.opacity()}});
 }
 
 // Returns whether the surface had to be made smaller than `scale` asks.

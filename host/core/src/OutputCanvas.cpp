@@ -31,8 +31,14 @@ OutputCanvas::OutputCanvas(int width, int height)
       m_RowStates(std::make_unique<std::atomic<uint8_t>[]>(static_cast<size_t>(std::max(height, 0))))
 {
     // No row waits to be filled until a view is handed out with its rows unfilled.
+    markEveryRowFilled();
+}
+
+void OutputCanvas::markEveryRowFilled()
+{
     for (int y = 0; y < m_Height; ++y)
         m_RowStates[static_cast<size_t>(y)].store(kRowFilled, std::memory_order_relaxed);
+    m_RowsLeft.store(0, std::memory_order_relaxed);
 }
 
 void OutputCanvas::setParallelRunner(ParallelRunner runner, int bands)
@@ -97,9 +103,7 @@ void OutputCanvas::beginFrame(std::shared_ptr<const Picture> input)
     if (m_Unfilled) {
         // A frame that ended without finishing (its render failed) leaves its rows: none is
         // to be filled any more.
-        for (int y = 0; y < m_Height; ++y)
-            m_RowStates[static_cast<size_t>(y)].store(kRowFilled, std::memory_order_relaxed);
-        m_RowsLeft.store(0, std::memory_order_relaxed);
+        markEveryRowFilled();
         m_Unfilled.reset();
     }
     if (input->width() == m_Width && input->height() == m_Height)

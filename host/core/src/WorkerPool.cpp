@@ -18,14 +18,8 @@ thread_local const WorkerPool* tCurrentPool = nullptr;
 // 40 us, now 13). It is polled first, a few tens of microseconds at most.
 void lockPolling(std::unique_lock<std::mutex>& lock)
 {
-    for (int i = 0; i < 2000; ++i) {
-        if (lock.try_lock())
-            return;
-#if defined(__x86_64__) || defined(__i386__)
-        _mm_pause();
-#endif
-    }
-    lock.lock();
+    if (!spinUntil([&] { return lock.try_lock(); }, std::chrono::microseconds(40)))
+        lock.lock();
 }
 }
 

@@ -85,6 +85,8 @@ private:
     // claimed row is filled, so no lock is taken on the way.
     enum RowState : uint8_t { kRowUnfilled, kRowFilling, kRowFilled };
     bool claimRow(int y);
+    // Marks every row filled, with no thread filling any (none waits to be filled).
+    void markEveryRowFilled();
     // Fills the rows of [first, end) nobody has claimed yet, in runs of consecutive rows.
     void fillUnclaimedRows(int first, int end);
     void waitUntilFilled(int first, int end) const;

@@ -1,7 +1,6 @@
 #include "BlurFaceRenderer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -34,7 +33,7 @@ constexpr int kKernelBDivisor = 18;
 constexpr int kGhostOffsets[8][2] = {{0, -2}, {0, 2}, {-2, 0}, {2, 0}, {-1, -1}, {1, 1}, {1, -1}, {-1, 1}};
 } // namespace
 
-cBlurFaceRenderer::cBlurFaceRenderer(KeptBlurFaceMask* keptMask) : m_KeptMask(keptMask)
+cBlurFaceRenderer::cBlurFaceRenderer(KeptBlurFaceMask& keptMask) : m_KeptMask(keptMask)
 {
     setUseGL(false);
     setUse2D(true);
@@ -120,8 +119,7 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
         inTurn.push_back(&convolutionA);
         inTurn.push_back(&convolutionB);
     }
-    KeptBlurFaceMask fresh;
-    KeptBlurFaceMask& kept = m_KeptMask ? *m_KeptMask : fresh;
+    KeptBlurFaceMask& kept = m_KeptMask;
     const KeptBlurFaceMask::Shape maskShape{settings.shape, region.halfWidth, region.halfHeight, region.inner, scale};
     if (kept.surface && kept.paintedFor == maskShape) {
         blur.applyEffectsPipelined(inTurn, 1);
@@ -146,19 +144,13 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
     const float ghostFade = static_cast<float>(static_cast<double>(fade) * 0.2);
     const int x = static_cast<int>(toDrawX(static_cast<float>(region.left)));
     const int y = static_cast<int>(toDrawY(static_cast<float>(region.top)));
-    const bool ghosts = blurFaceDrawsGhosts(settings);
-    const int r = ghosts ? blurFaceGhostDistance(settings, m_Height) : 0;
-    const int reach = 2 * std::abs(r); // the ghosts' farthest offset
-    const lx2d::RectF reached(static_cast<float>(x - reach), static_cast<float>(y - reach),
-                              static_cast<float>(region.width() + 2 * reach),
-                              static_cast<float>(region.height() + 2 * reach));
-    drawImagesInBands(*graphics, reached, [&](lx2d::Graphics& band) {
-        blur.drawTo(band, x, y, true, fade);
-        if (ghosts)
-            for (const auto& offset : kGhostOffsets)
-                blur.drawTo(band, x + offset[0] * r, y + offset[1] * r, true, ghostFade);
-    });
-    graphics->SetInterpolationMode(static_cast<lx2d::InterpolationMode>(blur.interpolationMode()));
+    std::vector<SurfacePlacement> copies{{&blur, x, y, fade}};
+    if (blurFaceDrawsGhosts(settings)) {
+        const int r = blurFaceGhostDistance(settings, m_Height);
+        for (const auto& offset : kGhostOffsets)
+            copies.push_back({&blur, x + offset[0] * r, y + offset[1] * r, ghostFade});
+    }
+    drawBackInBands(*graphics, copies);
 }
 
 } // namespace allplugins

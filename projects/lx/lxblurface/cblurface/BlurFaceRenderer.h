@@ -12,8 +12,8 @@ struct KeptBlurFaceMask;
 class cBlurFaceRenderer : public OpenglRenderer {
 public:
     // The mask is taken from `keptMask` when it was painted for this frame's settings, and
-    // left there when painted anew; without one it is painted every frame.
-    explicit cBlurFaceRenderer(KeptBlurFaceMask* keptMask = nullptr);
+    // left there when painted anew.
+    explicit cBlurFaceRenderer(KeptBlurFaceMask& keptMask);
     ~cBlurFaceRenderer() override;
 
     void render2D(lx2d::Graphics* graphics) override;
@@ -21,7 +21,7 @@ public:
 private:
     StringList m_FontFamilies;
     double m_TextValue = 0.0;
-    KeptBlurFaceMask* m_KeptMask;
+    KeptBlurFaceMask& m_KeptMask;
 };
 
 } // namespace allplugins

@@ -10,7 +10,7 @@ namespace allplugins {
 
 void cBlurFaceRender::onRender(int frame, int lastFrame, int third)
 {
-    m_Renderer = std::make_unique<cBlurFaceRenderer>(&m_Mask);
+    m_Renderer = std::make_unique<cBlurFaceRenderer>(m_Mask);
     m_Renderer->setOwner(this);
     if (!m_Parameters)
         return;

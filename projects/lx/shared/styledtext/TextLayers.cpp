@@ -5,11 +5,9 @@
 #include <exception>
 
 #include "image/ConvEffect.h"
-#include "image/ImageBands.h"
 #include "image/LXGraphics.h"
 #include "image/RunAlongside.h"
 #include "logging/LXLog.h"
-#include "lx2d/Geometry.h"
 #include "lx2d/Graphics.h"
 
 namespace allplugins {
@@ -96,16 +94,8 @@ void fillTextLayers(LXGraphics& shadowLayer, const std::function<void(lx2d::Grap
 void drawTextLayersBack(lx2d::Graphics& target, const LXGraphics& shadowLayer, int shadowX, int shadowY,
                         const LXGraphics& faceLayer, int faceX, int faceY)
 {
-    const int left = std::min(shadowX, faceX), top = std::min(shadowY, faceY);
-    const lx2d::RectF reached(
-        static_cast<float>(left), static_cast<float>(top),
-        static_cast<float>(std::max(shadowX + shadowLayer.width(), faceX + faceLayer.width()) - left),
-        static_cast<float>(std::max(shadowY + shadowLayer.height(), faceY + faceLayer.height()) - top));
-    drawImagesInBands(target, reached, [&](lx2d::Graphics& band) {
-        shadowLayer.drawTo(band, shadowX, shadowY, true, shadowLayer.opacity());
-        faceLayer.drawTo(band, faceX, faceY, true, faceLayer.opacity());
-    });
-    target.SetInterpolationMode(static_cast<lx2d::InterpolationMode>(faceLayer.interpolationMode()));
+    drawBackInBands(target, {{&shadowLayer, shadowX, shadowY, shadowLayer.opacity()},
+                             {&faceLayer, faceX, faceY, faceLayer.opacity()}});
 }
 
 void warnLayersLowered(float fontHeight)
