@@ -1,7 +1,8 @@
 // The output view whose rows are filled from the frame it holds a band at a time, as a
-// plug-in sees it through the result's second interface: whatever the order the rows are
-// filled in, whichever rows are never filled and whatever is asked in between, the frame
-// is the one a copy of the whole input before the first view gives.
+// plug-in sees it through the result's second interface (the picture itself, or its 24-bit
+// copy converted row by row): whatever the order the rows are filled in, whichever rows are
+// never filled and whatever is asked in between, the frame is the one a copy of the whole
+// input before the first view gives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "lxhost/BufferFormatConverter.h"
 #include "lxhost/HostResult.h"
 #include "lxhost/OutputCanvas.h"
 #include "tplugin/BufferFormat.h"
@@ -44,14 +46,21 @@ struct Output {
     cPtr<tplugin::iResultRowFill> rows;
 };
 
-::testing::AssertionResult rowsEqual(const uint8_t* pixels, int pitch, const Picture& expected, int first, int end)
+// The rows of an 8-bit view, four samples a pixel or three (without alpha), against a picture.
+::testing::AssertionResult rowsEqual(const uint8_t* pixels, int pitch, const Picture& expected, int first, int end,
+                                     int channels = 4)
 {
     for (int y = first; y < end; ++y)
-        if (std::memcmp(pixels + static_cast<size_t>(y) * pitch, expected.row8(y),
-                        static_cast<size_t>(expected.width()) * 4) != 0)
-            return ::testing::AssertionFailure() << "row " << y << " differs";
+        for (int x = 0; x < expected.width(); ++x)
+            for (int c = 0; c < channels; ++c)
+                if (pixels[static_cast<size_t>(y) * pitch + x * channels + c] != expected.row8(y)[x * 4 + c])
+                    return ::testing::AssertionFailure() << "row " << y << " differs at pixel " << x;
     return ::testing::AssertionSuccess();
 }
+
+// The 8-bit views whose rows can be left unfilled: the picture itself, and its 24-bit copy.
+constexpr int kUnfilledCodes[] = {tplugin::kBufferRGBA8, tplugin::kBufferRGB8};
+int channelsOf(int code) { return tplugin::hasAlpha(code) ? 4 : 3; }
 
 ::testing::AssertionResult picturesEqual(const Picture& done, const Picture& expected)
 {
@@ -83,24 +92,27 @@ TEST(OutputRowsUnfilled, RowsFilledInAnyOrderOrNeverGiveTheFrameOfAWholeCopy)
         {"one row", {{8, 9}}},
         {"none", {}},
     };
+    for (const int code : kUnfilledCodes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(code);
+        const int channels = channelsOf(code);
         const Picture input = patterned(w, h, 17);
         Output output(input);
         ASSERT_TRUE(output.rows);
-        cPtr<tplugin::iImage> view = output.rows->getImageRowsUnfilled(tplugin::kBufferRGBA8);
+        cPtr<tplugin::iImage> view = output.rows->getImageRowsUnfilled(code);
         ASSERT_TRUE(view);
-        ASSERT_EQ(view->getPitch(), w * 4);
+        ASSERT_EQ(view->getPitch(), (w * channels + 3) / 4 * 4);
         // After each fill the rows it covers hold the input, or what was written on them
         // after an earlier fill: a second fill never undoes a write.
         Picture expected = input;
         for (size_t k = 0; k < c.fills.size(); ++k) {
             const int first = std::max(c.fills[k].first, 0), end = std::min(c.fills[k].second, h);
             output.rows->fillOutputRows(c.fills[k].first, c.fills[k].second);
-            ASSERT_TRUE(rowsEqual(view->getPixels(), view->getPitch(), expected, first, end)) << "fill " << k;
+            ASSERT_TRUE(rowsEqual(view->getPixels(), view->getPitch(), expected, first, end, channels)) << "fill " << k;
             for (int y = first; y < end; ++y) {
                 const int x = static_cast<int>(k) % w;
-                view->getPixels()[y * view->getPitch() + x * 4 + 1] = static_cast<uint8_t>(200 + k);
+                view->getPixels()[y * view->getPitch() + x * channels + 1] = static_cast<uint8_t>(200 + k);
                 expected.row8(y)[x * 4 + 1] = static_cast<uint8_t>(200 + k);
             }
         }
@@ -117,16 +129,22 @@ TEST(OutputRowsUnfilled, AnotherViewAskedMidFrameSeesEveryRow)
 {
     const int w = 6, h = 8;
     const Picture input = patterned(w, h, 90);
+    for (const int unfilledCode : kUnfilledCodes)
     for (int code : {tplugin::kBufferRGB8, tplugin::kBufferRGB16, tplugin::kBufferRGBA8, tplugin::kBufferRGBA16}) {
         SCOPED_TRACE(code);
+        SCOPED_TRACE(unfilledCode);
         Output output(input);
-        cPtr<tplugin::iImage> unfilled = output.rows->getImageRowsUnfilled(tplugin::kBufferRGBA8);
+        cPtr<tplugin::iImage> unfilled = output.rows->getImageRowsUnfilled(unfilledCode);
+        const int unfilledChannels = channelsOf(unfilledCode);
+        const int unfilledPitch = unfilled->getPitch();
         output.rows->fillOutputRows(5, 7);
-        unfilled->getPixels()[6 * w * 4 + 2] = 1; // red of pixel (0, 6)
+        unfilled->getPixels()[6 * unfilledPitch + 2] = 1; // red of pixel (0, 6)
         Picture expected = input;
         expected.row8(6)[2] = 1;
 
         cPtr<tplugin::iImage> later = output.result->getImage(code);
+        // The view held from before now holds every row too.
+        ASSERT_TRUE(rowsEqual(unfilled->getPixels(), unfilledPitch, expected, 0, h, unfilledChannels));
         ASSERT_TRUE(later);
         const bool sixteen = tplugin::isSixteenBit(code);
         const int channels = tplugin::hasAlpha(code) ? 4 : 3;
@@ -141,15 +159,17 @@ TEST(OutputRowsUnfilled, AnotherViewAskedMidFrameSeesEveryRow)
                     ASSERT_EQ(seen, sixteen ? want * 257 : want) << x << "," << y << " sample " << c;
                 }
         // Written through the later view on a row the plug-in never filled, and through the
-        // unfilled view held from before on a row it did.
+        // unfilled view held from before on a row it did and on one it did not.
         uint8_t* blueOfRow2 = later->getPixels() + 2 * pitch;
         if (sixteen)
             reinterpret_cast<uint16_t*>(blueOfRow2)[0] = 40 * 257;
         else
             blueOfRow2[0] = 40;
         expected.row8(2)[0] = 40;
-        unfilled->getPixels()[5 * w * 4 + 4] = 41; // blue of pixel (1, 5)
+        unfilled->getPixels()[5 * unfilledPitch + unfilledChannels] = 41; // blue of pixel (1, 5)
         expected.row8(5)[4] = 41;
+        unfilled->getPixels()[3 * unfilledPitch + 2 * unfilledChannels + 1] = 42; // green of pixel (2, 3)
+        expected.row8(3)[9] = 42;
         later = nullptr;
         unfilled = nullptr;
 
@@ -167,8 +187,8 @@ TEST(OutputRowsUnfilled, AnotherViewAskedMidFrameSeesEveryRow)
 }
 
 // A 16-bit view with its rows unfilled fills them widened from the 8-bit input; a view
-// the host can only hand out as a converted copy, or asked of a picture deeper than the
-// view, comes filled without a call.
+// the host can only hand out as a copy converted from every row (16 bits without alpha,
+// or anything asked of a picture deeper than the view) comes filled without a call.
 TEST(OutputRowsUnfilled, SixteenBitRowsAreWidenedAndConvertedViewsComeFilled)
 {
     const int w = 4, h = 6;
@@ -199,7 +219,7 @@ TEST(OutputRowsUnfilled, SixteenBitRowsAreWidenedAndConvertedViewsComeFilled)
         const Picture* picture;
         int code;
     };
-    for (const Case c : {Case{&input, tplugin::kBufferRGB8}, Case{&input, tplugin::kBufferRGB16},
+    for (const Case c : {Case{&input, tplugin::kBufferRGB16}, Case{&deep, tplugin::kBufferRGB8},
                          Case{&deep, tplugin::kBufferRGBA8}}) {
         SCOPED_TRACE(c.code);
         Output output(*c.picture);
@@ -278,9 +298,10 @@ TEST(OutputRowsUnfilled, ThreadsFillingTheSameRowsEachFindThemFilled)
 {
     const int w = 512, h = 64, threads = 6;
     const Picture input = patterned(w, h, 77);
+    for (const int code : kUnfilledCodes)
     for (int frame = 0; frame < 40; ++frame) {
         Output output(input);
-        cPtr<tplugin::iImage> view = output.rows->getImageRowsUnfilled(tplugin::kBufferRGBA8);
+        cPtr<tplugin::iImage> view = output.rows->getImageRowsUnfilled(code);
         std::vector<std::string> failures(threads);
         std::vector<std::thread> fillers;
         for (int t = 0; t < threads; ++t)
@@ -288,13 +309,13 @@ TEST(OutputRowsUnfilled, ThreadsFillingTheSameRowsEachFindThemFilled)
                 const int first = (t * 11 + frame) % h;
                 const int end = std::min(h, first + 24);
                 output.rows->fillOutputRows(first, end);
-                if (!rowsEqual(view->getPixels(), view->getPitch(), input, first, end))
+                if (!rowsEqual(view->getPixels(), view->getPitch(), input, first, end, channelsOf(code)))
                     failures[t] = "rows " + std::to_string(first) + " to " + std::to_string(end);
             });
         for (auto& filler : fillers)
             filler.join();
         for (int t = 0; t < threads; ++t)
-            ASSERT_EQ(failures[t], "") << "frame " << frame << " thread " << t;
+            ASSERT_EQ(failures[t], "") << "code " << code << " frame " << frame << " thread " << t;
         view = nullptr;
         ASSERT_TRUE(picturesEqual(output.canvas->finish(), input)) << "frame " << frame;
     }

@@ -25,7 +25,8 @@ int heldFormat(bool hasAlpha, bool sixteenBit)
 }
 
 // A rectangle of a picture copied into another of the same layout, band by band: each band
-// of the rectangle's rows is copied as that region of the picture.
+// of the rectangle's rows is copied as that region of the picture, once its rows are filled
+// when they wait to be.
 class RectangleCopy final : public ImageEffect {
 public:
     RectangleCopy(const TiledFrame& picture, int left, int top, int width)
@@ -39,6 +40,7 @@ public:
         region.regionWidth = m_Width;
         region.y = m_Top + band.y;
         region.regionHeight = band.regionHeight;
+        fillFrameRows(m_Picture, region.y, region.y + region.regionHeight);
         m_Copy.apply(region);
     }
 
@@ -113,7 +115,8 @@ bool FrameImage::loadRegion(const ImageView& picture, int frame, int left, int t
                                   .width = m_Width,
                                   .height = m_Height,
                                   .pitch = m_Pitch,
-                                  .format = heldFormat(m_HasAlpha, sixteenBit)},
+                                  .format = heldFormat(m_HasAlpha, sixteenBit),
+                                  .rowFill = picture.rowFill.get()},
                        m_HeldLeft, m_HeldTop, m_HeldRight - m_HeldLeft);
     runInBands(copy, TiledFrame{.width = m_HeldRight - m_HeldLeft, .height = m_HeldBottom - m_HeldTop});
     return true;

@@ -41,7 +41,8 @@ public:
     // picture's size, so drawTo takes the same coordinates as after loadFrame, but draws
     // only from the held rectangle; the rest of the picture holds nothing to process. A
     // region of a 1080p frame is a small part of copying the whole frame each render.
-    // False when the picture is empty.
+    // A picture whose rows wait to be filled (its rowFill) has the rectangle's rows filled
+    // first, band by band. False when the picture is empty.
     bool loadRegion(const ImageView& picture, int frame, int left, int top, int width, int height,
                     bool sixteenBit);
 

@@ -6,6 +6,7 @@
 #include "image/ImageEffect.h"
 #include "image/TileGrid.h"
 #include "lx2d/Graphics.h"
+#include "tplugin/iSource.h"
 
 namespace allplugins {
 
@@ -15,8 +16,10 @@ namespace {
 // only read this object.
 class BandDrawing final : public ImageEffect {
 public:
-    BandDrawing(lx2d::Graphics& target, int top, const std::function<void(lx2d::Graphics&)>& draw)
-        : m_Bitmap(target.GetTarget()), m_Top(top), m_Draw(draw), m_Interpolation(target.GetInterpolationMode()),
+    BandDrawing(lx2d::Graphics& target, int top, const std::function<void(lx2d::Graphics&)>& draw,
+                tplugin::iResultRowFill* rowFill)
+        : m_Bitmap(target.GetTarget()), m_Top(top), m_Draw(draw), m_RowFill(rowFill),
+          m_Interpolation(target.GetInterpolationMode()),
           m_PixelOffset(target.GetPixelOffsetMode()), m_Compositing(target.GetCompositingMode()),
           m_CompositingQuality(target.GetCompositingQuality()), m_Smoothing(target.GetSmoothingMode())
     {
@@ -25,6 +28,8 @@ public:
 
     void apply(EffectRegion& region) override
     {
+        if (m_RowFill)
+            m_RowFill->fillOutputRows(m_Top + region.y, m_Top + region.y + region.regionHeight);
         lx2d::Graphics band(m_Bitmap);
         band.SetTransform(&m_Transform);
         band.SetInterpolationMode(m_Interpolation);
@@ -40,6 +45,7 @@ private:
     lx2d::Bitmap* m_Bitmap;
     int m_Top;
     const std::function<void(lx2d::Graphics&)>& m_Draw;
+    tplugin::iResultRowFill* m_RowFill;
     lx2d::Matrix m_Transform;
     lx2d::InterpolationMode m_Interpolation;
     lx2d::PixelOffsetMode m_PixelOffset;
@@ -51,7 +57,7 @@ private:
 } // namespace
 
 void drawImagesInBands(lx2d::Graphics& target, const lx2d::RectF& bounds,
-                       const std::function<void(lx2d::Graphics&)>& draw)
+                       const std::function<void(lx2d::Graphics&)>& draw, tplugin::iResultRowFill* rowFill)
 {
     lx2d::Bitmap* bitmap = target.GetTarget();
     if (!bitmap || !bitmap->valid()) {
@@ -75,6 +81,8 @@ void drawImagesInBands(lx2d::Graphics& target, const lx2d::RectF& bounds,
     }
     const int height = static_cast<int>(bitmap->GetHeight());
     if (!std::isfinite(minY) || !std::isfinite(maxY)) {
+        if (rowFill)
+            rowFill->fillOutputRows(0, height);
         draw(target);
         return;
     }
@@ -83,7 +91,7 @@ void drawImagesInBands(lx2d::Graphics& target, const lx2d::RectF& bounds,
     if (bottom <= top)
         return;
 
-    BandDrawing bands(target, top, draw);
+    BandDrawing bands(target, top, draw, rowFill);
     runInBands(bands, TiledFrame{.width = static_cast<int>(bitmap->GetWidth()), .height = bottom - top});
 }
 

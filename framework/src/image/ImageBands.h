@@ -5,6 +5,10 @@
 // the unclipped drawing gives it, so the target ends up byte for byte as if drawn whole.
 #include <functional>
 
+namespace tplugin {
+class iResultRowFill;
+} // namespace tplugin
+
 namespace lx2d {
 class Graphics;
 struct RectF;
@@ -19,7 +23,9 @@ namespace allplugins {
 // drawn. `draw` may only draw bitmaps, all within `bounds` (shapes and text are not
 // clipped), must leave shared objects as it found them, and must not draw the target onto
 // itself. A host without workers, or a drawing too small to share, is drawn in one band.
+// With `rowFill` (the target is an output whose rows wait to be filled, see
+// viewOutputFilledInBands), each band's rows are filled on its thread before it is drawn.
 void drawImagesInBands(lx2d::Graphics& target, const lx2d::RectF& bounds,
-                       const std::function<void(lx2d::Graphics&)>& draw);
+                       const std::function<void(lx2d::Graphics&)>& draw, tplugin::iResultRowFill* rowFill = nullptr);
 
 } // namespace allplugins

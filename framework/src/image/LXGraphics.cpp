@@ -189,7 +189,8 @@ void LXGraphics::drawTo(lx2d::Graphics& target, int x, int y, bool nominalSize, 
                      static_cast<int>(m_Bitmap->GetHeight()), lx2d::UnitPixel, &attributes);
 }
 
-void drawBackInBands(lx2d::Graphics& target, const std::vector<SurfacePlacement>& placements)
+void drawBackInBands(lx2d::Graphics& target, const std::vector<SurfacePlacement>& placements,
+                     tplugin::iResultRowFill* rowFill)
 {
     if (placements.empty())
         return;
@@ -206,7 +207,7 @@ void drawBackInBands(lx2d::Graphics& target, const std::vector<SurfacePlacement>
     drawImagesInBands(target, reached, [&](lx2d::Graphics& band) {
         for (const SurfacePlacement& at : placements)
             at.surface->drawTo(band, at.x, at.y, true, at.opacity);
-    });
+    }, rowFill);
     target.SetInterpolationMode(static_cast<lx2d::InterpolationMode>(placements.back().surface->interpolationMode()));
 }
 

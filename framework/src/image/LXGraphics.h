@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+namespace tplugin {
+class iResultRowFill;
+} // namespace tplugin
+
 namespace lx2d {
 class Bitmap;
 class Graphics;
@@ -103,6 +107,8 @@ struct SurfacePlacement {
 // Draws the surfaces at their nominal sizes onto the target in the order given, in bands of the target's rows on
 // the host's workers (drawImagesInBands): each band draws them all in turn, so every pixel is blended as when they
 // are drawn whole one after another. Leaves the last surface's interpolation mode set on the target, as drawTo does.
-void drawBackInBands(lx2d::Graphics& target, const std::vector<SurfacePlacement>& placements);
+// With `rowFill`, the target's rows are filled band by band before they are drawn on (see drawImagesInBands).
+void drawBackInBands(lx2d::Graphics& target, const std::vector<SurfacePlacement>& placements,
+                     tplugin::iResultRowFill* rowFill = nullptr);
 
 } // namespace allplugins

@@ -211,7 +211,8 @@ void LXBasePluginRender::onRender(int frame, int lastFrame, int)
     logDebug(L"onRender copyInputCurrFrameToOutputTile");
     m_RenderResult->copyInputCurrFrameToOutputTile(m_Input, frame);
 
-    const ImageView output = viewImage(m_RenderResult->getImage(m_BufferFormat));
+    const ImageView output = m_OutputRowsFilledByRenderer ? viewOutputFilledInBands(m_RenderResult, m_BufferFormat)
+                                                          : viewImage(m_RenderResult->getImage(m_BufferFormat));
     if (!output)
         return;
     // Handed to the renderer for this call only: a view kept past it would be folded back
@@ -244,6 +245,9 @@ void LXBasePluginRender::onRender(int frame, int lastFrame, int)
     // a picture of the surface's clear colour, transparent black. Laid over with its alpha
     // that changes nothing; format 0 reads back without alpha, and there it is opaque black.
     const bool emptyOpenglPass = openglPass && m_Renderer.openglPassIsEmpty();
+    // The clear and the OpenGL picture reach every row, as does the frame's upload.
+    if (output.rowFill && (!m_NoClear || openglPass))
+        output.rowFill->fillOutputRows(0, height);
     if (openglPass && !emptyOpenglPass) {
         prepareOpengl(pixels, width, height, pitch);
         logDebug(L"onRender doOpenglDrawing");

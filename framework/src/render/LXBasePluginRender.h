@@ -84,6 +84,12 @@ public:
     void setFpsMeterOn(bool on) { m_FpsOn = on; }
     void setClearColour(int red, int green, int blue, int alpha);
     void setNoClear(bool noClear) { m_NoClear = noClear; }
+    // The renderer's 2-D drawing fills every row of the output it reads or draws on before
+    // it does (through getOutputPicture().rowFill, see viewOutputFilledInBands): the output
+    // is then handed over with its rows unfilled, and the rows the drawing never reaches
+    // cost no conversion to the buffer format and back. For effects that draw without
+    // clearing and without OpenGL; with either, every row is filled first.
+    void setOutputRowsFilledByRenderer(bool on) { m_OutputRowsFilledByRenderer = on; }
     void setBufferFormat(int code) { m_BufferFormat = code; }
     // The choice of effects with a "64BitColor" option: 272 when on, else 256. (Without this
     // form a flag handed to setBufferFormat would turn into the code 1.)
@@ -121,6 +127,7 @@ protected:
     FpsMeter m_Fps;
     bool m_FpsOn = false;
     bool m_NoClear = true;
+    bool m_OutputRowsFilledByRenderer = false;
     int m_ClearColour[4] = {0, 0, 0, 0}; // alpha, red, green, blue
     int m_Frame = 0;
     int m_LastFrame = 0;

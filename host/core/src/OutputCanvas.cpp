@@ -100,6 +100,7 @@ void OutputCanvas::beginFrame(std::shared_ptr<const Picture> input)
     if (m_Spare.use_count() > 1)
         m_Spare = std::make_shared<Picture>();
     m_Source.reset();
+    stopFillingViewLocked();
     if (m_Unfilled) {
         // A frame that ended without finishing (its render failed) leaves its rows: none is
         // to be filled any more.
@@ -155,12 +156,14 @@ torvane::cPtr<tplugin::iImage> OutputCanvas::makeView(int code, bool rowsUnfille
     std::lock_guard<std::mutex> lock(m_Mutex);
     commitAllLocked();
     // The rows can wait only while the output is still a frame it shares (so no view of
-    // this frame is in use) and the view will be the picture itself: a converted copy is
-    // made from every row at once.
+    // this frame is in use) and the view will be the picture itself or its 24-bit copy,
+    // converted row by row; other conversions are made from every row at once.
     const bool sixteenBit = m_SixteenBit || tplugin::isSixteenBit(code) || (m_Source && m_Source->isSixteenBit());
     const bool pictureItself =
         (code == tplugin::kBufferRGBA8 && !sixteenBit) || (code == tplugin::kBufferRGBA16 && sixteenBit);
-    if (rowsUnfilled && m_Source && pictureItself) {
+    const bool rowsConverted = code == tplugin::kBufferRGB8 && !sixteenBit;
+    const bool leftUnfilled = rowsUnfilled && m_Source && (pictureItself || rowsConverted);
+    if (leftUnfilled) {
         // At the depth the view needs, so that no widening follows: the rows are copied
         // (and widened) as they are filled, with the values a copy and a widening give.
         m_Picture->prepareCopy(*m_Source, sixteenBit);
@@ -195,9 +198,17 @@ torvane::cPtr<tplugin::iImage> OutputCanvas::makeView(int code, bool rowsUnfille
         // copy of 6 MB and a comparison of 12 on every such view.
         view->m_Buffer = takeBufferLocked(static_cast<size_t>(pitch) * static_cast<size_t>(m_Height));
         view->m_ComparesWithPicture = true;
-        forRowBands([&](int first, int rows) {
-            BufferFormatConverter::exportView(*m_Picture, code, view->m_Buffer.data(), pitch, first, rows);
-        });
+        if (leftUnfilled) {
+            // Converted as its rows are filled. No row can be claimed before the view is
+            // handed out, so the threads that fill rows find it.
+            m_FillView = view;
+            m_FillViewPitch = pitch;
+            m_FillViewPixels.store(view->m_Buffer.data(), std::memory_order_release);
+        } else {
+            forRowBands([&](int first, int rows) {
+                BufferFormatConverter::exportView(*m_Picture, code, view->m_Buffer.data(), pitch, first, rows);
+            });
+        }
     } else {
         const size_t size = static_cast<size_t>(pitch) * static_cast<size_t>(m_Height);
         view->m_Buffer = takeBufferLocked(size);
@@ -263,11 +274,28 @@ void OutputCanvas::fillUnclaimedRows(int first, int end)
         while (runEnd < end && claimRow(runEnd))
             ++runEnd;
         // Held while this thread holds claimed rows: the frame ends only once they are filled.
-        m_FillInto.load(std::memory_order_relaxed)
-            ->copyRows(*m_FillFrom.load(std::memory_order_relaxed), y, runEnd - y);
+        Picture* into = m_FillInto.load(std::memory_order_relaxed);
+        into->copyRows(*m_FillFrom.load(std::memory_order_relaxed), y, runEnd - y);
+        if (uint8_t* view = m_FillViewPixels.load(std::memory_order_acquire))
+            BufferFormatConverter::exportView(*into, tplugin::kBufferRGB8, view, m_FillViewPitch, y, runEnd - y);
         for (int filled = y; filled < runEnd; ++filled)
             m_RowStates[static_cast<size_t>(filled)].store(kRowFilled, std::memory_order_release);
         m_RowsLeft.fetch_sub(runEnd - y, std::memory_order_release);
+        y = runEnd;
+    }
+}
+
+void OutputCanvas::forEachFilledRun(int first, int end, const std::function<void(int, int)>& run) const
+{
+    for (int y = first; y < end;) {
+        if (m_RowStates[static_cast<size_t>(y)].load(std::memory_order_acquire) != kRowFilled) {
+            ++y;
+            continue;
+        }
+        int runEnd = y + 1;
+        while (runEnd < end && m_RowStates[static_cast<size_t>(runEnd)].load(std::memory_order_acquire) == kRowFilled)
+            ++runEnd;
+        run(y, runEnd - y);
         y = runEnd;
     }
 }
@@ -291,6 +319,13 @@ void OutputCanvas::fillUnfilledRowsLocked()
         waitUntilFilled(0, m_Height);
     }
     m_Unfilled.reset();
+    stopFillingViewLocked();
+}
+
+void OutputCanvas::stopFillingViewLocked()
+{
+    m_FillView = nullptr;
+    m_FillViewPixels.store(nullptr, std::memory_order_relaxed);
 }
 
 void OutputCanvas::release(CanvasView* view)
@@ -299,8 +334,16 @@ void OutputCanvas::release(CanvasView* view)
     auto it = std::find(m_Live.begin(), m_Live.end(), view);
     if (it == m_Live.end())
         return;
-    fillUnfilledRowsLocked();
-    commitLocked(*view, false);
+    if (view == m_FillView) {
+        // Only the rows it filled can have been written through it: they are folded back, and
+        // the rest is copied into the picture alone, with nothing to convert.
+        commitLocked(*view, false);
+        stopFillingViewLocked();
+        fillUnfilledRowsLocked();
+    } else {
+        fillUnfilledRowsLocked();
+        commitLocked(*view, false);
+    }
     m_Live.erase(it);
     recycleLocked(std::move(view->m_Buffer));
     if (!view->m_Direct) // a detached view's snapshot is sized for the old picture
@@ -321,7 +364,16 @@ void OutputCanvas::commitLocked(CanvasView& view, bool keepsWriting)
         view.m_ComparesWithPicture = false;
         view.m_Snapshot = takeBufferLocked(view.m_Buffer.size());
     }
+    // The view whose rows are filled as it goes has only its filled rows to fold back (the
+    // others are filled before any commit that leaves it in use).
+    const bool filledRowsOnly = &view == m_FillView && m_Unfilled;
     forRowBands([&](int first, int rows) {
+        if (filledRowsOnly) {
+            forEachFilledRun(first, first + rows, [&](int y, int count) {
+                BufferFormatConverter::importRgb8ChangesFromPicture(*m_Picture, written, view.m_Pitch, y, count);
+            });
+            return;
+        }
         if (fromPicture)
             BufferFormatConverter::importRgb8ChangesFromPicture(*m_Picture, written, view.m_Pitch, first, rows);
         else

@@ -52,7 +52,9 @@ public:
     // unfilled: their bytes mean nothing until fillOutputRows has filled them. The host
     // fills every row still unfilled as soon as anything else could see the output: when
     // another view is asked for, a frame is copied in, this view is released or the frame
-    // ends. A view the host can only hand out as a converted copy comes filled.
+    // ends. A 24-bit view of an 8-bit frame may be left unfilled too: it is converted only on
+    // the rows filled, and only they are folded back into the output. A view the host can
+    // only hand out as a copy converted from every row comes filled.
     virtual cPtr<iImage> getImageRowsUnfilled(int bufferFormat) = 0;
     // Fills the rows [firstRow, endRow) not yet filled (the range is clipped to the frame);
     // on return every one of them is filled. Several threads may fill rows at once, the

@@ -22,7 +22,11 @@
 // effect fills each band of rows (fillRows) just before it works on it, so the band is
 // copied and rewritten while it is in one core's cache, one pass over memory instead of
 // two. Rows it never fills are filled before anything else can see the picture: another
-// view, a copy in, the view's release, the frame's end.
+// view, a copy in, the view's release, the frame's end. A 24-bit view of an 8-bit frame
+// asked for so is converted only on the rows filled, and only they are folded back: an
+// effect that works on part of the frame pays no conversion for the rest (at 1080p the
+// whole frame's was about a millisecond on one thread). Its rows never filled are copied
+// into the picture when it is released, and into the view as well while it stays in use.
 #include "lxhost/KitTypes.h"
 #include <atomic>
 #include <cstdint>
@@ -58,8 +62,8 @@ public:
     // A view in a buffer format code; none for a code the host does not serve.
     torvane::cPtr<tplugin::iImage> view(int code);
     // As view, but while the output still holds a frame it shares, the rows of a view that
-    // is the picture itself (code 256 on 8-bit content, 272) are left to fillRows. Other
-    // views come filled.
+    // is the picture itself (code 256 on 8-bit content, 272) or a 24-bit view of an 8-bit
+    // frame (code 0) are left to fillRows. Other views come filled.
     torvane::cPtr<tplugin::iImage> viewRowsUnfilled(int code);
     // Fills the rows [firstRow, endRow) left unfilled from the frame the output holds, and
     // waits for those another thread is filling. Safe on several threads at once.
@@ -90,8 +94,12 @@ private:
     // Fills the rows of [first, end) nobody has claimed yet, in runs of consecutive rows.
     void fillUnclaimedRows(int first, int end);
     void waitUntilFilled(int first, int end) const;
+    // Calls run(firstRow, rows) for each run of filled rows within [first, end).
+    void forEachFilledRun(int first, int end, const std::function<void(int, int)>& run) const;
     // Fills every row still unfilled; afterwards the picture is the output's own copy.
     void fillUnfilledRowsLocked();
+    // The 24-bit view whose rows are converted as they are filled: no longer so.
+    void stopFillingViewLocked();
     void release(CanvasView* view);
     // Folds what was written through the view since its snapshot into the picture. A view
     // that stays in use then takes what it holds as its new snapshot; a released one is
@@ -121,6 +129,10 @@ private:
     std::shared_ptr<const Picture> m_Unfilled;
     std::atomic<const Picture*> m_FillFrom{nullptr};
     std::atomic<Picture*> m_FillInto{nullptr};
+    // The 24-bit view whose rows are filled too (its buffer, its pitch), while it is in use.
+    CanvasView* m_FillView = nullptr;
+    std::atomic<uint8_t*> m_FillViewPixels{nullptr};
+    int m_FillViewPitch = 0;
     std::unique_ptr<std::atomic<uint8_t>[]> m_RowStates;
     std::atomic<int> m_RowsLeft{0}; // rows not yet marked filled
     std::vector<lxos::FrameBytes> m_SpareBuffers;

@@ -71,9 +71,10 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
         return;
     // The region is copied afresh from the frame under the drawing, before anything is drawn
     // on it (the clip under the effect may have changed since a frame of the same number was
-    // last rendered), and only the region: the rest of the frame is never read. (The whole
-    // frame copied through a second view of its own was about half of a 1080p frame's host
-    // passes: the view's export, its snapshot and fold-back, and the copy itself.)
+    // last rendered), and only the region: the rest of the frame is never read, and its rows
+    // are filled as they are copied. (The whole frame copied through a second view of its
+    // own was about half of a 1080p frame's host passes: the view's export, its snapshot and
+    // fold-back, and the copy itself.)
     FrameImage& source = m_Owner->getFrameImage(0);
     if (!source.loadRegion(output, getFrame(), left, top, right - left, bottom - top, false))
         return;
@@ -139,7 +140,8 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
     }
 
     // The copy and its ghosts go onto the frame in bands of rows, each band drawing them all in their order, so
-    // every pixel is blended in the same sequence as when they are drawn whole one after another.
+    // every pixel is blended in the same sequence as when they are drawn whole one after another. Each band's rows
+    // of the frame are filled just before: the rest of the frame is never converted for the drawing.
     const float fade = settings.fade();
     const float ghostFade = static_cast<float>(static_cast<double>(fade) * 0.2);
     const int x = static_cast<int>(toDrawX(static_cast<float>(region.left)));
@@ -150,7 +152,7 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
         for (const auto& offset : kGhostOffsets)
             copies.push_back({&blur, x + offset[0] * r, y + offset[1] * r, ghostFade});
     }
-    drawBackInBands(*graphics, copies);
+    drawBackInBands(*graphics, copies, output.rowFill.get());
 }
 
 } // namespace allplugins

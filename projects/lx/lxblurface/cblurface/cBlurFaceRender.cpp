@@ -23,6 +23,8 @@ void cBlurFaceRender::onRender(int frame, int lastFrame, int third)
 
     setNoClear(true);
     setBufferFormat(static_cast<int>(tplugin::kBufferRGB8));
+    // The renderer reads and draws on a face-sized part of the frame, and fills those rows.
+    setOutputRowsFilledByRenderer(true);
     LXBasePluginRender::onRender(frame, lastFrame, third);
 }
 
