@@ -534,6 +534,18 @@ private:
             left[c] = rest[h * N + c];
             rest[h * N + c] = 0;
         }
+        // The left-hand neighbours' new values are carried from pixel to pixel in registers:
+        // read back from the row just stored, each waited on the store's forwarding as well.
+        // The division's constants and the channels are held in registers too: a row store
+        // could otherwise alias them, and they were read again after every sample.
+        int16_t before[h][4]; // before[c][b]: sample b of the pixel h - c to the left
+        for (int c = 0; c < h; ++c)
+            for (int b = 0; b < 4; ++b)
+                before[c][b] = centre[(c - h) * 4 + b];
+        const uint16_t multiplier = a.multiplier;
+        const int shift = a.shift;
+        const int16_t bias = a.narrowBias;
+        const bool enabled[4] = {m_Enabled[0], m_Enabled[1], m_Enabled[2], m_Enabled[3]};
         constexpr int kChunk = 256;
         int16_t partial[kChunk * 4];
         for (int first = 0; first < pixels; first += kChunk) {
@@ -546,16 +558,25 @@ private:
                 narrowPartialSpan3(part, partial, n * 4, rest);
             else
                 narrowPartialSpan5(part, partial, n * 4, rest);
-            for (int p = 0; p < n; ++p)
+            for (int p = 0; p < n; ++p) {
+#pragma GCC unroll 4
                 for (int b = 0; b < 4; ++b) {
-                    if (!m_Enabled[b])
-                        continue;
                     const int i = p * 4 + b;
-                    int16_t sum = partial[i];
-                    for (int c = 0; c < h; ++c)
-                        sum = static_cast<int16_t>(sum + left[c] * static_cast<int16_t>(run[i + (c - h) * 4]));
-                    run[i] = narrowFinish<Divide>(sum, a.multiplier, a.shift, a.narrowBias);
+                    int16_t now = run[i];
+                    if (enabled[b]) {
+                        int16_t sum = partial[i];
+#pragma GCC unroll 2
+                        for (int c = 0; c < h; ++c)
+                            sum = static_cast<int16_t>(sum + left[c] * before[c][b]);
+                        now = narrowFinish<Divide>(sum, multiplier, shift, bias);
+                        run[i] = static_cast<Byte>(now);
+                    }
+#pragma GCC unroll 2
+                    for (int c = 0; c + 1 < h; ++c)
+                        before[c][b] = before[c + 1][b];
+                    before[h - 1][b] = now;
                 }
+            }
         }
     }
 
