@@ -5,11 +5,15 @@
 // the unclipped drawing gives it, so the target ends up byte for byte as if drawn whole.
 #include <functional>
 
+#include "lx2d/GraphicsModes.h"
+#include "lx2d/Matrix.h"
+
 namespace tplugin {
 class iResultRowFill;
 } // namespace tplugin
 
 namespace lx2d {
+class Bitmap;
 class Graphics;
 struct RectF;
 } // namespace lx2d
@@ -27,5 +31,41 @@ namespace allplugins {
 // viewOutputFilledInBands), each band's rows are filled on its thread before it is drawn.
 void drawImagesInBands(lx2d::Graphics& target, const lx2d::RectF& bounds,
                        const std::function<void(lx2d::Graphics&)>& draw, tplugin::iResultRowFill* rowFill = nullptr);
+
+// The same drawing cut into its bands, for a caller that runs them itself (each band once, on
+// any thread, in any order): drawImagesInBands is ImageBandDrawing(...).drawAll(). The
+// target's state is read when it is made. A target that cannot be cut (no valid bitmap, a
+// transform that maps the rectangle nowhere finite) is one band, drawn whole.
+class ImageBandDrawing {
+public:
+    ImageBandDrawing(lx2d::Graphics& target, const lx2d::RectF& bounds,
+                     const std::function<void(lx2d::Graphics&)>& draw, tplugin::iResultRowFill* rowFill = nullptr);
+
+    int bands() const { return m_Bands; } // 0 when the rectangle reaches no row of the target
+    // The target's device rows [firstRow, endRow) that band draws on.
+    int firstRow(int band) const;
+    int endRow(int band) const;
+    // Fills the band's rows where they wait to be filled, then draws it.
+    void drawBand(int band);
+    // Every band, on the host's workers; returns when all are drawn.
+    void drawAll();
+
+private:
+    lx2d::Graphics& m_Target;
+    lx2d::Bitmap* m_Bitmap;
+    const std::function<void(lx2d::Graphics&)>& m_Draw;
+    tplugin::iResultRowFill* m_RowFill;
+    lx2d::Matrix m_Transform;
+    lx2d::InterpolationMode m_Interpolation;
+    lx2d::PixelOffsetMode m_PixelOffset;
+    lx2d::CompositingMode m_Compositing;
+    lx2d::CompositingQuality m_CompositingQuality;
+    lx2d::SmoothingMode m_Smoothing;
+    bool m_Whole = false;
+    int m_Top = 0;
+    int m_Bottom = 0;
+    int m_Bands = 0;
+    int m_BandRows = 0;
+};
 
 } // namespace allplugins

@@ -189,11 +189,10 @@ void LXGraphics::drawTo(lx2d::Graphics& target, int x, int y, bool nominalSize, 
                      static_cast<int>(m_Bitmap->GetHeight()), lx2d::UnitPixel, &attributes);
 }
 
-void drawBackInBands(lx2d::Graphics& target, const std::vector<SurfacePlacement>& placements,
-                     tplugin::iResultRowFill* rowFill)
+namespace {
+// The world rectangle the surfaces reach at their nominal sizes.
+lx2d::RectF reachedBy(const std::vector<SurfacePlacement>& placements)
 {
-    if (placements.empty())
-        return;
     int left = placements.front().x, top = placements.front().y;
     int right = left, bottom = top;
     for (const SurfacePlacement& at : placements) {
@@ -202,12 +201,83 @@ void drawBackInBands(lx2d::Graphics& target, const std::vector<SurfacePlacement>
         right = std::max(right, at.x + at.surface->width());
         bottom = std::max(bottom, at.y + at.surface->height());
     }
-    const lx2d::RectF reached(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
-                              static_cast<float>(bottom - top));
-    drawImagesInBands(target, reached, [&](lx2d::Graphics& band) {
+    return lx2d::RectF(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                       static_cast<float>(bottom - top));
+}
+
+// One band's drawing back: every surface in its order.
+std::function<void(lx2d::Graphics&)> drawingBack(const std::vector<SurfacePlacement>& placements)
+{
+    return [&placements](lx2d::Graphics& band) {
         for (const SurfacePlacement& at : placements)
             at.surface->drawTo(band, at.x, at.y, true, at.opacity);
-    }, rowFill);
+    };
+}
+
+// Source rows a drawing at the nominal size reads beyond the one under a destination row's end:
+// the bicubic's two, one for the pixel offset and one for rounding.
+constexpr int kDrawBackReach = 4;
+} // namespace
+
+void drawBackInBands(lx2d::Graphics& target, const std::vector<SurfacePlacement>& placements,
+                     tplugin::iResultRowFill* rowFill)
+{
+    if (placements.empty())
+        return;
+    const std::function<void(lx2d::Graphics&)> draw = drawingBack(placements);
+    ImageBandDrawing(target, reachedBy(placements), draw, rowFill).drawAll();
+    target.SetInterpolationMode(static_cast<lx2d::InterpolationMode>(placements.back().surface->interpolationMode()));
+}
+
+void LXGraphics::drawApplyPipelinedAndDrawBack(ImageBandDrawing* drawnFirst, const std::vector<ImageEffect*>& effects,
+                                               int reach, lx2d::Graphics& target,
+                                               const std::vector<SurfacePlacement>& placements,
+                                               tplugin::iResultRowFill* rowFill)
+{
+    lx2d::Matrix transform;
+    target.GetTransform(&transform);
+    float m[6];
+    transform.GetElements(m); // m11, m12, m21, m22, dx, dy
+    const bool upright = m[1] == 0.0f && m[2] == 0.0f && m[3] > 0.0f;
+    if (!usable() || placements.empty() || !upright) {
+        if (drawnFirst)
+            drawnFirst->drawAll();
+        applyEffectsPipelined(effects, reach);
+        drawBackInBands(target, placements, rowFill);
+        return;
+    }
+    const std::function<void(lx2d::Graphics&)> draw = drawingBack(placements);
+    ImageBandDrawing back(target, reachedBy(placements), draw, rowFill);
+    // The surface rows a band reads: down to the band's last row on each copy of this surface.
+    const auto rowsRead = [&](int band) {
+        const double worldEnd = (static_cast<double>(back.endRow(band)) - m[5]) / m[3];
+        int rows = 0;
+        for (const SurfacePlacement& at : placements) {
+            const double into = worldEnd - at.y;
+            if (at.surface != this || into <= 0.0)
+                continue;
+            const double read = std::ceil(into * m_ScaledHeight / m_Height) + kDrawBackReach;
+            rows = std::max(rows, static_cast<int>(std::min(read, static_cast<double>(m_ScaledHeight))));
+        }
+        return rows;
+    };
+    // The effects work on the bitmap's own memory (in the pixel format they take, which is what
+    // LockBits would hand over), left unlocked so that the first drawing can draw onto it and the
+    // drawing back from it meanwhile: the first drawing's bands write rows no effect has reached,
+    // and a band of the drawing back reads rows the last effect has finished and no effect writes
+    // again.
+    const PassesFollower follower{back.bands(), rowsRead, [&](int band) { back.drawBand(band); }};
+    PassesLeader leader;
+    if (drawnFirst)
+        leader = PassesLeader{drawnFirst->bands(), [&](int band) { return drawnFirst->endRow(band); },
+                              [&](int band) { drawnFirst->drawBand(band); }};
+    runPassesPipelined(effects,
+                       TiledFrame{.source = m_Bitmap->scan0(),
+                                  .destination = m_Bitmap->scan0(),
+                                  .width = m_ScaledWidth,
+                                  .height = m_ScaledHeight,
+                                  .pitch = m_Bitmap->stride()},
+                       reach, drawnFirst ? &leader : nullptr, &follower);
     target.SetInterpolationMode(static_cast<lx2d::InterpolationMode>(placements.back().surface->interpolationMode()));
 }
 

@@ -19,8 +19,10 @@ class Graphics;
 
 namespace allplugins {
 
+class ImageBandDrawing;
 class ImageEffect;
 struct TiledFrame;
+struct SurfacePlacement;
 
 // The most pixels one off-screen surface may hold: 64 MB at four bytes a pixel, twice the area of a 4K frame.
 // Text layers scaled for a large font on a large frame would otherwise ask for gigabytes.
@@ -59,6 +61,16 @@ public:
     // Runs the effects one after another over the whole bitmap, in place, as applyEffect would, pipelined on
     // the host's workers (runPassesPipelined: each reads at most `reach` rows above and below its own).
     void applyEffectsPipelined(const std::vector<ImageEffect*>& effects, int reach);
+    // The same, then drawBackInBands(target, placements, rowFill), as one pipeline (runPassesPipelined with a
+    // leader and a follower): `drawnFirst`, when given, is a drawing onto this surface (made over getGraphics())
+    // whose bands go first, each effect starting on rows as soon as the drawing has put them down; the drawing
+    // back's bands start as soon as the rows of this surface they read have been through every effect. It all
+    // runs on the workers the pipelined effects leave free, and gives the same pixels as the three one after the
+    // other. A target whose transform turns gets the three one after the other.
+    void drawApplyPipelinedAndDrawBack(ImageBandDrawing* drawnFirst, const std::vector<ImageEffect*>& effects,
+                                       int reach, lx2d::Graphics& target,
+                                       const std::vector<SurfacePlacement>& placements,
+                                       tplugin::iResultRowFill* rowFill = nullptr);
 
     // Softens the surface once with a 3 x 3 box blur (all ones, divisor 9), in place, on the colour channels
     // when `colours` is set and always on alpha: the same pixels as applyEffect with that kernel, worked out only
