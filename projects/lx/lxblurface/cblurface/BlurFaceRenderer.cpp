@@ -1,7 +1,10 @@
 #include "BlurFaceRenderer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "BlurFaceMask.h"
@@ -31,6 +34,23 @@ constexpr int kKernelBDivisor = 18;
 
 // The ghost copies' offsets in units of the ghost distance, in drawing order.
 constexpr int kGhostOffsets[8][2] = {{0, -2}, {0, 2}, {-2, 0}, {2, 0}, {-1, -1}, {1, 1}, {1, -1}, {-1, 1}};
+
+// The mask laid into the copy's alpha as the last of the passes, once the mask is painted (it may
+// still be painting on another worker when the passes start).
+class MaskOncePainted final : public ImageEffect {
+public:
+    MaskOncePainted(ImageEffect& mask, const std::atomic<bool>& painted) : m_Mask(mask), m_Painted(painted) {}
+    void apply(EffectRegion& region) override
+    {
+        while (!m_Painted.load(std::memory_order_acquire))
+            m_Painted.wait(false, std::memory_order_acquire);
+        m_Mask.apply(region);
+    }
+
+private:
+    ImageEffect& m_Mask;
+    const std::atomic<bool>& m_Painted;
+};
 } // namespace
 
 cBlurFaceRenderer::cBlurFaceRenderer(KeptBlurFaceMask& keptMask) : m_KeptMask(keptMask)
@@ -83,32 +103,36 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
     LXGraphics blur(region.width(), region.height(), scale, scale);
     blur.setGreyscaleOpacity(false, 1.0f);
     blur.setInterpolationMode(lx2d::InterpolationModeHighQualityBicubic);
-    if (lx2d::Graphics* surface = blur.getGraphics()) {
-        // The stretch gives each pixel of the surface from its own position alone: drawn in bands of rows on the
-        // host's workers. (On the costliest page the 2-D drawing was about 60% of a frame, all on one thread.)
-        // Destination columns and rows of the region: before the frame, on it, after it.
-        const int dx[3] = {0, left - region.left, right - region.left};
-        const int dw[3] = {left - region.left, right - left, region.width() - (right - region.left)};
-        const int dy[3] = {0, top - region.top, bottom - region.top};
-        const int dh[3] = {top - region.top, bottom - top, region.height() - (bottom - region.top)};
-        // The frame columns and rows each part reads: an edge pixel, or the part on the frame.
-        const int sx[3] = {left, left, right - 1}, sw[3] = {1, right - left, 1};
-        const int sy[3] = {top, top, bottom - 1}, sh[3] = {1, bottom - top, 1};
-        const lx2d::RectF whole(0.0f, 0.0f, static_cast<float>(region.width()), static_cast<float>(region.height()));
-        drawImagesInBands(*surface, whole, [&](lx2d::Graphics& band) {
-            for (int row = 0; row < 3; ++row)
-                for (int column = 0; column < 3; ++column)
-                    if (dw[column] > 0 && dh[row] > 0)
-                        source.drawTo(band, dx[column], dy[row], dw[column], dh[row], 1.0f, sx[column], sy[row],
-                                      sw[column], sh[row]);
-        });
-    }
+    // The stretch gives each pixel of the surface from its own position alone: drawn in bands of rows on the
+    // host's workers, the first blur pass following it down the surface (see below). (On the costliest page the
+    // 2-D drawing was about 60% of a frame, all on one thread.)
+    // Destination columns and rows of the region: before the frame, on it, after it.
+    const int dx[3] = {0, left - region.left, right - region.left};
+    const int dw[3] = {left - region.left, right - left, region.width() - (right - region.left)};
+    const int dy[3] = {0, top - region.top, bottom - region.top};
+    const int dh[3] = {top - region.top, bottom - top, region.height() - (bottom - region.top)};
+    // The frame columns and rows each part reads: an edge pixel, or the part on the frame.
+    const int sx[3] = {left, left, right - 1}, sw[3] = {1, right - left, 1};
+    const int sy[3] = {top, top, bottom - 1}, sh[3] = {1, bottom - top, 1};
+    const std::function<void(lx2d::Graphics&)> stretch = [&](lx2d::Graphics& band) {
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                if (dw[column] > 0 && dh[row] > 0)
+                    source.drawTo(band, dx[column], dy[row], dw[column], dh[row], 1.0f, sx[column], sy[row], sw[column],
+                                  sh[row]);
+    };
+    std::optional<ImageBandDrawing> stretched;
+    if (lx2d::Graphics* surface = blur.getGraphics())
+        stretched.emplace(
+            *surface, lx2d::RectF(0.0f, 0.0f, static_cast<float>(region.width()), static_cast<float>(region.height())),
+            stretch);
 
     // The passes run in place, each pixel reading the ones already rewritten above and left of it, so one pass
-    // cannot be cut into bands; the passes are pipelined instead, each a few rows behind the one before. (On the
-    // costliest page its ten passes were 8 ms of a 38 ms frame, all on one thread.) The mask does not depend on
-    // them: when the last frame's does not serve, it is painted on another worker meanwhile (1.5 ms of that
-    // frame, 0.5 of a new effect's 3).
+    // cannot be cut into bands; the passes are pipelined instead, each a few rows behind the one before, the first
+    // behind the stretch. (On the costliest page its ten passes were 8 ms of a 38 ms frame, all on one thread.) The
+    // mask is laid into the copy's alpha as one more such pass. It does not depend on the passes: when the last
+    // frame's does not serve, it is painted on another worker meanwhile (1.5 ms of that frame, 0.5 of a new
+    // effect's 3), and its pass waits for it.
     const int passes = blurFacePasses(settings);
     ConvEffect convolutionA, convolutionB;
     convolutionA.setChannels(true, true, true, false);
@@ -122,26 +146,27 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
     }
     KeptBlurFaceMask& kept = m_KeptMask;
     const KeptBlurFaceMask::Shape maskShape{settings.shape, region.halfWidth, region.halfHeight, region.inner, scale};
-    if (kept.surface && kept.paintedFor == maskShape) {
-        blur.applyEffectsPipelined(inTurn, 1);
-    } else {
+    const bool maskKept = kept.surface && kept.paintedFor == maskShape;
+    std::unique_ptr<LXGraphics> fresh;
+    if (!maskKept) {
         kept.surface.reset(); // a mask half painted is never kept
-        auto mask = std::make_unique<LXGraphics>(region.width(), region.height(), scale, scale);
-        runAlongside([&] { paintBlurFaceMask(*mask, settings.shape, region); },
-                     [&] { blur.applyEffectsPipelined(inTurn, 1); });
-        kept.surface = std::move(mask);
-        kept.paintedFor = maskShape;
+        fresh = std::make_unique<LXGraphics>(region.width(), region.height(), scale, scale);
     }
-
-    if (lx2d::Bitmap* maskBitmap = kept.surface->getBitmap(); maskBitmap && maskBitmap->valid()) {
-        MaskEffect alphaFromMask;
+    LXGraphics& mask = maskKept ? *kept.surface : *fresh;
+    std::atomic<bool> painted{maskKept};
+    MaskEffect alphaFromMask;
+    MaskOncePainted maskPass(alphaFromMask, painted);
+    if (lx2d::Bitmap* maskBitmap = mask.getBitmap(); maskBitmap && maskBitmap->valid()) {
         alphaFromMask.setMask(*maskBitmap, 3, 0);
-        blur.applyEffect(alphaFromMask);
+        inTurn.push_back(&maskPass);
     }
 
     // The copy and its ghosts go onto the frame in bands of rows, each band drawing them all in their order, so
-    // every pixel is blended in the same sequence as when they are drawn whole one after another. Each band's rows
-    // of the frame are filled just before: the rest of the frame is never converted for the drawing.
+    // every pixel is blended in the same sequence as when they are drawn whole one after another. A band starts as
+    // soon as the rows of the copy it reads have been through every pass, on the workers the pipelined passes
+    // leave free (the drawing back was a quarter of a default frame on 8 workers, the passes another, each with
+    // half the workers idle). Each band's rows of the frame are filled just before: the rest of the frame is never
+    // converted for the drawing.
     const float fade = settings.fade();
     const float ghostFade = static_cast<float>(static_cast<double>(fade) * 0.2);
     const int x = static_cast<int>(toDrawX(static_cast<float>(region.left)));
@@ -152,7 +177,29 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
         for (const auto& offset : kGhostOffsets)
             copies.push_back({&blur, x + offset[0] * r, y + offset[1] * r, ghostFade});
     }
-    drawBackInBands(*graphics, copies, output.rowFill.get());
+    const auto blurAndDrawBack = [&] {
+        blur.drawApplyPipelinedAndDrawBack(stretched ? &*stretched : nullptr, inTurn, 1, *graphics, copies,
+                                           output.rowFill.get());
+    };
+    if (maskKept) {
+        blurAndDrawBack();
+        return;
+    }
+    runAlongside(
+        [&] {
+            struct Done {
+                std::atomic<bool>& painted;
+                ~Done()
+                {
+                    painted.store(true, std::memory_order_release);
+                    painted.notify_all();
+                }
+            } done{painted}; // even when painting fails: the last pass waits for it
+            paintBlurFaceMask(*fresh, settings.shape, region);
+        },
+        blurAndDrawBack);
+    kept.surface = std::move(fresh);
+    kept.paintedFor = maskShape;
 }
 
 } // namespace allplugins
