@@ -291,6 +291,53 @@ TEST(OutputRowsUnfilled, AFrameCopiedInOrBegunLeavesNoRowsToFill)
     }
 }
 
+// Rows an effect leaves (it will not touch them through its view) hold the frame in the
+// output; a 24-bit view's bytes there are not converted and never folded back, whatever they
+// hold (here written over, as a recycled buffer's old bytes would be), unless the view stays
+// in use past a commit: then it holds those rows converted, and what is written on them after
+// is folded back like any other change.
+TEST(OutputRowsUnfilled, RowsLeftHoldTheFrameAndAreFoldedBackOnlyOnceTheViewHoldsThem)
+{
+    const int w = 5, h = 8;
+    const Picture input = patterned(w, h, 33);
+    for (const int code : kUnfilledCodes) {
+        SCOPED_TRACE(code);
+        const int channels = channelsOf(code);
+        Output output(input);
+        cPtr<tplugin::iImage> view = output.rows->getImageRowsUnfilled(code);
+        const int pitch = view->getPitch();
+        output.rows->fillOutputRows(2, 4);
+        output.rows->leaveOutputRows(0, 1);
+        output.rows->leaveOutputRows(3, h); // row 3 is filled already: it stays so
+        Picture expected = input;
+        view->getPixels()[3 * pitch + 1] = 7; // green of pixel (0, 3), a filled row
+        expected.row8(3)[1] = 7;
+        if (code == tplugin::kBufferRGB8) {
+            for (int y : {0, 5, 7})
+                std::memset(view->getPixels() + y * pitch, 0xA5, static_cast<size_t>(w * channels));
+        } else {
+            EXPECT_TRUE(rowsEqual(view->getPixels(), pitch, input, 4, h, channels)); // the picture itself
+        }
+        view = nullptr;
+        EXPECT_TRUE(picturesEqual(output.canvas->finish(), expected));
+    }
+    {
+        Output output(input);
+        cPtr<tplugin::iImage> view = output.rows->getImageRowsUnfilled(tplugin::kBufferRGB8);
+        const int pitch = view->getPitch();
+        output.rows->fillOutputRows(0, 2);
+        output.rows->leaveOutputRows(2, h);
+        cPtr<tplugin::iImage> later = output.result->getImage(tplugin::kBufferRGBA8);
+        ASSERT_TRUE(rowsEqual(view->getPixels(), pitch, input, 0, h, 3));
+        view->getPixels()[6 * pitch + 2 * 3] = 99; // blue of pixel (2, 6), a row left before
+        Picture expected = input;
+        expected.row8(6)[8] = 99;
+        later = nullptr;
+        view = nullptr;
+        EXPECT_TRUE(picturesEqual(output.canvas->finish(), expected));
+    }
+}
+
 // Threads filling overlapping bands at once (tiles of one row band fill the same rows):
 // each finds every row it asked for filled when its call returns, even the rows another
 // thread was still copying.

@@ -41,6 +41,7 @@ public:
             m_Filled[static_cast<size_t>(y)] = true;
         }
     }
+    void leaveOutputRows(int firstRow, int endRow) override { fillOutputRows(firstRow, endRow); }
 
 private:
     const Frame& m_Held;

@@ -35,6 +35,7 @@ cPtr<tplugin::iImage> HostResult::getImageRowsUnfilled(int bufferFormat)
 }
 
 void HostResult::fillOutputRows(int firstRow, int endRow) { m_Canvas->fillRows(firstRow, endRow); }
+void HostResult::leaveOutputRows(int firstRow, int endRow) { m_Canvas->leaveRows(firstRow, endRow); }
 
 cPtr<tplugin::iFormatInfo> HostResult::getInfo() { return cPtr<tplugin::iFormatInfo>(m_Info); }
 

@@ -256,6 +256,14 @@ void OutputCanvas::fillRows(int firstRow, int endRow)
     waitUntilFilled(first, end);
 }
 
+void OutputCanvas::leaveRows(int firstRow, int endRow)
+{
+    const int first = std::max(firstRow, 0);
+    const int end = std::min(endRow, m_Height);
+    if (first < end)
+        fillUnclaimedRows(first, end, false);
+}
+
 bool OutputCanvas::claimRow(int y)
 {
     uint8_t unfilled = kRowUnfilled;
@@ -263,7 +271,7 @@ bool OutputCanvas::claimRow(int y)
                                                                        std::memory_order_acquire);
 }
 
-void OutputCanvas::fillUnclaimedRows(int first, int end)
+void OutputCanvas::fillUnclaimedRows(int first, int end, bool intoView)
 {
     for (int y = first; y < end;) {
         if (!claimRow(y)) {
@@ -276,10 +284,12 @@ void OutputCanvas::fillUnclaimedRows(int first, int end)
         // Held while this thread holds claimed rows: the frame ends only once they are filled.
         Picture* into = m_FillInto.load(std::memory_order_relaxed);
         into->copyRows(*m_FillFrom.load(std::memory_order_relaxed), y, runEnd - y);
-        if (uint8_t* view = m_FillViewPixels.load(std::memory_order_acquire))
+        uint8_t* view = m_FillViewPixels.load(std::memory_order_acquire);
+        if (view && intoView)
             BufferFormatConverter::exportView(*into, tplugin::kBufferRGB8, view, m_FillViewPitch, y, runEnd - y);
+        const uint8_t state = view && !intoView ? kRowLeft : kRowFilled;
         for (int filled = y; filled < runEnd; ++filled)
-            m_RowStates[static_cast<size_t>(filled)].store(kRowFilled, std::memory_order_release);
+            m_RowStates[static_cast<size_t>(filled)].store(state, std::memory_order_release);
         m_RowsLeft.fetch_sub(runEnd - y, std::memory_order_release);
         y = runEnd;
     }
@@ -304,7 +314,9 @@ void OutputCanvas::waitUntilFilled(int first, int end) const
 {
     // Rows another thread claimed take it a microsecond or so to copy.
     for (int y = first; y < end; ++y)
-        while (m_RowStates[static_cast<size_t>(y)].load(std::memory_order_acquire) != kRowFilled)
+        for (uint8_t state = m_RowStates[static_cast<size_t>(y)].load(std::memory_order_acquire);
+             state == kRowUnfilled || state == kRowFilling;
+             state = m_RowStates[static_cast<size_t>(y)].load(std::memory_order_acquire))
             std::this_thread::yield();
 }
 
@@ -317,6 +329,15 @@ void OutputCanvas::fillUnfilledRowsLocked()
     if (m_RowsLeft.load(std::memory_order_acquire) > 0) {
         forRowBands([&](int first, int rows) { fillUnclaimedRows(first, first + rows); });
         waitUntilFilled(0, m_Height);
+    }
+    if (uint8_t* view = m_FillViewPixels.load(std::memory_order_relaxed)) {
+        // The view stays in use (this is a commit, not its release): the rows left out of it
+        // are converted into it after all, so that it holds the whole frame from here on.
+        forRowBands([&](int first, int rows) {
+            for (int y = first; y < first + rows; ++y)
+                if (m_RowStates[static_cast<size_t>(y)].load(std::memory_order_relaxed) == kRowLeft)
+                    BufferFormatConverter::exportView(*m_Picture, tplugin::kBufferRGB8, view, m_FillViewPitch, y, 1);
+        });
     }
     m_Unfilled.reset();
     stopFillingViewLocked();

@@ -60,6 +60,12 @@ public:
     // on return every one of them is filled. Several threads may fill rows at once, the
     // same rows too.
     virtual void fillOutputRows(int firstRow, int endRow) = 0;
+    // Says that the rows [firstRow, endRow) not yet filled will be neither read nor written
+    // through the view: the output there becomes the frame it holds, on the calling thread,
+    // without converting them into the view (their bytes in it keep meaning nothing). An
+    // effect that works on part of the frame hands the rest over so while it has workers to
+    // spare, rather than leaving it to the view's release. Safe on several threads at once.
+    virtual void leaveOutputRows(int firstRow, int endRow) = 0;
 };
 
 } // namespace tplugin

@@ -24,6 +24,7 @@ public:
 
     cPtr<tplugin::iImage> getImageRowsUnfilled(int bufferFormat) override;
     void fillOutputRows(int firstRow, int endRow) override;
+    void leaveOutputRows(int firstRow, int endRow) override;
 
     OutputCanvas& canvas() { return *m_Canvas; }
 

@@ -68,6 +68,10 @@ public:
     // Fills the rows [firstRow, endRow) left unfilled from the frame the output holds, and
     // waits for those another thread is filling. Safe on several threads at once.
     void fillRows(int firstRow, int endRow);
+    // As fillRows for rows the effect will not touch through its view: a 24-bit view's rows
+    // are filled in the picture alone, not converted into the view, and not folded back
+    // (until a commit that leaves the view in use converts them after all).
+    void leaveRows(int firstRow, int endRow);
     // Folds every view back and answers the finished picture, valid until the next frame.
     const Picture& finish();
 
@@ -87,12 +91,14 @@ private:
     // claims a row by moving it from the first state to the second, and only a thread that
     // holds a claimed row reads the frame being filled in: the frame ends only once every
     // claimed row is filled, so no lock is taken on the way.
-    enum RowState : uint8_t { kRowUnfilled, kRowFilling, kRowFilled };
+    // A row left (leaveRows) is filled in the picture but not in the view that converts rows.
+    enum RowState : uint8_t { kRowUnfilled, kRowFilling, kRowFilled, kRowLeft };
     bool claimRow(int y);
     // Marks every row filled, with no thread filling any (none waits to be filled).
     void markEveryRowFilled();
-    // Fills the rows of [first, end) nobody has claimed yet, in runs of consecutive rows.
-    void fillUnclaimedRows(int first, int end);
+    // Fills the rows of [first, end) nobody has claimed yet, in runs of consecutive rows;
+    // `intoView`: into the converting view as well, when there is one.
+    void fillUnclaimedRows(int first, int end, bool intoView = true);
     void waitUntilFilled(int first, int end) const;
     // Calls run(firstRow, rows) for each run of filled rows within [first, end).
     void forEachFilledRun(int first, int end, const std::function<void(int, int)>& run) const;
