@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "image/ConvEffect.h"
 #include "image/ImageBands.h"
@@ -13,6 +14,7 @@
 #include "lx2d/Geometry.h"
 #include "lx2d/Graphics.h"
 #include "lx2d/ImageAttributes.h"
+#include "tplugin/iSource.h"
 
 namespace allplugins {
 
@@ -232,7 +234,7 @@ void drawBackInBands(lx2d::Graphics& target, const std::vector<SurfacePlacement>
 void LXGraphics::drawApplyPipelinedAndDrawBack(ImageBandDrawing* drawnFirst, const std::vector<ImageEffect*>& effects,
                                                int reach, lx2d::Graphics& target,
                                                const std::vector<SurfacePlacement>& placements,
-                                               tplugin::iResultRowFill* rowFill)
+                                               tplugin::iResultRowFill* rowFill, bool leavesTheRest)
 {
     lx2d::Matrix transform;
     target.GetTransform(&transform);
@@ -266,7 +268,28 @@ void LXGraphics::drawApplyPipelinedAndDrawBack(ImageBandDrawing* drawnFirst, con
     // drawing back from it meanwhile: the first drawing's bands write rows no effect has reached,
     // and a band of the drawing back reads rows the last effect has finished and no effect writes
     // again.
-    const PassesFollower follower{back.bands(), rowsRead, [&](int band) { back.drawBand(band); }};
+    // The target's rows above and below the drawing back, handed over in pieces before its bands, which
+    // wait; rows filled already stay as they are.
+    std::vector<std::pair<int, int>> left;
+    if (rowFill && leavesTheRest) {
+        const int height = static_cast<int>(target.GetTarget()->GetHeight());
+        const int top = back.bands() > 0 ? back.firstRow(0) : height;
+        const int bottom = back.bands() > 0 ? back.endRow(back.bands() - 1) : height;
+        constexpr int kRowsAPiece = 64;
+        for (const auto& [first, end] : {std::pair<int, int>{0, top}, std::pair<int, int>{bottom, height}})
+            for (int row = first; row < end; row += kRowsAPiece)
+                left.emplace_back(row, std::min(end, row + kRowsAPiece));
+    }
+    const int pieces = static_cast<int>(left.size());
+    const PassesFollower follower{pieces + back.bands(),
+                                  [&](int band) { return band < pieces ? 0 : rowsRead(band - pieces); },
+                                  [&](int band) {
+                                      if (band < pieces)
+                                          rowFill->leaveOutputRows(left[static_cast<std::size_t>(band)].first,
+                                                                   left[static_cast<std::size_t>(band)].second);
+                                      else
+                                          back.drawBand(band - pieces);
+                                  }};
     PassesLeader leader;
     if (drawnFirst)
         leader = PassesLeader{drawnFirst->bands(), [&](int band) { return drawnFirst->endRow(band); },

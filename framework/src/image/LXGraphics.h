@@ -66,11 +66,14 @@ public:
     // whose bands go first, each effect starting on rows as soon as the drawing has put them down; the drawing
     // back's bands start as soon as the rows of this surface they read have been through every effect. It all
     // runs on the workers the pipelined effects leave free, and gives the same pixels as the three one after the
-    // other. A target whose transform turns gets the three one after the other.
+    // other. A target whose transform turns gets the three one after the other. With `rowFill` and
+    // `leavesTheRest` (for an effect whose drawing back is its last use of the output), the target's rows the
+    // drawing back does not reach and nothing has filled are handed over (iResultRowFill::leaveOutputRows) by the
+    // workers meanwhile.
     void drawApplyPipelinedAndDrawBack(ImageBandDrawing* drawnFirst, const std::vector<ImageEffect*>& effects,
                                        int reach, lx2d::Graphics& target,
                                        const std::vector<SurfacePlacement>& placements,
-                                       tplugin::iResultRowFill* rowFill = nullptr);
+                                       tplugin::iResultRowFill* rowFill = nullptr, bool leavesTheRest = false);
 
     // Softens the surface once with a 3 x 3 box blur (all ones, divisor 9), in place, on the colour channels
     // when `colours` is set and always on alpha: the same pixels as applyEffect with that kernel, worked out only

@@ -165,8 +165,9 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
     // every pixel is blended in the same sequence as when they are drawn whole one after another. A band starts as
     // soon as the rows of the copy it reads have been through every pass, on the workers the pipelined passes
     // leave free (the drawing back was a quarter of a default frame on 8 workers, the passes another, each with
-    // half the workers idle). Each band's rows of the frame are filled just before: the rest of the frame is never
-    // converted for the drawing.
+    // half the workers idle). Each band's rows of the frame are filled just before; the rest of the frame is never
+    // converted for the drawing, and is handed back to the host meanwhile (a tenth of a default frame on 8 workers
+    // when the host copied it at the end).
     const float fade = settings.fade();
     const float ghostFade = static_cast<float>(static_cast<double>(fade) * 0.2);
     const int x = static_cast<int>(toDrawX(static_cast<float>(region.left)));
@@ -179,7 +180,7 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
     }
     const auto blurAndDrawBack = [&] {
         blur.drawApplyPipelinedAndDrawBack(stretched ? &*stretched : nullptr, inTurn, 1, *graphics, copies,
-                                           output.rowFill.get());
+                                           output.rowFill.get(), true);
     };
     if (maskKept) {
         blurAndDrawBack();
