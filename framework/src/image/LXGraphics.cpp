@@ -263,11 +263,6 @@ void LXGraphics::drawApplyPipelinedAndDrawBack(ImageBandDrawing* drawnFirst, con
         }
         return rows;
     };
-    // The effects work on the bitmap's own memory (in the pixel format they take, which is what
-    // LockBits would hand over), left unlocked so that the first drawing can draw onto it and the
-    // drawing back from it meanwhile: the first drawing's bands write rows no effect has reached,
-    // and a band of the drawing back reads rows the last effect has finished and no effect writes
-    // again.
     // The target's rows above and below the drawing back, handed over in pieces before its bands, which
     // wait; rows filled already stay as they are.
     std::vector<std::pair<int, int>> left;
@@ -294,6 +289,11 @@ void LXGraphics::drawApplyPipelinedAndDrawBack(ImageBandDrawing* drawnFirst, con
     if (drawnFirst)
         leader = PassesLeader{drawnFirst->bands(), [&](int band) { return drawnFirst->endRow(band); },
                               [&](int band) { drawnFirst->drawBand(band); }};
+    // The effects work on the bitmap's own memory (in the pixel format they take, which is what
+    // LockBits would hand over), left unlocked so that the first drawing can draw onto it and the
+    // drawing back from it meanwhile: the first drawing's bands write rows no effect has reached,
+    // and a band of the drawing back reads rows the last effect has finished and no effect writes
+    // again.
     runPassesPipelined(effects,
                        TiledFrame{.source = m_Bitmap->scan0(),
                                   .destination = m_Bitmap->scan0(),

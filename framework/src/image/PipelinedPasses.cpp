@@ -141,9 +141,15 @@ private:
 
 } // namespace
 
-namespace {
-void runPipeline(const std::vector<ImageEffect*>& passes, const TiledFrame& frame, int reach,
-                 const PassesLeader* leader, const PassesFollower* follower)
+void runPassesPipelined(const std::vector<ImageEffect*>& passes, const TiledFrame& frame, int reach)
+{
+    if (passes.empty() || frame.height <= 0)
+        return;
+    runPassesPipelined(passes, frame, reach, nullptr, nullptr);
+}
+
+void runPassesPipelined(const std::vector<ImageEffect*>& passes, const TiledFrame& frame, int reach,
+                        const PassesLeader* leader, const PassesFollower* follower)
 {
     // Each pass reads rows beyond the ones it writes: every row first.
     fillFrameRows(frame, 0, frame.height);
@@ -154,20 +160,6 @@ void runPipeline(const std::vector<ImageEffect*>& passes, const TiledFrame& fram
     const int seats = pipeline.units();
     if (seats > 0)
         runInBands(pipeline, TiledFrame{.width = frame.width, .height = seats * 16});
-}
-} // namespace
-
-void runPassesPipelined(const std::vector<ImageEffect*>& passes, const TiledFrame& frame, int reach)
-{
-    if (passes.empty() || frame.height <= 0)
-        return;
-    runPipeline(passes, frame, reach, nullptr, nullptr);
-}
-
-void runPassesPipelined(const std::vector<ImageEffect*>& passes, const TiledFrame& frame, int reach,
-                        const PassesLeader* leader, const PassesFollower* follower)
-{
-    runPipeline(passes, frame, reach, leader, follower);
 }
 
 } // namespace allplugins

@@ -295,15 +295,16 @@ void OutputCanvas::fillUnclaimedRows(int first, int end, bool intoView)
     }
 }
 
-void OutputCanvas::forEachFilledRun(int first, int end, const std::function<void(int, int)>& run) const
+void OutputCanvas::forEachRunIn(RowState state, int first, int end, const std::function<void(int, int)>& run) const
 {
+    const auto in = [&](int y) { return m_RowStates[static_cast<size_t>(y)].load(std::memory_order_acquire) == state; };
     for (int y = first; y < end;) {
-        if (m_RowStates[static_cast<size_t>(y)].load(std::memory_order_acquire) != kRowFilled) {
+        if (!in(y)) {
             ++y;
             continue;
         }
         int runEnd = y + 1;
-        while (runEnd < end && m_RowStates[static_cast<size_t>(runEnd)].load(std::memory_order_acquire) == kRowFilled)
+        while (runEnd < end && in(runEnd))
             ++runEnd;
         run(y, runEnd - y);
         y = runEnd;
@@ -334,9 +335,9 @@ void OutputCanvas::fillUnfilledRowsLocked()
         // The view stays in use (this is a commit, not its release): the rows left out of it
         // are converted into it after all, so that it holds the whole frame from here on.
         forRowBands([&](int first, int rows) {
-            for (int y = first; y < first + rows; ++y)
-                if (m_RowStates[static_cast<size_t>(y)].load(std::memory_order_relaxed) == kRowLeft)
-                    BufferFormatConverter::exportView(*m_Picture, tplugin::kBufferRGB8, view, m_FillViewPitch, y, 1);
+            forEachRunIn(kRowLeft, first, first + rows, [&](int y, int count) {
+                BufferFormatConverter::exportView(*m_Picture, tplugin::kBufferRGB8, view, m_FillViewPitch, y, count);
+            });
         });
     }
     m_Unfilled.reset();
@@ -390,7 +391,7 @@ void OutputCanvas::commitLocked(CanvasView& view, bool keepsWriting)
     const bool filledRowsOnly = &view == m_FillView && m_Unfilled;
     forRowBands([&](int first, int rows) {
         if (filledRowsOnly) {
-            forEachFilledRun(first, first + rows, [&](int y, int count) {
+            forEachRunIn(kRowFilled, first, first + rows, [&](int y, int count) {
                 BufferFormatConverter::importRgb8ChangesFromPicture(*m_Picture, written, view.m_Pitch, y, count);
             });
             return;

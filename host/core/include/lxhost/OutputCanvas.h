@@ -100,8 +100,8 @@ private:
     // `intoView`: into the converting view as well, when there is one.
     void fillUnclaimedRows(int first, int end, bool intoView = true);
     void waitUntilFilled(int first, int end) const;
-    // Calls run(firstRow, rows) for each run of filled rows within [first, end).
-    void forEachFilledRun(int first, int end, const std::function<void(int, int)>& run) const;
+    // Calls run(firstRow, rows) for each run of rows in that state within [first, end).
+    void forEachRunIn(RowState state, int first, int end, const std::function<void(int, int)>& run) const;
     // Fills every row still unfilled; afterwards the picture is the output's own copy.
     void fillUnfilledRowsLocked();
     // The 24-bit view whose rows are converted as they are filled: no longer so.
