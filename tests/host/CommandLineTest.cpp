@@ -1,5 +1,6 @@
 // The lxhost command line, run as users and the acceptance tests run it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <regex>
 
 #include <nlohmann/json.hpp>
@@ -74,6 +76,84 @@ TEST(CommandLine, ListPassesOverLibrariesThatAreNotPlugIns)
         << r.err;
     EXPECT_NE(r.err.find("lxtest_noinit.so' has no moduleInit entry point (not listed)"), std::string::npos);
     EXPECT_EQ(r.err.find("error"), std::string::npos);
+}
+
+TEST(CommandLine, APlugInThatIsNotAWholeLibraryOfThisMachineIsRefusedOrPassedOver)
+{
+    TempDir dir;
+    std::string intact;
+    {
+        std::ifstream in(std::string(LXHOST_TEST_PLUGIN_DIR) + "/lxtest_copy.so", std::ios::binary);
+        intact.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(intact.size(), 20000u);
+    // Cut within its mapped segments: the dynamic loader maps them all the same, and the
+    // first read past the end of the file is a SIGBUS.
+    const std::string cut = dir / "cut.so";
+    {
+        std::ofstream(cut, std::ios::binary) << intact.substr(0, 20000);
+    }
+    std::string narrow = intact;
+    narrow[4] = 1; // EI_CLASS: ELFCLASS32
+    const std::string foreign = dir / "foreign.so";
+    {
+        std::ofstream(foreign, std::ios::binary) << narrow;
+    }
+    const std::string pipe = dir / "pipe.so";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string folder = dir / "folder.so";
+    std::filesystem::create_directory(folder);
+
+    struct Case {
+        std::string path;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {cut, "is truncated or damaged: segment "},
+        {foreign, "is a 32-bit library; this host loads 64-bit ones"},
+        {folder, "is a folder, not a library file"},
+        {pipe, "is a FIFO (named pipe), not a library file"},
+        {"/dev/null", "is a character device, not a library file"},
+    };
+    for (const Case& c : cases) {
+        for (const std::string command : {"page", "render"}) {
+            const RunResult r = runHost({command, c.path, "--size", "4x4", "--length", "1"});
+            EXPECT_EQ(r.status, 1) << command << " " << c.path << "\n" << r.err;
+            EXPECT_TRUE(r.oneErrorLine()) << r.err;
+            EXPECT_NE(r.err.find("error: plug-in '" + c.path + "' " + c.problem), std::string::npos) << r.err;
+            EXPECT_EQ(r.out, "");
+        }
+    }
+
+    // In a plug-in folder the damaged libraries are named once each and passed over, by the
+    // list and by a search for an effect name; what is no file at all is not a library there.
+    const lxtest::LxhostRunner withDamaged = lxtest::LxhostRunner().withEnvironment(
+        "LX_PLUGIN_PATH", std::string(LXHOST_TEST_PLUGIN_DIR) + ":" + dir.path());
+    struct Search {
+        std::vector<std::string> args;
+        std::string listed;
+        std::string passedOver;
+    };
+    for (const Search& s : {Search{{"list"}, "lxtest_copy\tHostCopy\t", " (not listed)"},
+                            Search{{"page", "HostCopy"}, "  gain=50 (float)\n", " (passed over)"}}) {
+        const RunResult r = withDamaged.run(s.args);
+        EXPECT_EQ(r.status, 0) << s.args[0] << "\n" << r.err;
+        EXPECT_NE(r.out.find(s.listed), std::string::npos) << r.out;
+        EXPECT_EQ(r.err.find("error"), std::string::npos) << r.err;
+        std::vector<std::string> warnings;
+        for (const std::string& line : r.errLines())
+            if (line.rfind("warning: ", 0) == 0)
+                warnings.push_back(line);
+        std::sort(warnings.begin(), warnings.end());
+        ASSERT_EQ(warnings.size(), 2u) << r.err;
+        EXPECT_EQ(warnings[0].rfind("warning: plug-in '" + cut + "' is truncated or damaged: segment ", 0), 0u);
+        EXPECT_EQ(warnings[1],
+                  "warning: plug-in '" + foreign + "' is a 32-bit library; this host loads 64-bit ones" + s.passedOver);
+        EXPECT_TRUE(warnings[0].size() > s.passedOver.size() &&
+                    warnings[0].compare(warnings[0].size() - s.passedOver.size(), s.passedOver.size(), s.passedOver) ==
+                        0)
+            << warnings[0];
+    }
 }
 
 TEST(CommandLine, PagePrintsTheControlsOptionsAndParametersAfterTheSets)

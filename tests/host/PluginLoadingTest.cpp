@@ -74,7 +74,7 @@ TEST_F(PluginLoading, LibrariesThatCannotStartAreErrorsNamingTheFile)
     for (const Case& c : {Case{bad + "/absent.so", "plug-in file '" + bad + "/absent.so' does not exist"},
                           Case{bad + "/lxtest_noinit.so", "plug-in '" + bad + "/lxtest_noinit.so' has no moduleInit"},
                           Case{bad + "/lxtest_empty.so", "plug-in '" + bad + "/lxtest_empty.so' registers no classes"},
-                          Case{dir + "/text.so", "cannot load plug-in '" + dir + "/text.so'"}}) {
+                          Case{dir + "/text.so", "plug-in '" + dir + "/text.so' is not an ELF file"}}) {
         const std::string error = errorOf([&] { PluginLibrary::load(c.path); });
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
     }

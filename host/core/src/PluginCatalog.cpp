@@ -10,6 +10,7 @@
 #include "lxhost/HostError.h"
 #include "lxhost/HostFolders.h"
 #include "lxhost/HostLog.h"
+#include "lxhost/LibraryFileCheck.h"
 #include "lxhost/PluginLibrary.h"
 #include "lxhost/WideText.h"
 
@@ -29,6 +30,7 @@ bool endsWith(const std::string& text, const std::string& tail)
 
 // Libraries whose effect name is the one wanted. Each is asked by loading it, without
 // letting its start-up lines through (the chosen one is loaded again, and speaks then).
+// One that does not load cannot be the one meant: it is named in a warning and passed over.
 std::vector<std::string> withEffectName(const std::vector<std::string>& candidates, const std::wstring& wanted,
                                         HostLog& log)
 {
@@ -36,18 +38,24 @@ std::vector<std::string> withEffectName(const std::vector<std::string>& candidat
         HostLog& log;
         explicit Quiet(HostLog& l) : log(l) { log.setSuppressed(true); }
         ~Quiet() { log.setSuppressed(false); }
-    } quiet(log);
+    };
 
     std::vector<std::string> matches;
-    for (const std::string& path : candidates) {
-        try {
-            auto library = PluginLibrary::load(path);
-            if (library->identity().effectName == wanted)
-                matches.push_back(path);
-        } catch (const HostError&) {
-            // A library that does not load cannot be the one meant.
+    std::vector<std::string> passedOver;
+    {
+        Quiet quiet(log);
+        for (const std::string& path : candidates) {
+            try {
+                auto library = PluginLibrary::load(path);
+                if (library->identity().effectName == wanted)
+                    matches.push_back(path);
+            } catch (const HostError& e) {
+                passedOver.emplace_back(e.what());
+            }
         }
     }
+    for (const std::string& why : passedOver)
+        log.warning(why + " (passed over)");
     return matches;
 }
 
@@ -114,8 +122,7 @@ std::string PluginCatalog::resolve(const std::string& name, HostLog& log) const
         throw HostError("the plug-in name is empty: give a deliverable name, an effect name or a path "
                         "(lxhost list shows the plug-ins)");
     if (name.find('/') != std::string::npos || endsWith(name, ".so")) {
-        if (!isRegularFile(name))
-            throw HostError("plug-in file '" + name + "' does not exist");
+        checkLibraryFile(name);
         return name;
     }
 

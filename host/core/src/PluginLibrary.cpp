@@ -1,12 +1,12 @@
 #include "lxhost/PluginLibrary.h"
 
 #include <dlfcn.h>
-#include <sys/stat.h>
 
 #include <exception>
 
 #include "lxhost/HostError.h"
 #include "lxhost/KitTypes.h"
+#include "lxhost/LibraryFileCheck.h"
 #include "lxhost/ModuleHost.h"
 #include "lxhost/WideText.h"
 #include "torvane/Exceptions.h"
@@ -56,11 +56,8 @@ ClassRole roleOf(const cPtr<tplugin::iClassInfo>& info)
 
 std::unique_ptr<PluginLibrary> PluginLibrary::load(const std::string& path)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        throw HostError("plug-in file '" + path + "' does not exist");
-    if (!S_ISREG(st.st_mode))
-        throw HostError("plug-in '" + path + "' is not a file");
+    // A truncated or foreign library would crash the dynamic loader rather than fail in it.
+    checkLibraryFile(path);
 
     std::unique_ptr<PluginLibrary> library(new PluginLibrary());
     library->m_Identity.path = path;
