@@ -28,19 +28,23 @@ namespace {
 
 // Writes a PNG of any colour type straight with libpng; samples are given big-endian as
 // PNG stores them.
-void writePng(const std::string& path, int w, int h, int colourType, int depth, const std::vector<uint8_t>& data)
+void writePng(const std::string& path, int w, int h, int colourType, int depth, const std::vector<uint8_t>& data,
+              bool interlaced = false)
 {
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_TRUE(f);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     png_init_io(png, f);
-    png_set_IHDR(png, info, w, h, depth, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, w, h, depth, colourType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 1);
     png_write_info(png, info);
+    const int passes = png_set_interlace_handling(png);
     const size_t rowBytes = data.size() / static_cast<size_t>(h);
-    for (int y = 0; y < h; ++y)
-        png_write_row(png, data.data() + rowBytes * static_cast<size_t>(y));
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < h; ++y)
+            png_write_row(png, data.data() + rowBytes * static_cast<size_t>(y));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     std::fclose(f);
@@ -191,6 +195,39 @@ TEST(PngSequence, ReadsEveryColourTypeAtItsDepth)
     // RGB 16-bit without alpha: opaque at 16 bits.
     writePng(dir / "w3.png", 1, 1, PNG_COLOR_TYPE_RGB, 16, {0, 1, 0, 2, 0, 3});
     EXPECT_EQ(PngCodec::read(dir / "w3.png").row16(0)[3], 65535);
+}
+
+TEST(PngSequence, EveryPixelIsReadWhateverTheSizeAndInterlacing)
+{
+    // Large pictures are decoded in bands of rows allocated as the data comes (8 MiB each):
+    // 2100x1100 at 8 bits (8400-byte rows) takes two, the second of 102 rows; small ones
+    // are decoded in place. Grey, so the expected picture is plain: v = (x * 7 + y * 13) % 251.
+    lxtest::TemporaryFolder dir("lxhost-test");
+    struct Case {
+        int width;
+        int height;
+        bool interlaced;
+    };
+    for (const Case& c : {Case{2100, 1100, false}, Case{2100, 1100, true}, Case{9, 7, true}, Case{1, 1, true}}) {
+        std::vector<uint8_t> grey;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                grey.push_back(static_cast<uint8_t>((x * 7 + y * 13) % 251));
+        const std::string path = dir / "grey.png";
+        writePng(path, c.width, c.height, PNG_COLOR_TYPE_GRAY, 8, grey, c.interlaced);
+        const Picture p = PngCodec::read(path);
+        ASSERT_EQ(p.width(), c.width);
+        ASSERT_EQ(p.height(), c.height);
+        ASSERT_FALSE(p.isSixteenBit());
+        int wrong = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const uint8_t v = grey[static_cast<size_t>(y) * static_cast<size_t>(c.width) + static_cast<size_t>(x)];
+                const uint8_t* px = p.row8(y) + x * 4;
+                wrong += px[0] != v || px[1] != v || px[2] != v || px[3] != 255;
+            }
+        EXPECT_EQ(wrong, 0) << c.width << "x" << c.height << (c.interlaced ? " interlaced" : "");
+    }
 }
 
 TEST(PngSequence, WrittenFilesReadBackAtEightOrSixteenBits)

@@ -1,15 +1,19 @@
 // The lxhost command line, run as users and the acceptance tests run it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -42,9 +46,10 @@ std::string chunk(const std::string& type, const std::string& data)
 
 // A PNG of a few dozen bytes whose header claims any size: 8-bit RGBA, an empty image
 // stream, an end.
-std::string pngClaiming(uint32_t width, uint32_t height)
+std::string pngClaiming(uint32_t width, uint32_t height, bool interlaced = false)
 {
-    const std::string header = bigEndian(width) + bigEndian(height) + std::string("\x08\x06\x00\x00\x00", 5);
+    const std::string header = bigEndian(width) + bigEndian(height) + std::string("\x08\x06\x00\x00", 4) +
+                               std::string(1, interlaced ? '\x01' : '\x00');
     return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
            chunk("IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + chunk("IEND", "");
 }
@@ -309,6 +314,120 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << shown << "\n" << r.err;
     }
     EXPECT_EQ(dir.files(), (std::vector<std::string>{"bad.json", "huge.png"}));
+}
+
+TEST(CommandLine, APngOnAFifoOrStandardInputIsReadOnce)
+{
+    TempDir dir;
+    // 5x3, every sample its own value.
+    lxhost::Picture picture(5, 3, false);
+    std::string expected;
+    for (int y = 0; y < 3; ++y)
+        for (int i = 0; i < 5 * 4; ++i) {
+            picture.row8(y)[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : 10 + y * 20 + i);
+            expected += static_cast<char>(picture.row8(y)[i]);
+        }
+    lxhost::PngCodec::write(dir / "source.png", picture, false);
+    std::string png;
+    {
+        std::ifstream in(dir / "source.png", std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string fifo = dir / "frames.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    for (const std::string& input : {fifo, std::string("/dev/stdin")}) {
+        lxtest::LxhostProcess host = testHost().start({"render", "lxtest_copy", "--input", input, "--output", "-"});
+        ASSERT_TRUE(host.started());
+        std::thread writer;
+        if (input == fifo) {
+            // Opened for writing once lxhost opens it for reading (ENXIO until then); closed
+            // after the one picture, so a second open by lxhost would wait for ever.
+            writer = std::thread([&] {
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                int fd = -1;
+                while ((fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 && errno == ENXIO &&
+                       std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                if (fd < 0)
+                    return;
+                ::fcntl(fd, F_SETFL, 0);
+                EXPECT_EQ(::write(fd, png.data(), png.size()), static_cast<ssize_t>(png.size()));
+                ::close(fd);
+            });
+        } else {
+            host.write(png.data(), png.size());
+            host.closeInput();
+        }
+        std::string out(expected.size(), '\0');
+        EXPECT_TRUE(host.read(out.data(), out.size(), 20000)) << input;
+        const RunResult r = host.finish();
+        if (writer.joinable())
+            writer.join();
+        EXPECT_EQ(r.status, 0) << input << "\n" << r.err;
+        EXPECT_EQ(out, expected) << input;
+    }
+}
+
+TEST(CommandLine, APngClaimingMoreThanItsDataHoldsFailsOnItsDataNamingTheFile)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "an address-space limit does not hold the sanitizer's own reservations";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "an address-space limit does not hold the sanitizer's own reservations";
+#endif
+#endif
+    lxtest::LxhostRunner limited("/usr/bin/prlimit");
+    if (!limited.available())
+        GTEST_SKIP() << "prlimit is not installed";
+    TempDir dir;
+    // A whole 16384x16384 frame is 1 GiB at 8 bits: under half of that, only a file whose
+    // data is read as it comes fails on that data rather than on its first allocation.
+    const std::string limit = "--as=" + std::to_string(512u << 20);
+    const std::string plain = dir / "plain.png";
+    const std::string interlaced = dir / "interlaced.png";
+    {
+        std::ofstream(plain, std::ios::binary) << pngClaiming(16384, 16384);
+    }
+    {
+        std::ofstream(interlaced, std::ios::binary) << pngClaiming(16384, 16384, true);
+    }
+    for (const std::string& file : {plain, interlaced}) {
+        const RunResult r = limited.withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR)
+                                .run({limit, testHost().binary(), "render", "lxtest_copy", "--threads", "2", "--input",
+                                      file, "--output", dir / "o_%d.png"});
+        EXPECT_EQ(r.status, 1) << file;
+        ASSERT_TRUE(r.oneErrorLine()) << r.err;
+        EXPECT_EQ(r.errLines().back(), "error: '" + file + "' is not a readable PNG file: Not enough image data");
+    }
+
+    // A file whose data does fill such a frame (16384 rows of 1-bit grey, a few dozen
+    // kilobytes compressed) runs out of memory, and says what it was making.
+    const std::string full = dir / "full.png";
+    {
+        FILE* f = std::fopen(full.c_str(), "wb");
+        ASSERT_TRUE(f);
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        png_init_io(png, f);
+        png_set_IHDR(png, info, 16384, 16384, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        std::vector<uint8_t> row(16384 / 8, 0);
+        for (int y = 0; y < 16384; ++y)
+            png_write_row(png, row.data());
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+    }
+    const RunResult r = limited.withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR)
+                            .run({limit, testHost().binary(), "render", "lxtest_copy", "--threads", "2", "--input",
+                                  full, "--output", dir / "o_%d.png"});
+    EXPECT_EQ(r.status, 1);
+    ASSERT_TRUE(r.oneErrorLine()) << r.err;
+    EXPECT_EQ(r.errLines().back(), "error: out of memory making the 16384x16384 frame buffer of '" + full + "'");
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"full.png", "interlaced.png", "plain.png"}));
 }
 
 TEST(CommandLine, SettingsThatReachNothingWarnOnceEach)

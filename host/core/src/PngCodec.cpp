@@ -5,12 +5,17 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "lxhost/OutputFileWriter.h"
 #include "lxhost/FrameLimits.h"
 #include "lxhost/HostError.h"
+#include "lxos/FrameMemory.h"
 
 namespace lxhost {
 
@@ -73,28 +78,116 @@ private:
     std::FILE* m_File;
 };
 
-// Reads the header, or the whole picture into rows of picture (already sized) when
-// picture is given. Returns false with the trap's message on a libpng error. All C++
-// objects live in the caller, so the longjmp skips no destructor.
-bool decode(std::FILE* file, ErrorTrap& trap, PngCodec::Header& header, Picture* picture,
-            std::vector<png_bytep>* rows)
+// The rows of a picture being decoded, allocated as the decoder reaches them: a header can
+// claim up to 16384 x 16384 pixels (2 GiB at 16 bits) in a file of a few dozen bytes, and
+// such a file fails on its data after a band of rows rather than after the whole frame is
+// allocated and zeroed. A picture of one band (a 1080p frame at 8 bits) is decoded in
+// place; a larger one into bands of frame memory, left unzeroed since every pixel is
+// decoded before the bands are joined into the picture.
+class DecodedRows {
+public:
+    void start(int width, int height, bool sixteenBit)
+    {
+        m_Width = width;
+        m_Height = height;
+        m_SixteenBit = sixteenBit;
+        m_Pitch = static_cast<size_t>(width) * (sixteenBit ? 8u : 4u);
+        m_BandRows = std::max<size_t>(1, kBandBytes / std::max<size_t>(1, m_Pitch));
+        m_Bands.clear();
+        m_Bands.resize((static_cast<size_t>(height) + m_BandRows - 1) / m_BandRows);
+    }
+    size_t pitch() const { return m_Pitch; }
+
+    // Throws std::bad_alloc.
+    uint8_t* row(int y)
+    {
+        if (m_Bands.size() == 1) {
+            if (m_Whole.empty())
+                m_Whole = Picture(m_Width, m_Height, m_SixteenBit);
+            return m_Whole.row8(y);
+        }
+        const size_t band = static_cast<size_t>(y) / m_BandRows;
+        if (!m_Bands[band].bytes)
+            m_Bands[band].allocate(rowsOf(band) * m_Pitch);
+        return m_Bands[band].bytes + static_cast<size_t>(y) % m_BandRows * m_Pitch;
+    }
+
+    // The picture, every row having been decoded. Throws std::bad_alloc.
+    Picture take()
+    {
+        if (m_Bands.size() == 1)
+            return std::move(m_Whole);
+        Picture picture(m_Width, m_Height, m_SixteenBit);
+        for (size_t band = 0; band < m_Bands.size(); ++band) {
+            std::memcpy(picture.row8(static_cast<int>(band * m_BandRows)), m_Bands[band].bytes, m_Bands[band].size);
+            m_Bands[band] = Band();
+        }
+        return picture;
+    }
+
+private:
+    static constexpr size_t kBandBytes = size_t{8} << 20;
+
+    struct Band {
+        uint8_t* bytes = nullptr;
+        size_t size = 0;
+
+        Band() = default;
+        Band(Band&& other) noexcept : bytes(std::exchange(other.bytes, nullptr)), size(other.size) {}
+        Band& operator=(Band&& other) noexcept
+        {
+            std::swap(bytes, other.bytes);
+            std::swap(size, other.size);
+            return *this;
+        }
+        ~Band()
+        {
+            if (bytes)
+                lxos::freeFrameMemory(bytes, size);
+        }
+        void allocate(size_t n)
+        {
+            bytes = static_cast<uint8_t*>(lxos::allocateFrameMemory(n));
+            size = n;
+        }
+    };
+
+    size_t rowsOf(size_t band) const { return std::min(m_BandRows, static_cast<size_t>(m_Height) - band * m_BandRows); }
+
+    int m_Width = 0;
+    int m_Height = 0;
+    bool m_SixteenBit = false;
+    size_t m_Pitch = 0;
+    size_t m_BandRows = 1;
+    std::vector<Band> m_Bands;
+    Picture m_Whole;
+};
+
+enum class DecodeFailure { None, Png, TooLarge, OutOfMemory };
+
+bool tooLarge(const PngCodec::Header& header) { return header.width > kMaxFrameSide || header.height > kMaxFrameSide; }
+
+// Reads the header from just after the signature, and with rows given goes on to decode
+// the whole picture into them. Returns the failure, with libpng's message in the trap.
+// All C++ objects live in the caller, so the longjmp skips no destructor; an allocation
+// that fails is caught before it could leave through libpng.
+DecodeFailure decode(std::FILE* file, ErrorTrap& trap, PngCodec::Header& header, DecodedRows* rows)
 {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &trap, onError, onWarning);
-    if (!png) {
-        std::snprintf(trap.message, sizeof trap.message, "out of memory");
-        return false;
-    }
+    if (!png)
+        return DecodeFailure::OutOfMemory;
     png_infop info = png_create_info_struct(png);
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        std::snprintf(trap.message, sizeof trap.message, "out of memory");
-        return false;
+        return DecodeFailure::OutOfMemory;
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
-        return false;
+        return DecodeFailure::Png;
     }
     png_init_io(png, file);
+    // The signature has been read already: the input is read once, whatever it is.
+    png_set_sig_bytes(png, 8);
     // libpng's own limit would end in its own message; the host checks the size itself,
     // against its frame limit, before it allocates anything for the picture.
     png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
@@ -107,16 +200,9 @@ bool decode(std::FILE* file, ErrorTrap& trap, PngCodec::Header& header, Picture*
     header.width = static_cast<int>(width);
     header.height = static_cast<int>(height);
     header.sixteenBit = depth == 16;
-    if (!picture) {
+    if (!rows || tooLarge(header)) {
         png_destroy_read_struct(&png, &info, nullptr);
-        return true;
-    }
-    // The picture was sized from a first reading of the header: a file rewritten since
-    // must not write rows past it.
-    if (header.width != picture->width() || header.height != picture->height()) {
-        std::snprintf(trap.message, sizeof trap.message, "the file changed while it was read");
-        png_destroy_read_struct(&png, &info, nullptr);
-        return false;
+        return rows ? DecodeFailure::TooLarge : DecodeFailure::None;
     }
 
     if (type == PNG_COLOR_TYPE_PALETTE)
@@ -132,20 +218,37 @@ bool decode(std::FILE* file, ErrorTrap& trap, PngCodec::Header& header, Picture*
     png_set_bgr(png);
     if (depth == 16 && kLittleEndian)
         png_set_swap(png);
-    png_set_interlace_handling(png);
+    const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
 
-    if (png_get_rowbytes(png, info) != static_cast<size_t>(picture->pitch())) {
+    try {
+        rows->start(header.width, header.height, header.sixteenBit);
+    } catch (const std::bad_alloc&) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return DecodeFailure::OutOfMemory;
+    }
+    if (png_get_rowbytes(png, info) != rows->pitch()) {
         std::snprintf(trap.message, sizeof trap.message, "unexpected row layout");
         png_destroy_read_struct(&png, &info, nullptr);
-        return false;
+        return DecodeFailure::Png;
     }
-    for (png_uint_32 y = 0; y < height; ++y)
-        (*rows)[y] = picture->row8(static_cast<int>(y));
-    png_read_image(png, rows->data());
+    // Row by row, pass by pass (an interlaced picture fills its rows in seven passes, the
+    // first reaching every eighth row), so that memory is taken only as the data comes.
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 y = 0; y < height; ++y) {
+            png_bytep row = nullptr;
+            try {
+                row = rows->row(static_cast<int>(y));
+            } catch (const std::bad_alloc&) {
+                png_destroy_read_struct(&png, &info, nullptr);
+                return DecodeFailure::OutOfMemory;
+            }
+            png_read_row(png, row, nullptr);
+        }
+    }
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
-    return true;
+    return DecodeFailure::None;
 }
 
 bool encode(WriteTarget& target, ErrorTrap& trap, const Picture& picture, bool sixteenBit,
@@ -201,7 +304,9 @@ bool encode(WriteTarget& target, ErrorTrap& trap, const Picture& picture, bool s
     return true;
 }
 
-std::FILE* openForReading(const std::string& path, File& file)
+// Opens the file and reads its signature; decoding goes on from there, so that a FIFO or
+// standard input carrying one PNG is read once.
+void openForReading(const std::string& path, File& file)
 {
     if (!file.get())
         throw HostError("cannot read '" + path + "': " + std::strerror(errno));
@@ -209,8 +314,24 @@ std::FILE* openForReading(const std::string& path, File& file)
     const size_t got = std::fread(signature, 1, sizeof signature, file.get());
     if (got != sizeof signature || png_sig_cmp(signature, 0, sizeof signature) != 0)
         throw HostError("'" + path + "' is not a PNG file");
-    std::rewind(file.get());
-    return file.get();
+}
+
+std::string sizeText(const PngCodec::Header& header)
+{
+    return std::to_string(header.width) + "x" + std::to_string(header.height);
+}
+
+[[noreturn]] void throwTooLarge(const std::string& path, const PngCodec::Header& header)
+{
+    throw HostError("'" + path + "' claims " + sizeText(header) + " pixels, more than the host takes (" +
+                    std::to_string(kMaxFrameSide) + " on a side)");
+}
+
+[[noreturn]] void throwOutOfMemory(const std::string& path, const PngCodec::Header& header)
+{
+    if (header.width > 0 && header.height > 0)
+        throw HostError("out of memory making the " + sizeText(header) + " frame buffer of '" + path + "'");
+    throw HostError("out of memory reading '" + path + "'");
 }
 } // namespace
 
@@ -220,26 +341,34 @@ PngCodec::Header PngCodec::readHeader(const std::string& path)
     openForReading(path, file);
     ErrorTrap trap;
     Header header;
-    if (!decode(file.get(), trap, header, nullptr, nullptr))
-        throw HostError("'" + path + "' is not a readable PNG file: " + trap.message);
-    if (header.width > kMaxFrameSide || header.height > kMaxFrameSide)
-        throw HostError("'" + path + "' claims " + std::to_string(header.width) + "x" + std::to_string(header.height) +
-                        " pixels, more than the host takes (" + std::to_string(kMaxFrameSide) + " on a side)");
+    switch (decode(file.get(), trap, header, nullptr)) {
+    case DecodeFailure::None: break;
+    case DecodeFailure::OutOfMemory: throwOutOfMemory(path, header);
+    default: throw HostError("'" + path + "' is not a readable PNG file: " + trap.message);
+    }
+    if (tooLarge(header))
+        throwTooLarge(path, header);
     return header;
 }
 
 Picture PngCodec::read(const std::string& path)
 {
-    const Header header = readHeader(path);
     File file(path, "rb");
     openForReading(path, file);
-    Picture picture(header.width, header.height, header.sixteenBit);
-    std::vector<png_bytep> rows(static_cast<size_t>(header.height));
     ErrorTrap trap;
-    Header again;
-    if (!decode(file.get(), trap, again, &picture, &rows))
-        throw HostError("'" + path + "' is not a readable PNG file: " + trap.message);
-    return picture;
+    Header header;
+    DecodedRows rows;
+    switch (decode(file.get(), trap, header, &rows)) {
+    case DecodeFailure::None: break;
+    case DecodeFailure::TooLarge: throwTooLarge(path, header);
+    case DecodeFailure::OutOfMemory: throwOutOfMemory(path, header);
+    case DecodeFailure::Png: throw HostError("'" + path + "' is not a readable PNG file: " + trap.message);
+    }
+    try {
+        return rows.take();
+    } catch (const std::bad_alloc&) {
+        throwOutOfMemory(path, header);
+    }
 }
 
 void PngCodec::write(const std::string& path, const Picture& picture, bool sixteenBit)

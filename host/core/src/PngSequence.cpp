@@ -1,6 +1,7 @@
 #include "lxhost/PngSequence.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <vector>
@@ -64,6 +65,15 @@ PngSequence::PngSequence(const std::string& pattern) : m_Pattern(pattern)
         m_Name = clipName(filePrefix, m_Pattern.format(m_First).substr(folderPrefix.size()));
     }
 
+    // A FIFO, a device or standard input can be read only once: its picture is decoded
+    // now and kept, where a file's header is read now and its picture when it is asked for.
+    struct stat st {};
+    if (!m_Pattern.hasField() && ::stat(pattern.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        m_Kept = std::make_shared<const Picture>(PngCodec::read(pattern));
+        m_Width = m_Kept->width();
+        m_Height = m_Kept->height();
+        return;
+    }
     for (int n = 1; n <= m_Length; ++n) {
         const PngCodec::Header header = PngCodec::readHeader(fileOf(n));
         if (n == 1) {
@@ -80,6 +90,8 @@ std::string PngSequence::fileOf(int n) const { return m_Pattern.format(m_First +
 
 Picture PngSequence::frame(int n)
 {
+    if (m_Kept)
+        return *m_Kept;
     const std::string file = fileOf(n);
     Picture picture = PngCodec::read(file);
     if (picture.width() != m_Width || picture.height() != m_Height)

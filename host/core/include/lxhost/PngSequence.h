@@ -2,7 +2,9 @@
 // A clip of PNG files: a pattern with a frame-number field ("in_%04d.png") names a run of
 // files without gaps, the lowest number being frame 1; a plain file name is a clip of one
 // frame. Every file's header is checked when the clip opens, so a missing, unreadable or
-// differently sized file is reported before anything renders.
+// differently sized file is reported before anything renders. A single PNG that is not a
+// file (a FIFO, standard input) is read once, when the clip opens.
+#include <memory>
 #include <string>
 
 #include "lxhost/FramePattern.h"
@@ -31,6 +33,7 @@ private:
     int m_Width = 0;
     int m_Height = 0;
     std::wstring m_Name;
+    std::shared_ptr<const Picture> m_Kept; // the picture of a single input that cannot be read again
 };
 
 } // namespace lxhost
