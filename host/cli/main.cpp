@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -114,6 +115,8 @@ int main(int argc, char** argv)
         return lxhost::cli::runRender(options);
     } catch (const lxhost::HostError& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "error: out of memory\n");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
     }

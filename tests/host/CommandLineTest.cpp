@@ -421,12 +421,25 @@ TEST(CommandLine, APngClaimingMoreThanItsDataHoldsFailsOnItsDataNamingTheFile)
         png_destroy_write_struct(&png, &info);
         std::fclose(f);
     }
-    const RunResult r = limited.withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR)
-                            .run({limit, testHost().binary(), "render", "lxtest_copy", "--threads", "2", "--input",
-                                  full, "--output", dir / "o_%d.png"});
-    EXPECT_EQ(r.status, 1);
-    ASSERT_TRUE(r.oneErrorLine()) << r.err;
-    EXPECT_EQ(r.errLines().back(), "error: out of memory making the 16384x16384 frame buffer of '" + full + "'");
+    // So do the other sources of a frame that size.
+    struct Case {
+        std::vector<std::string> source;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"--input", full}, "error: out of memory making the 16384x16384 frame buffer of '" + full + "'"},
+        {{"--input", "bars", "--size", "16384x16384"}, "error: out of memory making the 16384x16384 frame of the bars clip"},
+        {{"--input", "-", "--size", "16384x16384"}, "error: out of memory making a 16384x16384 frame of the raw input"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{limit, testHost().binary(), "render", "lxtest_copy", "--threads", "2", "--length",
+                                      "1", "--output", dir / "o_%d.png"};
+        args.insert(args.end(), c.source.begin(), c.source.end());
+        const RunResult r = limited.withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR).run(args);
+        EXPECT_EQ(r.status, 1) << c.source[1];
+        ASSERT_TRUE(r.oneErrorLine()) << r.err;
+        EXPECT_EQ(r.errLines().back(), c.line);
+    }
     EXPECT_EQ(dir.files(), (std::vector<std::string>{"full.png", "interlaced.png", "plain.png"}));
 }
 

@@ -1,6 +1,7 @@
 #include "lxhost/EffectSession.h"
 
 #include <exception>
+#include <new>
 
 #include "lxhost/HostError.h"
 #include "lxhost/WideText.h"
@@ -18,6 +19,8 @@ void intoPlugin(const std::string& effect, const std::string& what, Call call)
         call();
     } catch (const HostError&) {
         throw;
+    } catch (const std::bad_alloc&) {
+        throw HostError("plug-in " + effect + " ran out of memory in " + what);
     } catch (const std::exception& e) {
         throw HostError("plug-in " + effect + " failed in " + what + ": " + e.what());
     } catch (...) {

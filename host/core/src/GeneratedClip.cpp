@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "lxhost/OutOfMemory.h"
+
 namespace lxhost {
 
 namespace {
@@ -49,6 +51,16 @@ int GeneratedClip::squareLeft(int frame, int field) const
 }
 
 std::shared_ptr<const Picture> GeneratedClip::sharedFrame(int n)
+{
+    return makingOrOutOfMemory(
+        [&] {
+            const char* kind = m_Kind == Kind::Bars ? "bars" : m_Kind == Kind::Ramp ? "ramp" : "solid";
+            return "the " + frameSizeText(m_Width, m_Height) + " frame of the " + kind + " clip";
+        },
+        [&] { return paintedFrame(n); });
+}
+
+std::shared_ptr<const Picture> GeneratedClip::paintedFrame(int n)
 {
     if (m_Kind != Kind::Bars) {
         if (!m_Still) {

@@ -4,6 +4,7 @@
 
 #include "lxhost/BufferFormatConverter.h"
 #include "lxhost/HostSource.h"
+#include "lxhost/OutOfMemory.h"
 #include "tplugin/BufferFormat.h"
 
 namespace lxhost {
@@ -56,7 +57,9 @@ void HostResult::copyInputCurrFrameToOutputTile(cPtr<tplugin::iSource> input, in
     image->getSize(w, h);
     if (w <= 0 || h <= 0)
         return;
-    Picture picture(w, h, true);
+    Picture picture = makingOrOutOfMemory(
+        [&] { return "a " + frameSizeText(w, h) + " copy of a clip's frame at 16 bits"; },
+        [&] { return Picture(w, h, true); });
     const int pitch = image->getPitch();
     for (int y = 0; y < h; ++y)
         std::copy(image->getPixels() + static_cast<size_t>(y) * static_cast<size_t>(pitch),

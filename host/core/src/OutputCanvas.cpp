@@ -6,6 +6,7 @@
 
 #include "lxhost/BufferFormatConverter.h"
 #include "lxhost/CanvasView.h"
+#include "lxhost/OutOfMemory.h"
 #include "tplugin/BufferFormat.h"
 
 namespace lxhost {
@@ -73,7 +74,8 @@ lxos::FrameBytes OutputCanvas::takeBufferLocked(size_t size)
             break;
         }
     }
-    buffer.resize(size);
+    makingOrOutOfMemory([&] { return "a view of the " + frameSizeText(m_Width, m_Height) + " output canvas"; },
+                        [&] { buffer.resize(size); });
     return buffer;
 }
 
@@ -110,7 +112,8 @@ void OutputCanvas::beginFrame(std::shared_ptr<const Picture> input)
     if (input->width() == m_Width && input->height() == m_Height)
         m_Source = std::move(input);
     else
-        *m_Picture = fitted(*input, m_Width, m_Height);
+        makingOrOutOfMemory([&] { return "the " + frameSizeText(m_Width, m_Height) + " output canvas"; },
+                            [&] { *m_Picture = fitted(*input, m_Width, m_Height); });
 }
 
 void OutputCanvas::materializeLocked()
@@ -118,11 +121,13 @@ void OutputCanvas::materializeLocked()
     if (!m_Source) {
         // No frame begun yet: the output is transparent black.
         if (m_Picture->empty() && m_Width > 0 && m_Height > 0)
-            *m_Picture = Picture(m_Width, m_Height, false);
+            makingOrOutOfMemory([&] { return "the " + frameSizeText(m_Width, m_Height) + " output canvas"; },
+                                [&] { *m_Picture = Picture(m_Width, m_Height, false); });
         return;
     }
     // A frame that asked for a 16-bit view stays at 16 bits.
-    m_Picture->prepareCopy(*m_Source, m_SixteenBit);
+    makingOrOutOfMemory([&] { return "the " + frameSizeText(m_Width, m_Height) + " output canvas"; },
+                        [&] { m_Picture->prepareCopy(*m_Source, m_SixteenBit); });
     forRowBands([&](int first, int rows) { m_Picture->copyRows(*m_Source, first, rows); });
     m_Source.reset();
 }
@@ -433,7 +438,8 @@ void OutputCanvas::widenLocked()
     detachDirectViewsLocked();
     if (m_Spare.use_count() > 1)
         m_Spare = std::make_shared<Picture>();
-    m_Spare->prepareCopy(*m_Picture, true);
+    makingOrOutOfMemory([&] { return "the " + frameSizeText(m_Width, m_Height) + " output canvas at 16 bits"; },
+                        [&] { m_Spare->prepareCopy(*m_Picture, true); });
     forRowBands([&](int first, int rows) { m_Spare->copyRows(*m_Picture, first, rows); });
     std::swap(m_Picture, m_Spare);
 }

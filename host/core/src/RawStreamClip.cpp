@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "lxhost/HostError.h"
+#include "lxhost/OutOfMemory.h"
 #include "lxhost/TemporaryFiles.h"
 
 namespace lxhost {
@@ -68,7 +69,8 @@ std::shared_ptr<Picture> RawStreamClip::blankPicture()
         m_Spare.pop_back();
         return picture;
     }
-    return std::make_shared<Picture>(m_Width, m_Height, false);
+    return makingOrOutOfMemory([&] { return "a " + frameSizeText(m_Width, m_Height) + " frame of the raw input"; },
+                               [&] { return std::make_shared<Picture>(m_Width, m_Height, false); });
 }
 
 void RawStreamClip::recycle(std::shared_ptr<const Picture> picture)

@@ -50,6 +50,7 @@ private:
         std::shared_ptr<Picture> picture;
         int frame = 0;
     };
+    std::shared_ptr<const Picture> paintedFrame(int n);
     void paintBarsAndBand(Picture& p) const;
     // Paints frame n's square and number cells over a picture that shows `shown` (0 for
     // the bare bars and band), putting back what the old ones covered first.
