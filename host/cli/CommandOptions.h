@@ -16,7 +16,7 @@ struct CommandOptions {
     std::vector<std::string> clips;
     std::string metadata;
     std::vector<std::string> keys;
-    int threads = 0; // 0: the number of cores
+    std::optional<int> threads; // the number of cores when not given
     std::string fps = "25";
     std::string timecode; // the clip's start; empty for 10:00:00:00
     std::vector<std::string> presses;

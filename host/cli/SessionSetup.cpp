@@ -30,8 +30,8 @@ SessionSetup::SessionSetup(const CommandOptions& options) : m_Options(options)
     }
     if (options.length && *options.length < 1)
         throw HostError("--length " + std::to_string(*options.length) + ": a clip has at least 1 frame");
-    if (options.threads < 0 || options.threads > HostEnvironment::kMaxWorkers)
-        throw HostError("--threads " + std::to_string(options.threads) + ": from 1 to " +
+    if (options.threads && (*options.threads < 1 || *options.threads > HostEnvironment::kMaxWorkers))
+        throw HostError("--threads " + std::to_string(*options.threads) + ": from 1 to " +
                         std::to_string(HostEnvironment::kMaxWorkers) + " workers");
     for (const std::string& key : options.keys)
         if (!KeyboardHooks::parseKeyName(key))
@@ -78,7 +78,7 @@ cPtr<HostSource> SessionSetup::openClip(const std::string& source, const std::st
 
 EffectSession& SessionSetup::start()
 {
-    const int workers = m_Options.threads > 0 ? m_Options.threads : HostEnvironment::defaultWorkerCount();
+    const int workers = m_Options.threads.value_or(HostEnvironment::defaultWorkerCount());
     m_Environment = std::make_unique<HostEnvironment>(workers);
     for (const std::string& key : m_Options.keys)
         m_Environment->keyboard().hold(*KeyboardHooks::parseKeyName(key));

@@ -12,9 +12,11 @@
 #include "ListCommand.h"
 #include "PageCommand.h"
 #include "RenderCommand.h"
+#include "StandardOutput.h"
 #include "lxhost/HeapPolicy.h"
 #include "lxhost/HostError.h"
 #include "lxhost/HostFolders.h"
+#include "lxhost/LineText.h"
 #include "lxhost/TemporaryFiles.h"
 
 // The kit's assertion hands its failure here. One line names it; declining it lets the
@@ -22,21 +24,39 @@
 extern "C" __attribute__((visibility("default"))) bool ferroxFatalHandler(const char* message, const char* file,
                                                                            int line)
 {
-    std::fprintf(stderr, "error: %s (%s:%d)\n", message ? message : "assertion failed", file ? file : "?", line);
+    std::fprintf(stderr, "error: %s (%s:%d)\n", lxhost::escapedForLine(message ? message : "assertion failed").c_str(),
+                 lxhost::escapedForLine(file ? file : "?").c_str(), line);
     std::fflush(stderr);
     return false;
 }
 
 namespace {
+// Every error line goes out through here: one line, whatever the values it echoes hold.
+void printError(const std::string& message)
+{
+    std::fprintf(stderr, "error: %s\n", lxhost::escapedForLine(message).c_str());
+    std::fflush(stderr);
+}
+
+// An option given an empty value ("--size ''") is refused rather than taken as not given.
+CLI::Validator notEmpty(const std::string& expected)
+{
+    return CLI::Validator(
+        [expected](std::string& value) { return value.empty() ? "the value is empty; expected " + expected : ""; }, "",
+        "NOT EMPTY");
+}
+
 void addSourceOptions(CLI::App& command, lxhost::cli::CommandOptions& o)
 {
     command.add_option("--input", o.input, "PNG file or pattern (in_%04d.png), - for raw BGRA on stdin, bars, "
                                            "solid:R,G,B[,A] or ramp");
-    command.add_option("--size", o.size, "WIDTHxHEIGHT of generated clips and raw input (default 1920x1080)");
+    command.add_option("--size", o.size, "WIDTHxHEIGHT of generated clips and raw input (default 1920x1080)")
+        ->check(notEmpty("WIDTHxHEIGHT"));
     command.add_option("--clip", o.clips, "NAME=SRC: an extra clip for the clip selector NAME");
     command.add_option("--metadata", o.metadata, "JSON file of the input clip's metadata sets");
     command.add_option("--key", o.keys, "hold a key down for the whole run: Control, Shift, F9, F11, X, Z");
-    command.add_option("--threads", o.threads, "worker threads (default: the number of cores)");
+    command.add_option("--threads", o.threads, "worker threads, 1 to 256 (default: the number of cores)")
+        ->check(notEmpty("a number of workers from 1 to 256"));
     command.add_option("--fps", o.fps,
                        "frame rate of the clips: 23.976, 24, 25, 29.97, 30, 50, 59.94, 60 (default 25; drop-frame "
                        "time code at 29.97 and 59.94)");
@@ -49,27 +69,15 @@ void addSourceOptions(CLI::App& command, lxhost::cli::CommandOptions& o)
     command.add_flag("--rebuild-page", o.rebuildPage,
                      "build the settings page again after the --set values and presses, as the host does when the "
                      "effect's page is opened again");
-    command.add_option("--length", o.length,
-                       "frames of a generated clip (default 100); for raw input, the frames the stream holds "
-                       "(default: as many as come)");
+    command
+        .add_option("--length", o.length,
+                    "frames of a generated clip (default 100) or of a single PNG held still (default 1); for raw "
+                    "input, the frames the stream holds (default: as many as come)")
+        ->check(notEmpty("a number of frames from 1"));
 }
-} // namespace
 
-int main(int argc, char** argv)
+int runCommandLine(int argc, char** argv)
 {
-    // Before any thread exists: an interrupted render leaves no temporary file behind,
-    // and the heap keeps what it has grown to.
-    lxhost::TemporaryFiles::removeOnInterrupt();
-    lxhost::keepHeapForRendering();
-    // A file-size limit reached while writing a frame is a write error with its reason,
-    // like a full disk, not the end of the process.
-    std::signal(SIGXFSZ, SIG_IGN);
-    // The 2-D layer's fonts come from the project's own fontconfig file, unless the
-    // environment names another.
-    const std::string fontConfig = lxhost::fontConfigBesideExecutable();
-    if (!fontConfig.empty())
-        ::setenv("FONTCONFIG_FILE", fontConfig.c_str(), 0);
-
     lxhost::cli::CommandOptions options;
     CLI::App app{"lxhost: the stand-in host of the Lumivex plug-ins"};
     app.require_subcommand(1, 1);
@@ -92,7 +100,7 @@ int main(int argc, char** argv)
     if (argc > 1 && argv[1][0] != '-') {
         const std::string command = argv[1];
         if (command != "list" && command != "page" && command != "render") {
-            std::fprintf(stderr, "error: unknown command '%s' (list, page or render; see lxhost --help)\n", argv[1]);
+            printError("unknown command '" + command + "' (list, page or render; see lxhost --help)");
             return 2;
         }
     }
@@ -103,7 +111,7 @@ int main(int argc, char** argv)
     } catch (const CLI::CallForAllHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "error: %s (see lxhost --help)\n", e.what());
+        printError(std::string(e.what()) + " (see lxhost --help)");
         return 2;
     }
 
@@ -114,11 +122,42 @@ int main(int argc, char** argv)
             return lxhost::cli::runPage(options);
         return lxhost::cli::runRender(options);
     } catch (const lxhost::HostError& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
+        printError(e.what());
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "error: out of memory\n");
+        printError("out of memory");
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
+        printError(e.what());
     }
     return 1;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Before any thread exists: an interrupted render leaves no temporary file behind,
+    // and the heap keeps what it has grown to.
+    lxhost::TemporaryFiles::removeOnInterrupt();
+    lxhost::keepHeapForRendering();
+    // A file-size limit reached while writing a frame is a write error with its reason,
+    // like a full disk, not the end of the process (so SIGXFSZ is not among the signals
+    // that remove temporary files: it never ends lxhost). A reader of the output that
+    // went away is a write error too, named as such.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    lxhost::cli::StandardOutput::watch();
+    // The 2-D layer's fonts come from the project's own fontconfig file, unless the
+    // environment names another.
+    const std::string fontConfig = lxhost::fontConfigBesideExecutable();
+    if (!fontConfig.empty())
+        ::setenv("FONTCONFIG_FILE", fontConfig.c_str(), 0);
+
+    const int status = runCommandLine(argc, argv);
+    // Whatever the command (or the help) printed must have reached standard output. A
+    // command that failed has already said why in its one line.
+    const std::string failure = lxhost::cli::StandardOutput::finish();
+    if (!failure.empty() && status == 0) {
+        printError(failure);
+        return 1;
+    }
+    return status;
 }

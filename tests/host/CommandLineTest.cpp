@@ -275,6 +275,12 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
         {{"render", "HostCopy", "--timecode", "24:00:00:00"}, "", "--timecode 24:00:00:00: expected HH:MM:SS:FF"},
         {{"render", "HostCopy", "--length", "0"}, "", "--length 0"},
         {{"render", "HostCopy", "--threads", "-1"}, "", "--threads -1: from 1 to 256 workers"},
+        {{"render", "HostCopy", "--threads", "0"}, "", "--threads 0: from 1 to 256 workers"},
+        // An empty value is not the option left out (the default).
+        {{"render", "HostCopy", "--threads", ""}, "", "--threads: the value is empty"},
+        {{"render", "HostCopy", "--size", ""}, "", "--size: the value is empty"},
+        {{"render", "HostCopy", "--length", ""}, "", "--length: the value is empty"},
+        {{"page", "HostCopy", "--size", ""}, "", "--size: the value is empty"},
         {{"render", "HostCopy", "--threads", "100000"}, "", "--threads 100000: from 1 to 256 workers"},
         {{"render", "HostCopy", "--key", "Alt"}, "", "--key Alt"},
         {{"render", "HostCopy", "--set", "gain"}, "", "--set gain"},
@@ -506,4 +512,92 @@ TEST(CommandLine, HeldKeysAndThreadsAreAccepted)
                           "--threads", "3", "--fps", "29.97"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("error"), std::string::npos);
+}
+
+TEST(CommandLine, ASinglePngGivenALengthIsHeldForThatManyFrames)
+{
+    // A still on a timeline lasts as long as it is made to; a numbered sequence is as long
+    // as its files.
+    TempDir dir;
+    lxhost::Picture still(3, 2, false);
+    for (size_t i = 0; i < still.byteCount(); ++i)
+        still.bytes()[i] = static_cast<uint8_t>(40 + 9 * i);
+    lxhost::PngCodec::write(dir / "still.png", still, false);
+    const std::string frame(reinterpret_cast<const char*>(still.bytes()), still.byteCount());
+    struct Case {
+        std::vector<std::string> extra;
+        int frames;
+    };
+    const Case cases[] = {
+        {{}, 1},
+        {{"--length", "1"}, 1},
+        {{"--length", "4"}, 4},
+        {{"--length", "4", "--frames", "3-4"}, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"render", "lxtest_copy", "--input", dir / "still.png", "--output", "-"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const RunResult r = runHost(args);
+        ASSERT_EQ(r.status, 0) << c.frames << "\n" << r.err;
+        std::string expected;
+        for (int i = 0; i < c.frames; ++i)
+            expected += frame;
+        EXPECT_EQ(r.out, expected) << c.frames << " frames";
+    }
+    const RunResult past = runHost({"render", "lxtest_copy", "--input", dir / "still.png", "--length", "2", "--frames",
+                                    "3", "--output", "-"});
+    EXPECT_NE(past.status, 0);
+    EXPECT_TRUE(past.oneErrorLine()) << past.err;
+    EXPECT_NE(past.err.find("the clip has frames 1-2"), std::string::npos) << past.err;
+}
+
+TEST(CommandLine, AnErrorOrWarningLineEscapesWhatIsNotPrintableText)
+{
+    // Echoed values keep a message on one line and send nothing to the terminal: line ends,
+    // tabs, other control characters (C0, DEL, C1) and bytes that are not UTF-8 are escaped;
+    // text in any script is shown as it is.
+    TempDir dir;
+    const std::string latin1 = dir / "latin1.json"; // a metadata file saved in Latin-1
+    { std::ofstream(latin1, std::ios::binary) << "{\"\xE9t\xE9\": {}}"; }
+    struct Case {
+        std::vector<std::string> args;
+        std::string line; // the whole last line, or a part of it when `whole` is false
+        bool whole;
+    };
+    const Case cases[] = {
+        {{"render", "HostCopy", "--size", "64x36\nX"},
+         "error: --size 64x36\\nX: expected WIDTHxHEIGHT, each from 1 to 16384", true},
+        {{"render", "HostCopy", "--size", "64\tx36\r"},
+         "error: --size 64\\tx36\\x0D: expected WIDTHxHEIGHT, each from 1 to 16384", true},
+        {{"render", "HostCopy", "--key", "\x1B[2J\x7F"}, "error: --key \\x1B[2J\\x7F: not a key", false},
+        // Invalid UTF-8: a lone continuation byte, an overlong '/', a surrogate, a sequence cut short.
+        {{"render", "HostCopy", "--key", "a\x80" "b\xC0\xAF" "c\xED\xA0\x80" "d\xE2\x82"},
+         "error: --key a\\x80b\\xC0\\xAFc\\xED\\xA0\\x80d\\xE2\\x82: not a key", false},
+        {{"render", "HostCopy", "--key", "\xC2\x9B" "1m"}, "error: --key \\xC2\\x9B1m: not a key", false},
+        {{"render", "HostCopy", "--key", "Cl\xC3\xA9 \xE9\x8D\xB5 \xF0\x9F\x8E\xAC"},
+         "error: --key Cl\xC3\xA9 \xE9\x8D\xB5 \xF0\x9F\x8E\xAC: not a key", false},
+        {{"render", "HostCopy", "--metadata", latin1}, "\\xE9", false},
+        {{"da\nnce"}, "error: unknown command 'da\\nnce' (list, page or render; see lxhost --help)", true},
+        {{"render", "HostCopy", "ex\ntra"}, "error: The following argument was not expected: ex\\ntra", false},
+        {{"render", "HostCopy", "--size", "4x4", "--length", "1", "--set", "no\nsuch=1"},
+         "warning: --set no\\nsuch=1: no control of the page edits 'no\\nsuch'", false},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = runHost(c.args);
+        std::string shown;
+        for (const auto& a : c.args)
+            shown += a + " ";
+        const bool warns = c.line.rfind("warning: ", 0) == 0;
+        EXPECT_EQ(r.status != 0, !warns) << shown << "\n" << r.err;
+        if (!warns)
+            EXPECT_TRUE(r.oneErrorLine()) << shown << "\n" << r.err;
+        const std::vector<std::string> lines = r.errLines();
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return c.whole ? line == c.line : line.find(c.line) != std::string::npos;
+        });
+        EXPECT_NE(found, lines.end()) << shown << "\n" << r.err;
+        for (const std::string& line : lines)
+            for (unsigned char byte : line)
+                EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << shown << ": a control byte in '" << line << "'";
+    }
 }

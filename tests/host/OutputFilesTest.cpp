@@ -7,6 +7,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -143,12 +144,26 @@ TEST(OutputFiles, AFailedWriteNamesTheSystemsReasonAndLeavesNothing)
 
 TEST(OutputFiles, AnInterruptedRenderLeavesNoTemporaryFile)
 {
-    for (int signal : {SIGINT, SIGTERM}) {
+    // Every catchable signal that ends a process by default and comes from outside it: a
+    // user, a timer, a CPU-time limit. SIGQUIT and SIGXCPU dump core by default: lxhost
+    // runs under a core size limit of 0 so that no core file is written.
+    lxtest::LxhostRunner noCore("/usr/bin/prlimit");
+    const bool coreLimitable = noCore.available();
+    const std::vector<std::string> render{"render", "lxtest_copy", "--input", "ramp", "--size", "2048x1024",
+                                          "--length", "50", "--output"};
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF}) {
+        const bool dumpsCore = signal == SIGQUIT || signal == SIGXCPU;
+        if (dumpsCore && !coreLimitable)
+            continue;
         TempDir dir;
         // Large 16-bit frames: writing each takes long enough to be caught at it.
-        lxtest::LxhostProcess host = testHost().start({"render", "lxtest_copy", "--input", "ramp", "--size",
-                                                       "2048x1024", "--length", "50", "--output",
-                                                       dir / "out_%04d.png"});
+        std::vector<std::string> args = render;
+        args.push_back(dir / "out_%04d.png");
+        if (dumpsCore)
+            args.insert(args.begin(), {"--core=0", testHost().binary()});
+        if (dumpsCore)
+            noCore.withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR);
+        lxtest::LxhostProcess host = dumpsCore ? noCore.start(args) : testHost().start(args);
         ASSERT_TRUE(host.started());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         bool caught = false;
@@ -167,6 +182,125 @@ TEST(OutputFiles, AnInterruptedRenderLeavesNoTemporaryFile)
             if (!isHidden(name)) {
                 EXPECT_NO_THROW(lxhost::PngCodec::read(dir / name)) << name;
             }
+        }
+    }
+}
+
+TEST(OutputFiles, AnOutputNameUpToTheLongestTheFileSystemTakesIsWritten)
+{
+    // The frame is written under a longer temporary name first; a final name near the file
+    // system's limit must still be writable, and one past it is refused with the reason.
+    TempDir dir;
+    const long limit = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 16);
+    const size_t nameMax = static_cast<size_t>(limit);
+    const std::string accent = "\xC3\xA9"; // é: a cut between its two bytes would split it
+    struct Case {
+        std::string name;
+        bool written;
+    };
+    const Case cases[] = {
+        {std::string(nameMax - 7 - 4, 'a') + ".png", true},
+        {std::string(nameMax - 4, 'b') + ".png", true},
+        {std::string(nameMax - 4 - 1, 'c') + ".png", true},
+        {[&] {
+             std::string name = "d";
+             while (name.size() + accent.size() + 4 <= nameMax)
+                 name += accent;
+             return name + ".png";
+         }(),
+         true},
+        {std::string(nameMax - 4 + 1, 'e') + ".png", false},
+    };
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        const RunResult r = renderTo(dir / c.name);
+        if (c.written) {
+            EXPECT_EQ(r.status, 0) << c.name.size() << " bytes\n" << r.err;
+            expected.push_back(c.name);
+            if (r.status == 0)
+                EXPECT_EQ(firstRed(dir / c.name), 10) << c.name.size() << " bytes";
+        } else {
+            EXPECT_NE(r.status, 0);
+            EXPECT_TRUE(r.oneErrorLine()) << r.err;
+            EXPECT_NE(r.err.find(std::strerror(ENAMETOOLONG)), std::string::npos) << r.err;
+        }
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(dir.files(), expected); // no temporary file left beside them
+}
+
+TEST(OutputFiles, ANamedPipeWhoseReaderLeavesIsOneErrorLineNamingIt)
+{
+    TempDir dir;
+    // About 512 KB that compress little: far more than the pipe holds once its reader left.
+    lxhost::PngCodec::write(dir / "noise.png", noise(512, 256), false);
+    const std::string pipe = dir / "pipe.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::thread reader([&] {
+        const int fd = ::open(pipe.c_str(), O_RDONLY); // returns once lxhost opens it for writing
+        char start[100];
+        if (fd >= 0) {
+            (void)!::read(fd, start, sizeof start);
+            ::close(fd);
+        }
+    });
+    const RunResult r = runHost({"render", "lxtest_copy", "--input", dir / "noise.png", "--output", pipe});
+    reader.join();
+    EXPECT_EQ(r.status, 1) << r.err; // not ended by SIGPIPE
+    EXPECT_TRUE(r.oneErrorLine()) << r.err;
+    EXPECT_NE(r.err.find("error: cannot write '" + pipe + "': the reader of the pipe closed it"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"noise.png", "pipe.png"}));
+}
+
+TEST(OutputFiles, AFailedWriteToStandardOutputIsOneErrorLineAndAFailure)
+{
+    // Whatever prints to standard output (the list, the page, the help, raw frames), a write
+    // that does not arrive ends lxhost with one line saying why, never with a signal or
+    // with success.
+    const bool haveFull = std::filesystem::exists("/dev/full");
+    const std::string full = std::strerror(ENOSPC);
+    struct Command {
+        std::vector<std::string> args;
+        std::string what; // what a message of a failed write names
+    };
+    const Command commands[] = {
+        {{"list"}, ""},
+        {{"page", "lxtest_copy"}, ""},
+        {{"page", "lxtest_copy", "--json"}, ""},
+        {{"--help"}, ""},
+        {{"render", "--help"}, ""},
+        {{"render", "lxtest_copy", "--size", "64x36", "--length", "3", "--output", "-"}, "frames "},
+    };
+    enum class Output { ReaderGone, Full, Closed };
+    for (const Command& command : commands) {
+        for (Output output : {Output::ReaderGone, Output::Full, Output::Closed}) {
+            lxtest::LxhostRunner host = testHost();
+            std::string expected;
+            switch (output) {
+            case Output::ReaderGone:
+                host.withOutputReaderGone();
+                expected = "error: the reader of standard output closed it";
+                break;
+            case Output::Full:
+                if (!haveFull)
+                    continue;
+                host.withOutputTo("/dev/full");
+                expected = "error: cannot write " + command.what + "to standard output: " + full;
+                break;
+            case Output::Closed:
+                host.withOutputClosed();
+                expected = "error: standard output is not open for writing";
+                break;
+            }
+            const RunResult r = host.run(command.args);
+            std::string shown;
+            for (const auto& a : command.args)
+                shown += a + " ";
+            EXPECT_EQ(r.status, 1) << shown << static_cast<int>(output) << "\n" << r.err;
+            EXPECT_TRUE(r.oneErrorLine()) << shown << static_cast<int>(output) << "\n" << r.err;
+            EXPECT_EQ(r.errLines().empty() ? "" : r.errLines().back(), expected) << shown;
         }
     }
 }

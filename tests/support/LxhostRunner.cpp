@@ -1,6 +1,7 @@
 #include "LxhostRunner.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -100,6 +101,25 @@ LxhostRunner& LxhostRunner::withoutEnvironment(const std::string& name)
     return *this;
 }
 
+LxhostRunner& LxhostRunner::withOutputTo(const std::string& path)
+{
+    m_Output = Output::ToFile;
+    m_OutputPath = path;
+    return *this;
+}
+
+LxhostRunner& LxhostRunner::withOutputClosed()
+{
+    m_Output = Output::Closed;
+    return *this;
+}
+
+LxhostRunner& LxhostRunner::withOutputReaderGone()
+{
+    m_Output = Output::ReaderGone;
+    return *this;
+}
+
 LxhostRunner::Child LxhostRunner::spawn(const std::vector<std::string>& arguments) const
 {
     std::vector<std::string> argvTexts{m_Binary};
@@ -125,23 +145,59 @@ LxhostRunner::Child LxhostRunner::spawn(const std::vector<std::string>& argument
         closeBoth(out);
         return {};
     }
+    int outputEnd = out[1]; // what becomes the child's standard output; -1: closed
+    int opened = -1;
+    if (m_Output == Output::ToFile) {
+        opened = ::open(m_OutputPath.c_str(), O_WRONLY | O_CLOEXEC);
+        if (opened < 0) {
+            for (int* fds : {in, out, err})
+                closeBoth(fds);
+            return {};
+        }
+        outputEnd = opened;
+    } else if (m_Output == Output::Closed) {
+        outputEnd = -1;
+    }
+    if (m_Output != Output::ToTest) {
+        // Nothing comes back to the test; for a reader that has gone, the pipe has no
+        // reader from before the child starts.
+        ::close(out[0]);
+        out[0] = -1;
+    }
     // The child gets the three ends it uses as its standard streams and no other.
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    ::posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    if (outputEnd >= 0)
+        ::posix_spawn_file_actions_adddup2(&actions, outputEnd, 1);
+    else
+        ::posix_spawn_file_actions_addclose(&actions, 1);
     ::posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
-        ::posix_spawn_file_actions_addclose(&actions, fd);
+        if (fd >= 0)
+            ::posix_spawn_file_actions_addclose(&actions, fd);
+    // The child starts with SIGPIPE at its default action, as from a shell, although this
+    // process ignores it.
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, m_Binary.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int spawned = ::posix_spawn(&pid, m_Binary.c_str(), &actions, &attributes, argv.data(), envp.data());
+    ::posix_spawnattr_destroy(&attributes);
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(in[0]);
     ::close(out[1]);
     ::close(err[1]);
+    if (opened >= 0)
+        ::close(opened);
     if (spawned != 0) {
         for (int fd : {in[1], out[0], err[0]})
-            ::close(fd);
+            if (fd >= 0)
+                ::close(fd);
         return {};
     }
     return Child{pid, in[1], out[0], err[0]};

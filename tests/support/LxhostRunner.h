@@ -71,6 +71,12 @@ public:
     // A variable set for the child only, or one the child does not get.
     LxhostRunner& withEnvironment(const std::string& name, const std::string& value);
     LxhostRunner& withoutEnvironment(const std::string& name);
+    // Where the child's standard output goes instead of back to the test (LxhostRun::out
+    // then stays empty): a file or device opened for writing (such as /dev/full), nowhere
+    // (closed), or a pipe whose reader has gone before lxhost starts.
+    LxhostRunner& withOutputTo(const std::string& path);
+    LxhostRunner& withOutputClosed();
+    LxhostRunner& withOutputReaderGone();
 
     const std::string& binary() const { return m_Binary; }
 
@@ -92,8 +98,12 @@ private:
     };
     Child spawn(const std::vector<std::string>& arguments) const;
 
+    enum class Output { ToTest, ToFile, Closed, ReaderGone };
+
     std::string m_Binary;
     std::vector<std::pair<std::string, std::optional<std::string>>> m_Environment;
+    Output m_Output = Output::ToTest;
+    std::string m_OutputPath;
 };
 
 } // namespace lxtest

@@ -99,7 +99,7 @@ std::unique_ptr<FrameProvider> ClipOpener::open(const ClipRequest& request)
         return std::make_unique<RawStreamClip>(request.stdinDescriptor, width, height, request.length);
 
     if (src.find('%') != std::string::npos || endsWith(src, ".png") || fileExists(src)) {
-        auto sequence = std::make_unique<PngSequence>(src);
+        auto sequence = std::make_unique<PngSequence>(src, request.length.value_or(1));
         if (request.size && (sequence->width() != width || sequence->height() != height))
             throw HostError("input '" + src + "' is " + std::to_string(sequence->width()) + "x" +
                             std::to_string(sequence->height()) + ", not the requested " + std::to_string(width) +

@@ -1,5 +1,7 @@
 #include "lxhost/HostLog.h"
 
+#include "lxhost/LineText.h"
+
 namespace lxhost {
 
 namespace {
@@ -19,12 +21,9 @@ HostLog::HostLog(std::FILE* stream) : m_Stream(stream) {}
 
 void HostLog::write(LogChannel channel, const std::string& line)
 {
-    // A line never spans several output lines: embedded line ends would let one message
-    // pass for several.
-    std::string clean = line;
-    for (char& c : clean)
-        if (c == '\n' || c == '\r')
-            c = ' ';
+    // A line never spans several output lines (embedded line ends would let one message
+    // pass for several), nor carries control characters or bytes that are not text.
+    const std::string clean = escapedForLine(line);
 
     std::lock_guard<std::mutex> lock(m_Mutex);
     if (m_Suppressed)

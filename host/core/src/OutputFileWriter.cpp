@@ -11,6 +11,7 @@
 
 #include "lxhost/HostError.h"
 #include "lxhost/TemporaryFiles.h"
+#include "lxhost/WriteFailure.h"
 
 namespace lxhost {
 
@@ -24,6 +25,24 @@ mode_t newFileMode()
         return static_cast<mode_t>(0666 & ~mask);
     }();
     return mode;
+}
+
+// The hidden temporary name beside the file: ".NAME.XXXXXX", with NAME cut short (at a
+// character's start) when the whole would be longer than the folder's file system allows a
+// name to be, so that a final name up to that limit can still be written. mkstemp makes
+// it unique whatever the cut leaves.
+std::string temporaryName(const std::string& folder, const std::string& name)
+{
+    static const std::string kDecoration = "..XXXXXX";
+    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    const size_t nameMax = limit > 0 ? static_cast<size_t>(limit) : NAME_MAX;
+    size_t keep = name.size();
+    if (keep + kDecoration.size() > nameMax) {
+        keep = nameMax > kDecoration.size() ? nameMax - kDecoration.size() : 0;
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0u) == 0x80u)
+            --keep;
+    }
+    return "." + name.substr(0, keep) + ".XXXXXX";
 }
 
 std::string resolvedLink(const std::string& path)
@@ -70,7 +89,7 @@ OutputFileWriter::~OutputFileWriter()
 void OutputFileWriter::fail(int error)
 {
     discard();
-    throw HostError("cannot write '" + m_Path + "': " + std::strerror(error));
+    throw HostError("cannot write '" + m_Path + "': " + writeFailureReason(error));
 }
 
 void OutputFileWriter::openTemporary(const std::string& target, mode_t mode)
@@ -79,7 +98,7 @@ void OutputFileWriter::openTemporary(const std::string& target, mode_t mode)
     const size_t slash = target.find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temp = folder + "." + name + ".XXXXXX";
+    std::string temp = folder + temporaryName(folder, name);
     const int fd = TemporaryFiles::create(temp);
     if (fd < 0)
         fail(errno);

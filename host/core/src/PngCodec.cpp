@@ -16,6 +16,7 @@
 #include "lxhost/FrameLimits.h"
 #include "lxhost/HostError.h"
 #include "lxos/FrameMemory.h"
+#include "lxhost/WriteFailure.h"
 
 namespace lxhost {
 
@@ -378,7 +379,8 @@ void PngCodec::write(const std::string& path, const Picture& picture, bool sixte
     ErrorTrap trap;
     WriteTarget target{writer.stream()};
     if (!encode(target, trap, picture, sixteenBit, rowBuffer))
-        throw HostError("cannot write '" + path + "': " + (target.error ? std::strerror(target.error) : trap.message));
+        throw HostError("cannot write '" + path +
+                        "': " + (target.error ? writeFailureReason(target.error) : std::string(trap.message)));
     writer.commit();
 }
 

@@ -30,7 +30,7 @@ std::wstring clipName(const std::string& prefixFile, const std::string& wholeFil
 }
 } // namespace
 
-PngSequence::PngSequence(const std::string& pattern) : m_Pattern(pattern)
+PngSequence::PngSequence(const std::string& pattern, int stillLength) : m_Pattern(pattern)
 {
     const size_t slash = m_Pattern.prefix().find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string(".") : m_Pattern.prefix().substr(0, slash + 1);
@@ -39,8 +39,10 @@ PngSequence::PngSequence(const std::string& pattern) : m_Pattern(pattern)
         throw HostError("input pattern '" + pattern + "': the frame number must be in the file name");
 
     if (!m_Pattern.hasField()) {
+        if (stillLength < 1)
+            throw HostError("a still of '" + pattern + "' is held for at least 1 frame");
         m_First = 1;
-        m_Length = 1;
+        m_Length = stillLength;
         const std::string file = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
         m_Name = clipName("", file);
     } else {
@@ -74,7 +76,9 @@ PngSequence::PngSequence(const std::string& pattern) : m_Pattern(pattern)
         m_Height = m_Kept->height();
         return;
     }
-    for (int n = 1; n <= m_Length; ++n) {
+    // A still's frames are all the one file.
+    const int files = m_Pattern.hasField() ? m_Length : 1;
+    for (int n = 1; n <= files; ++n) {
         const PngCodec::Header header = PngCodec::readHeader(fileOf(n));
         if (n == 1) {
             m_Width = header.width;

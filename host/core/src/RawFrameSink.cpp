@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "lxhost/HostError.h"
+#include "lxhost/WriteFailure.h"
 
 namespace lxhost {
 
@@ -18,7 +18,7 @@ void writeAll(int fd, const uint8_t* data, size_t size)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw HostError("cannot write frames to standard output: " + std::string(std::strerror(errno)));
+            throw HostError(standardOutputFailure(errno, "frames"));
         }
         data += n;
         size -= static_cast<size_t>(n);

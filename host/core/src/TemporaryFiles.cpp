@@ -26,13 +26,17 @@ std::set<std::string>& registry()
     return *paths;
 }
 
+// Every catchable signal whose default action ends the process and that comes from outside
+// the running code (a user, a timer, a resource limit) rather than from a fault in it. Not
+// SIGPIPE and SIGXFSZ: main ignores them, so that a reader gone away or a file-size limit
+// is a write error with its reason, and the files are then removed as after any failed
+// write; blocked here, they would end the process after all.
 sigset_t interruptSignals()
 {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF})
+        sigaddset(&set, signal);
     return set;
 }
 

@@ -3,8 +3,9 @@
 //   "bars" (the default), "ramp", "solid:R,G,B[,A]" (0..255 each, alpha 255 when left out),
 //   "-" for raw BGRA frames on standard input, or a PNG file / pattern ("in_%04d.png").
 // Generated clips and raw input take the requested size (default 1920x1080); generated
-// clips take the requested length (default 100), raw input takes it as the length the
-// stream states (see RawStreamClip).
+// clips take the requested length (default 100), a single PNG file is held still for it
+// (default 1: a numbered sequence is as long as its files), raw input takes it as the
+// length the stream states (see RawStreamClip).
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,9 +1,10 @@
 #pragma once
 // A clip of PNG files: a pattern with a frame-number field ("in_%04d.png") names a run of
-// files without gaps, the lowest number being frame 1; a plain file name is a clip of one
-// frame. Every file's header is checked when the clip opens, so a missing, unreadable or
-// differently sized file is reported before anything renders. A single PNG that is not a
-// file (a FIFO, standard input) is read once, when the clip opens.
+// files without gaps, the lowest number being frame 1; a plain file name is a still, held
+// for the frames asked for (one unless told). Every file's header is checked when the clip
+// opens, so a missing, unreadable or differently sized file is reported before anything
+// renders. A single PNG that is not a file (a FIFO, standard input) is read once, when the
+// clip opens.
 #include <memory>
 #include <string>
 
@@ -15,7 +16,7 @@ namespace lxhost {
 class PngSequence : public FrameProvider {
 public:
     // Throws HostError.
-    explicit PngSequence(const std::string& pattern);
+    explicit PngSequence(const std::string& pattern, int stillLength = 1);
 
     int width() const override { return m_Width; }
     int height() const override { return m_Height; }

@@ -1,6 +1,8 @@
 #pragma once
 // The host's named temporary files (a frame file being written before it is renamed into
-// place), and their removal when the process is ended by SIGINT, SIGTERM or SIGHUP.
+// place), and their removal when the process is ended by a signal: SIGINT, SIGTERM, SIGHUP,
+// SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM or SIGPROF (SIGPIPE and SIGXFSZ are
+// ignored by lxhost, which turns them into write errors; SIGKILL cannot be caught).
 //
 // removeOnInterrupt() blocks those signals in the calling thread, which every thread made
 // later inherits, and takes them on a thread of its own: that thread removes every
