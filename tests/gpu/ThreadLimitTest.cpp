@@ -1,7 +1,7 @@
 // A GPU render under a low limit on the user's threads (RLIMIT_NPROC, `ulimit -u`). The
 // software rasteriser starts its threads with the display and waits for every one it asked
-// for: one the system refused left the first draw waiting for ever. Every limit now ends
-// within a bounded time, in the frames or in one error line.
+// for, so one the system refuses would leave the first draw waiting for ever. Every limit
+// is to end within a bounded time, in the frames or in one error line.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -19,7 +19,8 @@ namespace lxgl {
 
 namespace {
 // llvmpipe's default: a rasteriser thread for every core (none on a single core), at most
-// 16 (later versions allow 32), and a compute pool of as many threads beside them. The
+// 16 (later versions allow 32: the larger is assumed, so that a limit that leaves too few
+// is never taken for enough), and a compute pool of as many threads beside them. The
 // rasteriser's threads come first; a compute thread the system refuses is simply left out.
 constexpr long kMostRasteriserThreads = 32;
 

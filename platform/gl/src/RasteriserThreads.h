@@ -1,7 +1,7 @@
 #pragma once
 // llvmpipe starts its threads when the display is initialised, and its rasteriser waits
-// for every thread it asked for: one the system refused (a process or thread limit) left
-// the first draw waiting for ever. Its thread count is fitted to what the process can
+// for every thread it asked for: one the system refuses (a process or thread limit) leaves
+// the first draw waiting for ever. So its thread count is fitted to what the process can
 // still start, before the driver reads it.
 namespace lxgl {
 
