@@ -136,7 +136,12 @@ int main(int argc, char** argv)
 {
     // Before any thread exists: an interrupted render leaves no temporary file behind,
     // and the heap keeps what it has grown to.
-    lxhost::TemporaryFiles::removeOnInterrupt();
+    try {
+        lxhost::TemporaryFiles::removeOnInterrupt();
+    } catch (const lxhost::HostError& e) {
+        printError(e.what());
+        return 1;
+    }
     lxhost::keepHeapForRendering();
     // A file-size limit reached while writing a frame is a write error with its reason,
     // like a full disk, not the end of the process (so SIGXFSZ is not among the signals

@@ -5,10 +5,14 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "lxhost/HostError.h"
 
 namespace lxhost {
 
@@ -64,14 +68,23 @@ sigset_t interruptSignals()
 void TemporaryFiles::removeOnInterrupt()
 {
     const sigset_t set = interruptSignals();
-    ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
-    std::thread([set] {
-        for (;;) {
-            int signal = 0;
-            if (::sigwait(&set, &signal) == 0)
-                removeAndDie(signal);
-        }
-    }).detach();
+    sigset_t before;
+    ::pthread_sigmask(SIG_BLOCK, &set, &before);
+    try {
+        std::thread([set] {
+            for (;;) {
+                int signal = 0;
+                if (::sigwait(&set, &signal) == 0)
+                    removeAndDie(signal);
+            }
+        }).detach();
+    } catch (const std::system_error& e) {
+        // The system refused the thread (a process limit): the signals end the process
+        // as they would without it.
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        throw HostError(std::string("could not start the thread that removes temporary files on an interrupt: ") +
+                        std::strerror(e.code().value()));
+    }
 }
 
 int TemporaryFiles::create(std::string& pathTemplate)

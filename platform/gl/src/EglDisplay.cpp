@@ -7,6 +7,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include "RasteriserThreads.h"
+
 namespace lxgl {
 
 namespace {
@@ -34,6 +36,8 @@ void keepEglLoaded()
 
 DisplayState makeDisplay()
 {
+    // The driver reads its thread count when eglInitialize loads it.
+    fitRasteriserToThreadLimit();
     keepEglLoaded();
     DisplayState state;
     auto getPlatformDisplay =

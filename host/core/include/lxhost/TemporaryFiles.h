@@ -17,7 +17,8 @@ namespace lxhost {
 
 class TemporaryFiles {
 public:
-    // Call first thing in main, before any other thread exists.
+    // Call first thing in main, before any other thread exists. Throws HostError when
+    // the system refuses the thread.
     static void removeOnInterrupt();
 
     // mkstemp on the template (its last six characters "XXXXXX"), the file registered;
