@@ -2,7 +2,9 @@
 # Draws the gallery's source material with ffmpeg's generated sources, nothing fetched:
 #   DIR/source.png         the 960x540 still: a face-like oval in skin tones, a zone plate and a
 #                          star of fine lines, 24 colour patches, text from 13 to 40 pixels high
-#                          and line pairs 1 to 4 pixels wide, on a textured gradient;
+#                          and line pairs 1 to 4 pixels wide, on a textured gradient, and eight
+#                          stuck pixels on the face and its backdrop, where the dead-pixel repair's pointers
+#                          start;
 #   DIR/clip_0001.png ...  the still at 480x270, six frames, a ball crossing it and the frame
 #                          number burnt in (the time effects' strips);
 #   DIR/fields_0001.png... the same six frames interlaced: each field from its own instant, so
@@ -46,7 +48,15 @@ for c in 735244 c29682 627a9d 576c43 8580b1 67bdaa d67e2c 505ba6 c15a63 5e3c6c 9
     PATCHES="$PATCHES,drawbox=x=$x:y=$y:w=60:h=60:color=0x$c:t=fill"
     i=$((i + 1))
 done
+# Stuck pixels: one a pointer of the dead-pixel repair, at its default place and in its colour.
+STUCK=""
+for p in 200:100:red 200:150:yellow 200:200:lime 200:250:blue 250:100:white 250:150:cyan \
+         250:200:gray 250:250:pink; do
+    STUCK="$STUCK,drawbox=x=${p%%:*}:y=$(echo "$p" | cut -d: -f2):w=1:h=1:color=${p##*:}:t=fill"
+done
 
+# The overlays blend in RGB (format=rgb): in their default 4:2:0 a stuck pixel would bleed
+# into its neighbours and every edge would lose colour.
 cat >"$WORK/still.filter" <<GRAPH
 gradients=s=960x540:c0=0x2b3a55:c1=0x6d8299:c2=0xc9b79c:c3=0x3e2f2a:n=4:seed=11:d=1,
   format=rgb24,noise=alls=22:allf=u,boxblur=1:1,noise=alls=10:allf=u$PATCHES [bg];
@@ -58,12 +68,12 @@ color=black:s=200x200:d=1,format=gray,
   geq=lum='if(lt(hypot(X-100,Y-100),96),if(gt(sin(24*atan2(Y-100,X-100)),0),232,24),70)',format=rgb24 [star];
 color=black:s=700x48:d=1,format=gray,
   geq=lum='if(mod(floor(X/(1+floor(X/175))),2),232,24)',format=rgb24 [wedge];
-[bg][face] overlay=20:20 [a]; [a][zone] overlay=278:20 [b]; [b][star] overlay=20:310 [c];
-[c][wedge] overlay=240:470,
+[bg][face] overlay=20:20:format=rgb [a]; [a][zone] overlay=278:20:format=rgb [b]; [b][star] overlay=20:310:format=rgb [c];
+[c][wedge] overlay=240:470:format=rgb,format=rgb24,
   drawtext=fontfile=$BOLD:textfile=$WORK/title.txt:expansion=none:fontsize=40:fontcolor=white:shadowcolor=black:shadowx=2:shadowy=2:x=240:y=305,
   drawtext=fontfile=$FONT:textfile=$WORK/line1.txt:expansion=none:fontsize=24:fontcolor=0xfff4d6:x=240:y=360,
   drawtext=fontfile=$FONT:textfile=$WORK/line2.txt:expansion=none:fontsize=18:fontcolor=0x101010:box=1:boxcolor=0xe8e2d0:boxborderw=4:x=240:y=396,
-  drawtext=fontfile=$FONT:textfile=$WORK/line3.txt:expansion=none:fontsize=13:fontcolor=white:x=240:y=436
+  drawtext=fontfile=$FONT:textfile=$WORK/line3.txt:expansion=none:fontsize=13:fontcolor=white:x=240:y=436$STUCK
 GRAPH
 ffmpeg -nostdin -v error -y -filter_complex_script "$WORK/still.filter" -frames:v 1 "$DIR/source.png"
 
@@ -74,7 +84,7 @@ color=black:s=44x44:d=1,format=rgba,
   geq=r='if(lt(hypot(X-22,Y-22),16),255,250)':g='if(lt(hypot(X-22,Y-22),16),160,250)':b='if(lt(hypot(X-22,Y-22),16),20,250)':a='if(lt(hypot(X-22,Y-22),21),255,0)',
   loop=loop=-1:size=1 [ball];
 movie=$DIR/source.png,loop=loop=-1:size=1,setpts=N/25/TB,scale=480:270:flags=lanczos,format=rgb24 [pic];
-[pic][ball] overlay=x='30+34*n':y='150-4*n':eof_action=endall,
+[pic][ball] overlay=x='30+34*n':y='150-4*n':eof_action=endall:format=rgb,
   drawtext=fontfile=$BOLD:text='%{eif\:trunc(n/2)+1\:d}':fontsize=44:fontcolor=yellow:borderw=3:bordercolor=black:x=w-tw-16:y=h-th-14,
   trim=end_frame=12,split [p][i];
 [p] select='not(mod(n\,2))' [prog];
