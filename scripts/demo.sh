@@ -37,7 +37,7 @@ rm -f "$OUT"/*.png "$OUT"/*.log "$OUT/index.html"
 PLUGINS="$OUT/plugins.tsv"
 if "$HOST" list --json >"$OUT/list.json" 2>/dev/null; then
     command -v jq >/dev/null || { echo "demo.sh: jq is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
-    jq -r '.[] | [.deliverable, (.description // "")] | @tsv' "$OUT/list.json" >"$PLUGINS"
+    jq -r '.[] | [.deliverable, (.description // "" | gsub("\\s+"; " "))] | @tsv' "$OUT/list.json" >"$PLUGINS"
 elif "$HOST" list >"$OUT/list.txt" 2>"$OUT/list.log"; then
     awk -F '\t' '$1 ~ /^Lumivex_/ { print $1 "\t" }' "$OUT/list.txt" >"$PLUGINS"
 else
@@ -54,10 +54,11 @@ html() {
     printf '%s' "$1" | sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' -e 's/"/\&quot;/g'
 }
 
-# The pixels of a PNG as a checksum: 16 bits a channel with alpha, so that an 8-bit source
-# and a 16-bit result of the same picture compare equal.
+# The pixels of a PNG as a checksum, as 8-bit RGBA: an RGB source and an RGBA result of the
+# same picture compare equal (the converter's paths to 16 bits differ in the last bits), and
+# a 16-bit result that differs from the source below what 8 bits show counts as equal.
 pixels() {
-    ffmpeg -nostdin -v error -i "$1" -f rawvideo -pix_fmt rgba64le - | cksum
+    ffmpeg -nostdin -v error -i "$1" -f rawvideo -pix_fmt rgba - | cksum
 }
 
 # The file of an input for frame N: still, clip or fields.
