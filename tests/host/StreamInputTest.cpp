@@ -182,3 +182,49 @@ TEST(StreamInput, AnEffectWhoseFramesDependOnAnUnknownEndStopsWithOneLine)
         EXPECT_TRUE(streamed.out == reference.out) << shown;
     }
 }
+
+// The spool holds at most LX_SPOOL_LIMIT bytes (K, M, G for KiB, MiB, GiB): an effect that keeps more earlier
+// frames stops with one line at the first frame past the limit, and the spool goes with the process. An effect 30
+// frames behind keeps 31 frames of 512 bytes, of which at most 4 are held in memory: the spool needs more than 26
+// frames (13,312 bytes) and at most 31 (15,872 bytes).
+TEST(StreamInput, TheSpoolStopsAtItsLimitWithOneLine)
+{
+    const struct {
+        std::string limit;
+        std::string error; // empty: the render ends well
+    } cases[] = {
+        {"15872", ""},
+        {"16K", ""},
+        {"1M", ""},
+        {"13312", "error: the spool of standard input would grow past its limit of 13312 bytes (LX_SPOOL_LIMIT) to "
+                  "keep frame "},
+        {"5k", "its limit of 5120 bytes (LX_SPOOL_LIMIT)"},
+        {"0", "its limit of 0 bytes (LX_SPOOL_LIMIT)"},
+        {"", "LX_SPOOL_LIMIT '': expected the bytes the spool may hold"},
+        {"12KB", "LX_SPOOL_LIMIT '12KB': expected the bytes the spool may hold"},
+        {"-1", "LX_SPOOL_LIMIT '-1': expected"},
+        {"1T", "LX_SPOOL_LIMIT '1T': expected"},
+        {"17179869184G", "LX_SPOOL_LIMIT '17179869184G': expected"}, // 2^64 bytes
+    };
+    std::string input;
+    for (int n = 1; n <= 60; ++n)
+        input += rawFrame(n);
+    for (const auto& c : cases) {
+        TempDir spool;
+        const RunResult r = testHost()
+                                .withEnvironment("TMPDIR", spool.path())
+                                .withEnvironment("LX_SPOOL_LIMIT", c.limit)
+                                .run({"render", "lxtest_fetch", "--set", "offset=-30", "--input", "-", "--size", "16x8",
+                                      "--output", "-"},
+                                     input);
+        if (c.error.empty()) {
+            EXPECT_EQ(r.status, 0) << c.limit << "\n" << r.err;
+            EXPECT_EQ(r.out.size(), input.size()) << c.limit;
+        } else {
+            EXPECT_NE(r.status, 0) << c.limit;
+            ASSERT_TRUE(r.oneErrorLine()) << c.limit << "\n" << r.err;
+            EXPECT_NE(r.errLines().back().find(c.error), std::string::npos) << r.err;
+        }
+        EXPECT_TRUE(spool.files().empty()) << c.limit;
+    }
+}
