@@ -207,7 +207,7 @@ ClipMetadata ClipMetadata::parse(const std::string& jsonText, const std::string&
         throw HostError(origin + " must hold an object of metadata sets by GUID");
 
     ClipMetadata metadata;
-    for (const SidecarReader::Set& s : reader.sets) {
+    for (SidecarReader::Set& s : reader.sets) {
         torvane::cGuid set;
         try {
             set = torvane::cGuid(s.text);
@@ -216,24 +216,39 @@ ClipMetadata ClipMetadata::parse(const std::string& jsonText, const std::string&
         }
         if (!s.object)
             throw HostError(origin + ": set " + s.text + " must hold an object of key/value pairs");
-        for (const auto& [key, text] : s.keys) {
+        Set read;
+        read.entries.reserve(s.keys.size());
+        for (auto& [key, text] : s.keys) {
             if (!text)
                 throw HostError(origin + ": the value of '" + shown(key, false) + "' in set " + s.text +
                                 " is not text");
-            metadata.set(set, fromUtf8(key), fromUtf8(*text));
+            read.entries.emplace_back(std::move(key), std::move(*text));
         }
+        Set& held = metadata.m_Sets[set];
+        if (held.entries.empty()) {
+            read.index = std::move(s.index); // the same keys at the same places
+            held = std::move(read);
+            continue;
+        }
+        // The same set under another text (other letter case, other braces): its keys join those given.
+        for (auto& [key, text] : read.entries)
+            metadata.setUtf8(held, std::move(key), std::move(text));
     }
     return metadata;
 }
 
-void ClipMetadata::set(const torvane::cGuid& set, const std::wstring& key, const std::wstring& value)
+void ClipMetadata::setUtf8(Set& entries, std::string key, std::string value)
 {
-    Set& entries = m_Sets[set];
     auto [at, added] = entries.index.try_emplace(key, entries.entries.size());
     if (added)
-        entries.entries.emplace_back(key, value);
+        entries.entries.emplace_back(std::move(key), std::move(value));
     else
-        entries.entries[at->second].second = value;
+        entries.entries[at->second].second = std::move(value);
+}
+
+void ClipMetadata::set(const torvane::cGuid& set, const std::wstring& key, const std::wstring& value)
+{
+    setUtf8(m_Sets[set], toUtf8(key), toUtf8(value));
 }
 
 std::wstring ClipMetadata::value(const torvane::cGuid& set, const std::wstring& key) const
@@ -242,17 +257,17 @@ std::wstring ClipMetadata::value(const torvane::cGuid& set, const std::wstring& 
     if (it == m_Sets.end())
         return L"";
     const Set& entries = it->second;
-    if (auto found = entries.index.find(key); found != entries.index.end())
-        return entries.entries[found->second].second;
+    if (auto found = entries.index.find(toUtf8(key)); found != entries.index.end())
+        return fromUtf8(entries.entries[found->second].second);
     if (key != L"allKeys")
         return L"";
-    std::wstring all;
+    std::string all;
     bool first = true;
     for (const auto& [k, v] : entries.entries) {
-        all += (first ? L"" : L";") + k;
+        all += (first ? "" : ";") + k;
         first = false;
     }
-    return all;
+    return fromUtf8(all);
 }
 
 } // namespace lxhost

@@ -37,10 +37,14 @@ public:
     bool empty() const { return m_Sets.empty(); }
 
 private:
+    // Keys and values in UTF-8, as the file gives them: a set read from a file is taken over
+    // whole, its index with it.
     struct Set {
-        std::vector<std::pair<std::wstring, std::wstring>> entries; // in the order first given
-        std::unordered_map<std::wstring, size_t> index;             // key -> its entry
+        std::vector<std::pair<std::string, std::string>> entries; // in the order first given
+        std::unordered_map<std::string, size_t> index;            // key -> its entry
     };
+    static void setUtf8(Set& entries, std::string key, std::string value);
+
     std::map<torvane::cGuid, Set> m_Sets;
 };
 
