@@ -289,8 +289,8 @@ const Picture& EffectSession::render(int frame)
         // A stream whose end is not met yet gives as its last frame the frames read so far. An effect
         // whose source frames depend on the end (the reverse counts from it) would get frames for the
         // wrong end and still finish well, so its frames are asked for once more as if the clip were
-        // longer: frames that move with the end stop the render. The real call goes last, so the effect keeps
-        // the state of the frames it is given.
+        // longer: frames that move with the end stop the render. The real call goes last, so the
+        // effect keeps the state of the frames it is given.
         const bool endKnown = m_Main->lengthKnown();
         std::set<int> askedIfLonger;
         if (!endKnown) {

@@ -183,24 +183,28 @@ void RawStreamClip::openSpool()
     const std::string folder = spoolFolder();
     // A file without a name where the system offers it, else one unnamed at once: either
     // way nothing is left behind, whatever ends the process.
-    m_Spool = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (m_Spool < 0) {
+    int spool = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (spool < 0) {
         std::string name = folder + "/lxhost-spool.XXXXXX";
-        m_Spool = TemporaryFiles::create(name);
-        if (m_Spool < 0)
+        spool = TemporaryFiles::create(name);
+        if (spool < 0)
             throw HostError("cannot make a spool file for " + m_StreamName + " in '" + folder +
                             "': " + std::strerror(errno));
         TemporaryFiles::remove(name);
     }
-    if (m_Limit)
-        return;
-    // Half of what is free now: the rest stays for the output and whatever else shares the folder.
-    struct statvfs fs {};
-    if (::fstatvfs(m_Spool, &fs) != 0)
-        throw HostError("cannot learn the free space of '" + folder + "' for the spool of " + m_StreamName + ": " +
-                        std::strerror(errno) + " (LX_SPOOL_LIMIT sets the limit instead)");
-    m_Limit = static_cast<uint64_t>(fs.f_bavail) * static_cast<uint64_t>(fs.f_frsize) / 2;
-    m_LimitOrigin = "half the space free in '" + folder + "' when it started";
+    if (!m_Limit) {
+        // Half of what is free now: the rest stays for the output and whatever else shares the folder.
+        struct statvfs fs {};
+        if (::fstatvfs(spool, &fs) != 0) {
+            const int error = errno;
+            ::close(spool);
+            throw HostError("cannot learn the free space of '" + folder + "' for the spool of " + m_StreamName + ": " +
+                            std::strerror(error) + " (LX_SPOOL_LIMIT sets the limit instead)");
+        }
+        m_Limit = static_cast<uint64_t>(fs.f_bavail) * static_cast<uint64_t>(fs.f_frsize) / 2;
+        m_LimitOrigin = "half the space free in '" + folder + "' when it started";
+    }
+    m_Spool = spool;
 }
 
 void RawStreamClip::spill(int frame)
