@@ -420,6 +420,28 @@ TEST(ClipMetadata, ValuesBySetAndKeyWithAllKeysJoined)
     EXPECT_EQ(m.value(torvane::cGuid("{00000000-0000-0000-0000-000000000001}"), L"allKeys"), L"");
 }
 
+// A key given twice keeps its first place among allKeys and its last value; a set whose text is given twice holds
+// only what the last one gives; the same set under two texts (one in capitals) gathers the keys of both, in order.
+TEST(ClipMetadata, KeysGivenTwiceKeepTheirFirstPlaceAndTheirLastValue)
+{
+    const torvane::cGuid user("{7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7}");
+    const torvane::cGuid origin("{08CD10AE-375E-47c5-9801-E89E24CFC619}");
+    const ClipMetadata m = ClipMetadata::parse(R"({
+        "{7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7}": {"Camera": "A", "Lens": "35mm", "Camera": "B", "Take": [1],
+                                                   "Take": 3},
+        "{08CD10AE-375E-47c5-9801-E89E24CFC619}": {"Gone": "x"},
+        "{7E3C0B92-D4F6-4A1B-B2E8-30C1F9A4D6E7}": {"Scene": "12b", "Lens": "50mm"},
+        "{08CD10AE-375E-47c5-9801-E89E24CFC619}": {"Originator": "Studio 2"}
+    })",
+                                               "test");
+    EXPECT_EQ(m.value(user, L"allKeys"), L"Camera;Lens;Take;Scene");
+    EXPECT_EQ(m.value(user, L"Camera"), L"B");
+    EXPECT_EQ(m.value(user, L"Lens"), L"50mm");
+    EXPECT_EQ(m.value(user, L"Take"), L"3");
+    EXPECT_EQ(m.value(origin, L"allKeys"), L"Originator");
+    EXPECT_EQ(m.value(origin, L"Gone"), L"");
+}
+
 TEST(ClipMetadata, MalformedFilesAreRefused)
 {
     for (const char* bad : {"{", "[1,2]", R"({"not a guid": {}})", R"({"{7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7}": 3})",

@@ -601,3 +601,59 @@ TEST(CommandLine, AnErrorOrWarningLineEscapesWhatIsNotPrintableText)
                 EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << shown << ": a control byte in '" << line << "'";
     }
 }
+
+// A metadata file that cannot be used is one error line that names the file, found before anything is rendered: a
+// file of another kind is never read (a device or a pipe may not end), one larger than 64 MiB is refused by its
+// size, and every fault of its content names the file too, with the file's bytes outside ASCII escaped.
+TEST(CommandLine, AMetadataFileThatCannotBeUsedIsOneLineNamingTheFile)
+{
+    TempDir dir;
+    const std::string set = "\"{7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7}\"";
+    const auto file = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return dir / name;
+    };
+    const std::string fifo = dir / "pipe.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ::mkdir((dir / "folder.json").c_str(), 0700);
+    const std::string large = file("large.json", "{}");
+    std::filesystem::resize_file(large, (64u << 20) + 1); // sparse: no disk is taken
+    const struct {
+        std::string path;
+        std::string mentions; // after "metadata file 'PATH'"
+    } cases[] = {
+        {"/dev/zero", " is a device: give a regular JSON file"},
+        {fifo, " is a named pipe: give a regular JSON file"},
+        {dir / "folder.json", " is a folder: give a regular JSON file"},
+        {dir / "missing.json", " cannot be read: No such file or directory"},
+        {large, " holds 67108865 bytes, more than the 64 MiB a metadata file may hold"},
+        {file("huge.json", "{" + set + ": {\"a\": 1e999}}"), " is not valid JSON: "},
+        {file("tiny.json", "{" + set + ": {\"a\": -1e999}}"), " is not valid JSON: "},
+        {file("broken.json", "{" + set + ": {\"a\": \"b\""), " is not valid JSON: "},
+        {file("empty.json", ""), " is not valid JSON: "},
+        {file("value.json", "{" + set + ": {\"a\": \"\xff\xfe\"}}"), " is not valid JSON: "},
+        {file("key.json", "{" + set + ": {\"\xc3\x28\": \"b\"}}"), " is not valid JSON: "},
+        {file("array.json", "[" + set + "]"), " must hold an object of metadata sets by GUID"},
+        {file("set.json", "{" + set + ": 3}"), ": set {7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7} must hold an object"},
+        {file("guid.json", "{\"camera\": {}}"), ": 'camera' is not a metadata set GUID"},
+        {file("list.json", "{" + set + ": {\"a\\nb\": [1]}}"), ": the value of 'a\\x0Ab' in set"},
+        {file("null.json", "{" + set + ": {\"a\": null}}"), ": the value of 'a' in set"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = runHost({"render", "lxtest_copy", "--size", "4x4", "--length", "1", "--metadata", c.path,
+                                     "--output", dir / "out_%d.png"});
+        EXPECT_NE(r.status, 0) << c.path;
+        ASSERT_TRUE(r.oneErrorLine()) << c.path << "\n" << r.err;
+        const std::string line = r.errLines().back();
+        EXPECT_EQ(line.find("error: metadata file '" + c.path + "'" + c.mentions), 0u) << line;
+        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char ch) { return ch >= 0x20 && ch < 0x7f; })) << line;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "out_1.png"));
+
+    // A file of exactly the limit is read (JSON text and white space after it).
+    std::string text = "{" + set + ": {\"a\": \"b\"}}";
+    text.resize(64u << 20, ' ');
+    const std::string limit = file("limit.json", text);
+    const RunResult r = runHost({"render", "lxtest_copy", "--size", "4x4", "--length", "1", "--metadata", limit});
+    EXPECT_EQ(r.status, 0) << r.err;
+}

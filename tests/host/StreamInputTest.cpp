@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "CommandLineSupport.h"
+#include "lxhost/Picture.h"
+#include "lxhost/PngCodec.h"
 
 using namespace lxhosttest;
 namespace fs = std::filesystem;
@@ -105,5 +108,123 @@ TEST(StreamInput, EarlierAndLaterFramesComeFromASpoolThatGrowsOnlyAsFarAsAsked)
             EXPECT_GT(largest, 0u);
         }
         EXPECT_TRUE(spool.files().empty());
+    }
+}
+
+// Without --length a stream's end is not known while it is read. An effect whose source frames do not depend on
+// the end streams as from files; one whose frames do (the reverse counts from the end, the strobe's fade takes the
+// next frame only inside the clip) stops at its first frame with one error line saying what to do, rather than
+// render frames for a wrong end and exit 0. With --length the strobe streams, and the reverse stops at the first
+// frame the stream let go.
+TEST(StreamInput, AnEffectWhoseFramesDependOnAnUnknownEndStopsWithOneLine)
+{
+    const std::string plugins = LX_PLUGIN_DIR;
+    constexpr int kLength = 12;
+    constexpr size_t kBytes = 4 * 6 * 4; // frames of 4x6
+    std::string input;
+    for (int n = 1; n <= kLength; ++n)
+        for (size_t i = 0; i < kBytes; ++i) // every frame and every byte in it told apart
+            input += static_cast<char>(n * 16 + static_cast<int>(i % 16));
+    TempDir dir;
+    for (int n = 1; n <= kLength; ++n) {
+        const std::string frame = input.substr(static_cast<size_t>(n - 1) * kBytes, kBytes);
+        char name[32];
+        std::snprintf(name, sizeof name, "in_%02d.png", n);
+        lxhost::Picture picture(4, 6, false);
+        std::copy(frame.begin(), frame.end(), reinterpret_cast<char*>(picture.bytes()));
+        lxhost::PngCodec::write(dir / name, picture, false);
+    }
+    const struct {
+        std::string effect;
+        std::vector<std::string> settings;
+        bool statedLength;
+        std::string error; // empty: streams as from files
+    } cases[] = {
+        {"lxtest_copy", {}, false, ""},
+        {"lxtest_fetch", {"--set", "offset=2"}, false, ""},
+        {"lxtest_fetch", {"--set", "offset=-3"}, false, ""},
+        {plugins + "/Lumivex_LXPause.so", {}, false, ""},
+        {plugins + "/Lumivex_LXStrobe.so", {}, false, ""},
+        {plugins + "/Lumivex_LXStrobe.so", {"--set", "framesMove=true", "--set", "simpleStrobe=false"}, true, ""},
+        {plugins + "/Lumivex_LXReverse.so",
+         {},
+         false,
+         "error: frame 1: Reverse asks for source frames that depend on where clip 'stdin' ends, which a stream does "
+         "not tell until it ends; give its length with --length N, or give the clip as files"},
+        {plugins + "/Lumivex_LXStrobe.so",
+         {"--set", "framesMove=true", "--set", "simpleStrobe=false"},
+         false,
+         "error: frame 1: Strobe asks for source frames that depend on where clip 'stdin' ends"},
+        {plugins + "/Lumivex_LXReverse.so", {}, true, "was already let go"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words{"render", c.effect, "--size", "4x6", "--output", "-"};
+        words.insert(words.end(), c.settings.begin(), c.settings.end());
+        std::vector<std::string> fromFiles = words;
+        fromFiles.insert(fromFiles.end(), {"--input", dir / "in_%02d.png"});
+        words.insert(words.end(), {"--input", "-"});
+        if (c.statedLength)
+            words.insert(words.end(), {"--length", std::to_string(kLength)});
+        const std::string shown = c.effect + (c.settings.empty() ? "" : " " + c.settings.back()) +
+                                  (c.statedLength ? " --length" : "");
+        const RunResult streamed = runHost(words, input);
+        if (!c.error.empty()) {
+            EXPECT_NE(streamed.status, 0) << shown;
+            ASSERT_TRUE(streamed.oneErrorLine()) << shown << "\n" << streamed.err;
+            EXPECT_NE(streamed.errLines().back().find(c.error), std::string::npos) << shown << "\n" << streamed.err;
+            EXPECT_LT(streamed.out.size(), input.size()) << shown;
+            continue;
+        }
+        const RunResult reference = runHost(fromFiles);
+        ASSERT_EQ(reference.status, 0) << shown << "\n" << reference.err;
+        ASSERT_EQ(reference.out.size(), input.size()) << shown;
+        EXPECT_EQ(streamed.status, 0) << shown << "\n" << streamed.err;
+        EXPECT_TRUE(streamed.out == reference.out) << shown;
+    }
+}
+
+// The spool holds at most LX_SPOOL_LIMIT bytes (K, M, G for KiB, MiB, GiB): an effect that keeps more earlier
+// frames stops with one line at the first frame past the limit, and the spool goes with the process. An effect 30
+// frames behind keeps 31 frames of 512 bytes, of which at most 4 are held in memory: the spool needs more than 26
+// frames (13,312 bytes) and at most 31 (15,872 bytes).
+TEST(StreamInput, TheSpoolStopsAtItsLimitWithOneLine)
+{
+    const struct {
+        std::string limit;
+        std::string error; // empty: the render ends well
+    } cases[] = {
+        {"15872", ""},
+        {"16K", ""},
+        {"1M", ""},
+        {"13312", "error: the spool of standard input would grow past its limit of 13312 bytes (LX_SPOOL_LIMIT) to "
+                  "keep frame "},
+        {"5k", "its limit of 5120 bytes (LX_SPOOL_LIMIT)"},
+        {"0", "its limit of 0 bytes (LX_SPOOL_LIMIT)"},
+        {"", "LX_SPOOL_LIMIT '': expected the bytes the spool may hold"},
+        {"12KB", "LX_SPOOL_LIMIT '12KB': expected the bytes the spool may hold"},
+        {"-1", "LX_SPOOL_LIMIT '-1': expected"},
+        {"1T", "LX_SPOOL_LIMIT '1T': expected"},
+        {"17179869184G", "LX_SPOOL_LIMIT '17179869184G': expected"}, // 2^64 bytes
+    };
+    std::string input;
+    for (int n = 1; n <= 60; ++n)
+        input += rawFrame(n);
+    for (const auto& c : cases) {
+        TempDir spool;
+        const RunResult r = testHost()
+                                .withEnvironment("TMPDIR", spool.path())
+                                .withEnvironment("LX_SPOOL_LIMIT", c.limit)
+                                .run({"render", "lxtest_fetch", "--set", "offset=-30", "--input", "-", "--size", "16x8",
+                                      "--output", "-"},
+                                     input);
+        if (c.error.empty()) {
+            EXPECT_EQ(r.status, 0) << c.limit << "\n" << r.err;
+            EXPECT_EQ(r.out.size(), input.size()) << c.limit;
+        } else {
+            EXPECT_NE(r.status, 0) << c.limit;
+            ASSERT_TRUE(r.oneErrorLine()) << c.limit << "\n" << r.err;
+            EXPECT_NE(r.errLines().back().find(c.error), std::string::npos) << r.err;
+        }
+        EXPECT_TRUE(spool.files().empty()) << c.limit;
     }
 }

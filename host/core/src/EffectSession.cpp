@@ -1,6 +1,7 @@
 #include "lxhost/EffectSession.h"
 
 #include <exception>
+#include <limits>
 #include <new>
 
 #include "lxhost/HostError.h"
@@ -288,9 +289,27 @@ const Picture& EffectSession::render(int frame)
 
     std::set<int> frames{frame};
     if (auto pre = torvane::ptrCast<tplugin::iTpluginPreRender>(m_Render)) {
+        // A stream whose end is not met yet gives as its last frame the frames read so far. An effect
+        // whose source frames depend on the end (the reverse counts from it) would get frames for the
+        // wrong end and still finish well, so its frames are asked for once more as if the clip were
+        // longer: frames that move with the end stop the render. The real call goes last, so the
+        // effect keeps the state of the frames it is given.
+        const bool endKnown = m_Main->lengthKnown();
+        std::set<int> askedIfLonger;
+        if (!endKnown) {
+            const int longer = last < std::numeric_limits<int>::max() / 2 ? 2 * last + 1
+                                                                          : std::numeric_limits<int>::max();
+            intoPlugin(effectName(), "preRender of frame " + std::to_string(frame),
+                       [&] { pre->preRender(frame, longer, askedIfLonger); });
+        }
         std::set<int> asked;
         intoPlugin(effectName(), "preRender of frame " + std::to_string(frame),
                    [&] { pre->preRender(frame, last, asked); });
+        if (!endKnown && askedIfLonger != asked)
+            throw HostError("frame " + std::to_string(frame) + ": " + effectName() +
+                            " asks for source frames that depend on where clip '" + toUtf8(m_Main->description().name) +
+                            "' ends, which a stream does not tell until it ends; give its length with --length N, or "
+                            "give the clip as files");
         frames.insert(asked.begin(), asked.end());
     }
     m_LastSourceFrames = frames;

@@ -1,11 +1,13 @@
 #include "lxhost/RawStreamClip.h"
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "lxhost/HostError.h"
 #include "lxhost/OutOfMemory.h"
@@ -38,11 +40,49 @@ size_t readFully(int fd, uint8_t* data, size_t size, const std::string& what)
 }
 } // namespace
 
+std::optional<uint64_t> RawStreamClip::limitFromEnvironment()
+{
+    const char* text = std::getenv("LX_SPOOL_LIMIT");
+    if (!text)
+        return std::nullopt;
+    const std::string value = text;
+    const auto refuse = [&] {
+        return HostError("LX_SPOOL_LIMIT '" + value + "': expected the bytes the spool may hold, a whole number " +
+                         "with K, M or G after it for KiB, MiB or GiB");
+    };
+    size_t digits = 0;
+    uint64_t bytes = 0;
+    for (; digits < value.size() && value[digits] >= '0' && value[digits] <= '9'; ++digits) {
+        if (bytes > (std::numeric_limits<uint64_t>::max() - 9) / 10)
+            throw refuse();
+        bytes = bytes * 10 + static_cast<uint64_t>(value[digits] - '0');
+    }
+    if (digits == 0 || value.size() > digits + 1)
+        throw refuse();
+    int shift = 0;
+    if (value.size() == digits + 1) {
+        switch (value[digits]) {
+        case 'K':
+        case 'k': shift = 10; break;
+        case 'M':
+        case 'm': shift = 20; break;
+        case 'G':
+        case 'g': shift = 30; break;
+        default: throw refuse();
+        }
+    }
+    if (bytes > (std::numeric_limits<uint64_t>::max() >> shift))
+        throw refuse();
+    return bytes << shift;
+}
+
 RawStreamClip::RawStreamClip(int fd, int width, int height, std::optional<int> statedLength, std::string streamName)
     : m_Fd(fd), m_Width(width), m_Height(height),
       m_FrameBytes(4u * static_cast<size_t>(width) * static_cast<size_t>(height)), m_Stated(statedLength),
-      m_StreamName(std::move(streamName))
+      m_StreamName(std::move(streamName)), m_Limit(limitFromEnvironment())
 {
+    if (m_Limit)
+        m_LimitOrigin = "LX_SPOOL_LIMIT";
 }
 
 RawStreamClip::~RawStreamClip()
@@ -145,15 +185,28 @@ void RawStreamClip::openSpool()
     const std::string folder = spoolFolder();
     // A file without a name where the system offers it, else one unnamed at once: either
     // way nothing is left behind, whatever ends the process.
-    m_Spool = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (m_Spool >= 0)
-        return;
-    std::string name = folder + "/lxhost-spool.XXXXXX";
-    m_Spool = TemporaryFiles::create(name);
-    if (m_Spool < 0)
-        throw HostError("cannot make a spool file for " + m_StreamName + " in '" + folder +
-                        "': " + std::strerror(errno));
-    TemporaryFiles::remove(name);
+    int spool = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (spool < 0) {
+        std::string name = folder + "/lxhost-spool.XXXXXX";
+        spool = TemporaryFiles::create(name);
+        if (spool < 0)
+            throw HostError("cannot make a spool file for " + m_StreamName + " in '" + folder +
+                            "': " + std::strerror(errno));
+        TemporaryFiles::remove(name);
+    }
+    if (!m_Limit) {
+        // Half of what is free now: the rest stays for the output and whatever else shares the folder.
+        struct statvfs fs {};
+        if (::fstatvfs(spool, &fs) != 0) {
+            const int error = errno;
+            ::close(spool);
+            throw HostError("cannot learn the free space of '" + folder + "' for the spool of " + m_StreamName + ": " +
+                            std::strerror(error) + " (LX_SPOOL_LIMIT sets the limit instead)");
+        }
+        m_Limit = static_cast<uint64_t>(fs.f_bavail) * static_cast<uint64_t>(fs.f_frsize) / 2;
+        m_LimitOrigin = "half the space free in '" + folder + "' when it started";
+    }
+    m_Spool = spool;
 }
 
 void RawStreamClip::spill(int frame)
@@ -165,6 +218,11 @@ void RawStreamClip::spill(int frame)
         slot = m_FreeSlots.back();
         m_FreeSlots.pop_back();
     } else {
+        if (static_cast<uint64_t>(m_Slots + 1) * m_FrameBytes > *m_Limit)
+            throw HostError("the spool of " + m_StreamName + " would grow past its limit of " +
+                            std::to_string(*m_Limit) + " bytes (" + m_LimitOrigin + ") to keep frame " +
+                            std::to_string(frame) + " (the effect keeps frames " + std::to_string(m_First) + "-" +
+                            std::to_string(m_Read) + "): give it the clip as files, or raise LX_SPOOL_LIMIT");
         ++m_Slots;
     }
     const Picture& picture = *m_InMemory.at(frame).picture;

@@ -7,9 +7,15 @@
 //
 // Numbers and booleans count as their JSON text. The key "allKeys" answers the set's keys
 // in file order joined by ";", unless the file gives "allKeys" itself. An unknown set or
-// key answers the empty text.
+// key answers the empty text. A key given twice keeps its first place and its last value; a
+// set given twice under the same text holds what the last one gives.
+//
+// The file must be a regular file of at most kMaxFileBytes; loading takes time in proportion
+// to its keys.
+#include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,6 +25,8 @@ namespace lxhost {
 
 class ClipMetadata {
 public:
+    static constexpr uint64_t kMaxFileBytes = 64u << 20; // 64 MiB
+
     ClipMetadata() = default;
     // Throws HostError naming the file and the fault.
     static ClipMetadata load(const std::string& path);
@@ -29,7 +37,15 @@ public:
     bool empty() const { return m_Sets.empty(); }
 
 private:
-    std::map<torvane::cGuid, std::vector<std::pair<std::wstring, std::wstring>>> m_Sets;
+    // Keys and values in UTF-8, as the file gives them: a set read from a file is taken over
+    // whole, its index with it.
+    struct Set {
+        std::vector<std::pair<std::string, std::string>> entries; // in the order first given
+        std::unordered_map<std::string, size_t> index;            // key -> its entry
+    };
+    static void setUtf8(Set& entries, std::string key, std::string value);
+
+    std::map<torvane::cGuid, Set> m_Sets;
 };
 
 } // namespace lxhost

@@ -68,7 +68,9 @@ public:
     const tplugin::tTimeLineEventList& timelineEvents() const { return m_Events; }
 
     // Renders output frame n (1..N) and answers the finished picture, valid until the next
-    // render. Throws HostError when a clip fails or the plug-in throws.
+    // render. Throws HostError when a clip fails or the plug-in throws, and when the main input
+    // is a stream whose end is not known yet and the source frames preRender names for frame n
+    // depend on where it ends.
     const Picture& render(int frame);
     bool renderedSixteenBit() const { return m_Canvas->sixteenBitRendered(); }
     int lastFrame() const { return m_Main->length(); }

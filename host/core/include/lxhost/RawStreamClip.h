@@ -9,6 +9,11 @@
 // grows only as far as it asks. Let-go frames are gone, and the spool space they took is
 // used again (the whole file is emptied when it holds none).
 //
+// The spool holds at most a limit of bytes: LX_SPOOL_LIMIT in the environment (bytes, or with
+// K, M or G for KiB, MiB, GiB), else half the space free in its folder when it starts. A frame
+// that would take it past that stops the render: an effect that keeps ever more earlier frames
+// of an endless stream would otherwise fill the folder.
+//
 // With a stated length the clip has that many frames and the stream must hold them (the
 // rest of it is not read). Without, the clip ends where the stream ends, and its length
 // counts the frames read until then. A stream that ends within a frame, or holds no frame
@@ -50,6 +55,8 @@ public:
     size_t spoolBytes() const;
     // Frames held in memory, at most this many.
     static constexpr size_t kFramesInMemory = 4;
+    // The limit LX_SPOOL_LIMIT gives (none when unset); throws HostError when it is not a size.
+    static std::optional<uint64_t> limitFromEnvironment();
 
 private:
     void readNext();
@@ -81,6 +88,8 @@ private:
     std::vector<size_t> m_FreeSlots;
     size_t m_Slots = 0;
     int m_Spool = -1;
+    std::optional<uint64_t> m_Limit;               // bytes the spool may hold: as set, or once it starts
+    std::string m_LimitOrigin;                     // where the limit comes from, for the message
     std::vector<std::shared_ptr<Picture>> m_Spare; // pictures of let-go frames, to read into
 };
 
