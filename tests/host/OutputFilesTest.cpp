@@ -122,6 +122,18 @@ TEST(OutputFiles, AFolderOrALinkLeadingNowhereIsRefused)
     EXPECT_EQ(dir.files(), (std::vector<std::string>{"dangling.png", "folder.png"}));
 }
 
+TEST(OutputFiles, ALinkToAPipeWithoutAPathIsWrittenThroughTheLink)
+{
+    // /dev/stdout and /proc/self/fd/1 lead to the runner's pipe, which has no path of its own.
+    TempDir dir;
+    for (const std::string link : {"/dev/stdout", "/proc/self/fd/1"}) {
+        const RunResult r = renderTo(link);
+        ASSERT_EQ(r.status, 0) << link << "\n" << r.err;
+        std::ofstream(dir / "out.png", std::ios::binary) << r.out;
+        EXPECT_EQ(firstRed(dir / "out.png"), 10) << link;
+    }
+}
+
 TEST(OutputFiles, AFailedWriteNamesTheSystemsReasonAndLeavesNothing)
 {
     // A file-size limit stands in for a full disk: both end a write with the system's
@@ -218,8 +230,9 @@ TEST(OutputFiles, AnOutputNameUpToTheLongestTheFileSystemTakesIsWritten)
         if (c.written) {
             EXPECT_EQ(r.status, 0) << c.name.size() << " bytes\n" << r.err;
             expected.push_back(c.name);
-            if (r.status == 0)
+            if (r.status == 0) {
                 EXPECT_EQ(firstRed(dir / c.name), 10) << c.name.size() << " bytes";
+            }
         } else {
             EXPECT_NE(r.status, 0);
             EXPECT_TRUE(r.oneErrorLine()) << r.err;

@@ -65,12 +65,16 @@ OutputFileWriter::OutputFileWriter(std::string path) : m_Path(std::move(path))
     }
     std::string target = m_Path;
     if (S_ISLNK(st.st_mode)) {
-        target = resolvedLink(m_Path);
-        if (target.empty())
+        // What the link leads to decides. /dev/stdout and /proc/self/fd/N lead to a pipe or a
+        // socket that has no path of its own: those are written in place through the link.
+        if (::stat(m_Path.c_str(), &st) != 0)
             throw HostError("cannot write '" + m_Path + "': it is a symbolic link that leads nowhere (" +
                             std::strerror(errno) + ")");
-        if (::stat(target.c_str(), &st) != 0)
-            fail(errno);
+        if (S_ISREG(st.st_mode)) {
+            target = resolvedLink(m_Path);
+            if (target.empty())
+                fail(errno);
+        }
     }
     if (S_ISDIR(st.st_mode))
         throw HostError("cannot write '" + m_Path + "': it is a folder");
