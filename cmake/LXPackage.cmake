@@ -35,10 +35,12 @@ install(FILES
 # cmake --install strips programs and shared libraries itself (CMAKE_INSTALL_DO_STRIP, set by
 # LX_INSTALL_STRIP or --strip) but copies static libraries as they are: their debug
 # information goes the same way here. Their symbols stay, or nothing could link them.
-foreach(archive lxframework lx2d lxclock)
-  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+if(CMAKE_STRIP) # without a strip tool CMake strips nothing either
+  foreach(archive lxframework lx2d lxclock)
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
   execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug
     \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${LX_INSTALL_LIB_DIR}/$<TARGET_FILE_NAME:${archive}>\"
     COMMAND_ERROR_IS_FATAL ANY)
 endif()")
-endforeach()
+  endforeach()
+endif()

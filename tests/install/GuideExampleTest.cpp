@@ -142,13 +142,11 @@ TEST_F(GuideExampleAgainstAnInstallation, BuildsWithFindPackageAndRendersThrough
     // The compiler, generator and build type of this build, so that the plug-in is made as
     // the installation's libraries were.
     const std::string build = m_Folder / "fade-build";
-    std::string configure = "'" LX_CMAKE_COMMAND "' -S '" + kExampleFolder + "' -B '" + build +
-                            "' -G '" LX_CMAKE_GENERATOR "' -DCMAKE_MAKE_PROGRAM='" LX_MAKE_PROGRAM
-                            "' -DCMAKE_CXX_COMPILER='" LX_CXX_COMPILER "' -DCMAKE_BUILD_TYPE='" LX_BUILD_TYPE
-                            "' -DCMAKE_PREFIX_PATH='" +
-                            m_Prefix + "'";
-    if (std::string(LX_CXX_COMPILER_LAUNCHER).size())
-        configure += " -DCMAKE_CXX_COMPILER_LAUNCHER='" LX_CXX_COMPILER_LAUNCHER "'";
+    const std::string configure = "'" LX_CMAKE_COMMAND "' -S '" + kExampleFolder + "' -B '" + build +
+                                  "' -G '" LX_CMAKE_GENERATOR "' -DCMAKE_MAKE_PROGRAM='" LX_MAKE_PROGRAM
+                                  "' -DCMAKE_CXX_COMPILER='" LX_CXX_COMPILER "' -DCMAKE_BUILD_TYPE='" LX_BUILD_TYPE
+                                  "' -DCMAKE_PREFIX_PATH='" +
+                                  m_Prefix + "'";
     ASSERT_TRUE(run(configure)) << "configuring the example failed:\n" << readFile(m_Log);
     ASSERT_TRUE(run("'" LX_CMAKE_COMMAND "' --build '" + build + "'")) << "building the example failed:\n"
                                                                        << readFile(m_Log);
