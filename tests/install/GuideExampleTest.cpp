@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -115,6 +116,24 @@ PngHeader readPngHeader(const std::string& path)
     return header;
 }
 
+// The names of the dynamic symbols a library defines, as nm lists them.
+std::set<std::string> definedDynamicSymbols(const std::string& library)
+{
+    std::set<std::string> names;
+    FILE* nm = ::popen(("nm -D --defined-only --format=posix '" + library + "' 2>/dev/null").c_str(), "r");
+    if (!nm)
+        return names;
+    char line[1024];
+    while (std::fgets(line, sizeof line, nm)) {
+        std::istringstream fields(line);
+        std::string name;
+        if (fields >> name)
+            names.insert(name);
+    }
+    ::pclose(nm);
+    return names;
+}
+
 class GuideExampleAgainstAnInstallation : public ::testing::Test {
 protected:
     void SetUp() override
@@ -157,6 +176,8 @@ TEST_F(GuideExampleAgainstAnInstallation, BuildsWithFindPackageAndRendersThrough
         << readFile(m_Log);
     const std::string pluginFolder = deployed + "/lib/lumivex/plugins";
     ASSERT_TRUE(fs::is_regular_file(pluginFolder + "/Lumivex_LXFade.so"));
+    EXPECT_EQ(definedDynamicSymbols(pluginFolder + "/Lumivex_LXFade.so"),
+              (std::set<std::string>{"moduleCleanUp", "moduleInit"}));
     fs::remove_all(build);
 
     lxtest::LxhostRunner lxhost(m_Prefix + "/bin/lxhost");
