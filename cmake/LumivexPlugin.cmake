@@ -26,7 +26,9 @@ function(lumivex_add_plugin NAME)
   lumivex_plugin_rules(${NAME} ${LUMIVEX_EXPORTS_MAP})
   set_target_properties(${NAME} PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/plugins
-    INSTALL_RPATH "${LUMIVEX_LIBRARY_DIR}")
+    # One folder up first, as the installation's own plug-ins: installed among them, the
+    # plug-in moves with the installation.
+    INSTALL_RPATH "$ORIGIN/..;${LUMIVEX_LIBRARY_DIR}")
   install(TARGETS ${NAME} LIBRARY DESTINATION ${LUMIVEX_INSTALL_PLUGIN_DIR})
   target_link_libraries(${NAME} PRIVATE Lumivex::lxframework ${ARG_LIBS})
 endfunction()

@@ -178,6 +178,10 @@ TEST_F(GuideExampleAgainstAnInstallation, BuildsWithFindPackageAndRendersThrough
     ASSERT_TRUE(fs::is_regular_file(pluginFolder + "/Lumivex_LXFade.so"));
     EXPECT_EQ(definedDynamicSymbols(pluginFolder + "/Lumivex_LXFade.so"),
               (std::set<std::string>{"moduleCleanUp", "moduleInit"}));
+    // And among the installation's own plug-ins.
+    ASSERT_TRUE(run("'" LX_CMAKE_COMMAND "' --install '" + build + "' --prefix '" + m_Prefix + "'"))
+        << "installing the example into the installation failed:\n"
+        << readFile(m_Log);
     fs::remove_all(build);
 
     lxtest::LxhostRunner lxhost(m_Prefix + "/bin/lxhost");
@@ -200,6 +204,17 @@ TEST_F(GuideExampleAgainstAnInstallation, BuildsWithFindPackageAndRendersThrough
     const unsigned char halfWay[4] = {30, 50, 100, 255}; // B, G, R, A
     for (size_t i = 0; i < frames.frames.size(); ++i)
         ASSERT_EQ(frames.frames[i], halfWay[i % 4]) << "byte " << i;
+
+    // Installed among the installation's plug-ins, it moves with it: lxhost finds it beside
+    // itself, and it finds the libraries where the installation is now.
+    const std::string moved = m_Folder / "moved";
+    fs::rename(m_Prefix, moved);
+    lxtest::LxhostRunner movedLxhost(moved + "/bin/lxhost");
+    movedLxhost.withoutEnvironment("LX_PLUGIN_PATH").withoutEnvironment("FONTCONFIG_FILE");
+    const lxtest::LxhostFrames movedFrames = movedLxhost.renderFrames(
+        "Lumivex_LXFade", "--input solid:200,100,60,255 --size 64x36 --frames 1-1");
+    ASSERT_EQ(movedFrames.status, 0) << movedFrames.log;
+    EXPECT_EQ(movedFrames.frames, frames.frames);
 }
 
 } // namespace
