@@ -11,6 +11,9 @@ function(lx_add_subdirectories DIR)
   endforeach()
 endfunction()
 
+# What makes a library a plug-in, shared with the installed package (lumivex_plugin_rules).
+include(${CMAKE_CURRENT_LIST_DIR}/LumivexPlugin.cmake)
+
 # lx_add_plugin(<deliverable> SOURCES ... [LIBS ...])
 # Builds one effect plug-in as a shared library named after its deliverable, in the
 # build's plug-in folder, exporting only moduleInit and moduleCleanUp, and installs it in
@@ -18,14 +21,12 @@ endfunction()
 function(lx_add_plugin NAME)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${NAME} MODULE ${ARG_SOURCES})
+  lumivex_plugin_rules(${NAME} ${LX_SOURCE_ROOT}/cmake/plugin_exports.map)
   set_target_properties(${NAME} PROPERTIES
-    PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${LX_PLUGIN_DIR}
     INSTALL_RPATH "$ORIGIN/..")
   install(TARGETS ${NAME} LIBRARY DESTINATION ${LX_INSTALL_PLUGIN_DIR})
   target_link_libraries(${NAME} PRIVATE lxframework ${ARG_LIBS})
-  target_link_options(${NAME} PRIVATE
-    -Wl,--version-script=${LX_SOURCE_ROOT}/cmake/plugin_exports.map -Wl,--no-undefined)
   set_property(GLOBAL APPEND PROPERTY LX_ALL_PLUGINS ${NAME})
   # The plug-in's own headers (its keys above all) for the tests that drive it.
   add_library(${NAME}_headers INTERFACE)

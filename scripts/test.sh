@@ -3,6 +3,13 @@
 # Usage: scripts/test.sh [--sanitize]   (--sanitize: the AddressSanitizer/UBSan build)
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
+START=$(date +%s)
+# Said however the run ends, so that a first run on a new machine, or CI, can be timed.
+say_elapsed() {
+    elapsed=$(($(date +%s) - START))
+    printf 'test.sh: %dm%02ds\n' $((elapsed / 60)) $((elapsed % 60))
+}
+trap say_elapsed EXIT
 "$ROOT/scripts/setup.sh"
 "$ROOT/scripts/build.sh" "$@"
 BUILD="$ROOT/build"
