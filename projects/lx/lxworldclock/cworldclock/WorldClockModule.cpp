@@ -14,6 +14,7 @@ const LXPluginIdentity kWorldClockIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 58,
     .infoForm = LXInfoForm::BuildDate,
+    .description = "Burns up to five analogue city clocks, each at its own time zone, into the picture",
 };
 
 } // namespace allplugins
