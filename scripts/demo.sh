@@ -17,14 +17,14 @@ HOST="$BUILD/bin/lxhost"
 OUT="$ROOT/out/demo"
 mkdir -p "$OUT"
 
-# One line per plug-in; its first field is the deliverable name. A list that fails, or
-# finds no plug-in, is the end of the demo.
+# A header line, then one line per plug-in; its first field is the deliverable name. A list
+# that fails, or finds no plug-in, is the end of the demo.
 if ! LIST=$("$HOST" list 2>"$OUT/list.log"); then
     echo "demo.sh: lxhost list failed: see $OUT/list.log" >&2
     exit 1
 fi
 rm -f "$OUT/list.log"
-PLUGINS=$(printf '%s\n' "$LIST" | cut -f 1)
+PLUGINS=$(printf '%s\n' "$LIST" | tail -n +2 | cut -f 1)
 if [ -z "$PLUGINS" ]; then
     echo "demo.sh: lxhost found no plug-in in $BUILD" >&2
     exit 1

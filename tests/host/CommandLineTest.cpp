@@ -50,12 +50,12 @@ std::string pngClaiming(uint32_t width, uint32_t height)
 
 TEST(CommandLine, ListShowsOneLinePerPlugInWithItsIdentity)
 {
-    const RunResult r = runHost({"list"});
-    EXPECT_NE(r.out.find("lxtest_copy\tHostCopy\tLX_Test\t{11111111-2222-3333-4444-555555555555}\t"
-                         "{66666666-7777-8888-9999-AAAAAAAAAAAA}\n"),
+    const RunResult r = runHost({"list", "--verbose"});
+    EXPECT_NE(r.out.find("\nlxtest_copy\tHostCopy\tCopies the input unchanged \u2014 for tests\tLX_Test\t"
+                         "{11111111-2222-3333-4444-555555555555}\t{66666666-7777-8888-9999-AAAAAAAAAAAA}\t"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("lxtest_fetch\tHostFetch\tLX_Test\t"), std::string::npos);
+    EXPECT_NE(r.out.find("\nlxtest_fetch\tHostFetch\t\tLX_Test\t"), std::string::npos);
     EXPECT_NE(r.err.find("info: HostCopy started"), std::string::npos); // module lines go to stderr
 }
 
@@ -233,10 +233,12 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
 
 TEST(CommandLine, SettingsThatReachNothingWarnOnceEach)
 {
-    const RunResult r = runHost({"render", "lxtest_copy", "--size", "4x4", "--length", "5", "--frames", "1-2",
-                                 "--clip", "clipA=ramp", "--clip", "clipB=solid:1,2,3",
-                                 "--set", "gain=150", "--set", "gain@3=-5", "--set", "gain@9=10",
-                                 "--set", "nosuch=1", "--set", "SourceON=false", "--set", "builtPages=7"});
+    const RunResult r = runHost({"render",   "lxtest_copy", "--size",   "4x4",
+                                 "--length", "5",           "--frames", "1-2",
+                                 "--clip",   "clipA=ramp",  "--clip",   "clipB=solid:1,2,3",
+                                 "--set",    "gain=150",    "--set",    "gain@3=-5",
+                                 "--set",    "gain@9=10",   "--set",    "SourceON=false",
+                                 "--set",    "builtPages=7"});
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> warnings;
     for (const std::string& line : r.errLines())
@@ -244,15 +246,15 @@ TEST(CommandLine, SettingsThatReachNothingWarnOnceEach)
             warnings.push_back(line.substr(9));
     std::sort(warnings.begin(), warnings.end());
     // Keys the plug-in holds ("builtPages") or reads without a control ("SourceON") are
-    // kept quietly: only what reaches nothing is named.
-    EXPECT_EQ(warnings, (std::vector<std::string>{
-                            "--clip clipB: the page has no clip selector of that name (it has clipA); the clip is not used",
-                            "--set gain=150: outside the slider's range 0..100",
-                            "--set gain@3=-5: outside the slider's range 0..100",
-                            "--set gain@9=10: frame 9 is outside the clip (frames 1-5); the key frame is never reached",
-                            "--set nosuch=1: no control of the page edits 'nosuch', the host holds no such parameter and "
-                            "the plug-in never read it",
-                        }));
+    // kept quietly: only what reaches nothing is named (a key that reaches nothing at all
+    // is refused: CommandLineGuidanceTest).
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{
+                  "--clip clipB: the page has no clip selector of that name (it has clipA); the clip is not used",
+                  "--set gain=150: outside the slider's range 0..100",
+                  "--set gain@3=-5: outside the slider's range 0..100",
+                  "--set gain@9=10: frame 9 is outside the clip (frames 1-5); the key frame is never reached",
+              }));
 }
 
 TEST(CommandLine, AWorkerPoolTheSystemCutsShortIsOneErrorLine)

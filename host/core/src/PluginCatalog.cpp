@@ -10,6 +10,7 @@
 #include "lxhost/HostError.h"
 #include "lxhost/HostFolders.h"
 #include "lxhost/HostLog.h"
+#include "lxhost/NearestNames.h"
 #include "lxhost/PluginLibrary.h"
 #include "lxhost/WideText.h"
 
@@ -29,8 +30,9 @@ bool endsWith(const std::string& text, const std::string& tail)
 
 // Libraries whose effect name is the one wanted. Each is asked by loading it, without
 // letting its start-up lines through (the chosen one is loaded again, and speaks then).
+// Every effect name met is added to effectNames, for the suggestions when none matches.
 std::vector<std::string> withEffectName(const std::vector<std::string>& candidates, const std::wstring& wanted,
-                                        HostLog& log)
+                                        HostLog& log, std::vector<std::string>& effectNames)
 {
     struct Quiet {
         HostLog& log;
@@ -42,6 +44,7 @@ std::vector<std::string> withEffectName(const std::vector<std::string>& candidat
     for (const std::string& path : candidates) {
         try {
             auto library = PluginLibrary::load(path);
+            effectNames.push_back(toUtf8(library->identity().effectName));
             if (library->identity().effectName == wanted)
                 matches.push_back(path);
         } catch (const HostError&) {
@@ -124,10 +127,14 @@ std::string PluginCatalog::resolve(const std::string& name, HostLog& log) const
         if (PluginIdentity::deliverableOf(path) == name)
             return path;
 
-    const std::vector<std::string> matches = withEffectName(candidates, fromUtf8(name), log);
+    std::vector<std::string> names;
+    for (const std::string& path : candidates)
+        names.push_back(PluginIdentity::deliverableOf(path));
+    const std::vector<std::string> matches = withEffectName(candidates, fromUtf8(name), log, names);
     if (matches.empty())
-        throw HostError("unknown plug-in '" + name + "': no deliverable or effect of that name in " +
-                        joinFolders(m_Folders));
+        throw HostError("unknown plug-in '" + name + "'" + didYouMean(name, names) +
+                        ": no deliverable or effect of that name in " + joinFolders(m_Folders) +
+                        "; lxhost list shows the plug-ins");
     if (matches.size() > 1) {
         std::string list;
         for (const auto& m : matches)
