@@ -14,7 +14,7 @@ const LXPluginIdentity kInterlace3DIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 57,
     .infoForm = LXInfoForm::BuildDate,
-    .description = "Keeps only the odd or the even lines, for line-interlaced stereo pictures",
+    .description = "Keeps only the odd or the even lines (the others transparent), for line-interlaced stereo",
 };
 
 } // namespace allplugins
