@@ -10,6 +10,8 @@ struct CommandOptions {
     std::string plugin;
     std::vector<std::string> sets;
     bool json = false;
+    bool params = false;  // page: one row per setting
+    bool verbose = false; // information lines shown (-v, --verbose or LX_LOG=info)
     std::string input = "bars";
     std::string size;
     std::string frames;

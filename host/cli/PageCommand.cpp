@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "ParamsPrinter.h"
 #include "SessionSetup.h"
 #include "lxhost/PagePrinter.h"
 
@@ -13,11 +14,18 @@ int runPage(const CommandOptions& options)
     EffectSession& session = setup.start();
     // Nothing is rendered: buttons pressed for a frame are pressed at it now.
     session.pressScheduled();
-    PagePrinter printer(setup.plugin(), session.page(), session.parameters(), session.timelineEvents());
-    if (options.json)
-        printer.printJson(std::cout);
-    else
-        printer.printText(std::cout);
+    // The page has been built and told of every setting: a key that reached nothing is
+    // refused before anything is printed.
+    session.refuseUnknownSettings();
+    if (options.params) {
+        printParams(session.page(), session.parameters(), std::cout);
+    } else {
+        PagePrinter printer(setup.plugin(), session.page(), session.parameters(), session.timelineEvents());
+        if (options.json)
+            printer.printJson(std::cout);
+        else
+            printer.printText(std::cout);
+    }
     std::cout.flush();
     session.reportUnusedSettings();
     return 0;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "InputOutputChecks.h"
 #include "SessionSetup.h"
 #include "lxhost/HostError.h"
 #include "lxhost/PngFrameSink.h"
@@ -56,6 +57,7 @@ int runRender(const CommandOptions& options)
     std::optional<FrameRange> range;
     if (!options.frames.empty())
         range = parseRange(options.frames);
+    checkOutputPath(options.output);
 
     SessionSetup setup(options);
     EffectSession& session = setup.start();
@@ -77,7 +79,11 @@ int runRender(const CommandOptions& options)
     else if (!options.output.empty())
         sink = std::make_unique<PngFrameSink>(options.output, count != 1);
 
+    if (!sink)
+        setup.environment().log().note("no --output: frames are rendered and dropped, nothing is written");
+
     ProgressMeter progress(setup.environment().log(), count, ::isatty(STDERR_FILENO) != 0);
+    bool settingsChecked = false;
     for (int frame = first;; ++frame) {
         if (!input.hasFrame(frame)) {
             if (range)
@@ -85,6 +91,12 @@ int runRender(const CommandOptions& options)
             break;
         }
         const Picture& picture = session.render(frame);
+        // The plug-in has read its settings by now; one that reached nothing stops the
+        // render before a frame is written.
+        if (!settingsChecked) {
+            session.refuseUnknownSettings();
+            settingsChecked = true;
+        }
         if (sink)
             sink->write(frame, picture, session.renderedSixteenBit());
         progress.frameDone();
@@ -92,6 +104,8 @@ int runRender(const CommandOptions& options)
             break;
     }
     progress.finish();
+    if (!settingsChecked)
+        session.refuseUnknownSettings();
     session.reportUnusedSettings();
     return 0;
 }

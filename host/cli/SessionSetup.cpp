@@ -1,5 +1,6 @@
 #include "SessionSetup.h"
 
+#include "InputOutputChecks.h"
 #include "lxhost/ClipOpener.h"
 #include "lxhost/HostError.h"
 #include "lxhost/KeyboardHooks.h"
@@ -42,6 +43,7 @@ SessionSetup::SessionSetup(const CommandOptions& options) : m_Options(options)
         m_Presses.emplace_back(KeyAtFrame::parse(press, "--press " + press), press);
 
     int fromStdin = options.input == "-" ? 1 : 0;
+    checkStandardInputSize("--input -", options.input, options.size);
     for (const std::string& clip : options.clips) {
         const size_t equals = clip.find('=');
         if (equals == std::string::npos || equals == 0 || equals + 1 == clip.size())
@@ -49,6 +51,7 @@ SessionSetup::SessionSetup(const CommandOptions& options) : m_Options(options)
         m_Clips.emplace_back(fromUtf8(clip.substr(0, equals)), clip.substr(equals + 1));
         if (m_Clips.back().second == "-")
             ++fromStdin;
+        checkStandardInputSize("--clip " + clip, m_Clips.back().second, options.size);
     }
     if (fromStdin > 1)
         throw HostError("standard input can feed only one clip");
@@ -72,7 +75,8 @@ cPtr<HostSource> SessionSetup::openClip(const std::string& source, const std::st
         return cPtr<HostSource>(
             new HostSource(ClipOpener::open(request), m_Timing, m_Clock, m_Environment->sharedLog()));
     } catch (const HostError& e) {
-        throw HostError(what + ": " + e.what());
+        throw HostError(what + ": " + e.what() +
+                        (looksLikeVideo(source) ? videoPipeRecipe(source, m_Options.plugin) : std::string()));
     }
 }
 
@@ -80,6 +84,7 @@ EffectSession& SessionSetup::start()
 {
     const int workers = m_Options.threads.value_or(HostEnvironment::defaultWorkerCount());
     m_Environment = std::make_unique<HostEnvironment>(workers);
+    m_Environment->log().setInfoShown(m_Options.verbose);
     for (const std::string& key : m_Options.keys)
         m_Environment->keyboard().hold(*KeyboardHooks::parseKeyName(key));
     m_Clock = std::make_shared<RenderClock>();

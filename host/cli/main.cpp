@@ -13,6 +13,7 @@
 #include "PageCommand.h"
 #include "RenderCommand.h"
 #include "StandardOutput.h"
+#include "UsageAdvice.h"
 #include "lxhost/HeapPolicy.h"
 #include "lxhost/HostError.h"
 #include "lxhost/HostFolders.h"
@@ -44,6 +45,13 @@ CLI::Validator notEmpty(const std::string& expected)
     return CLI::Validator(
         [expected](std::string& value) { return value.empty() ? "the value is empty; expected " + expected : ""; }, "",
         "NOT EMPTY");
+}
+
+// LX_LOG=info asks for the information lines as -v does, for runs started by scripts.
+bool infoAskedForByEnvironment()
+{
+    const char* level = std::getenv("LX_LOG");
+    return level && std::string(level) == "info";
 }
 
 void addSourceOptions(CLI::App& command, lxhost::cli::CommandOptions& o)
@@ -81,13 +89,23 @@ int runCommandLine(int argc, char** argv)
     lxhost::cli::CommandOptions options;
     CLI::App app{"lxhost: the stand-in host of the Lumivex plug-ins"};
     app.require_subcommand(1, 1);
+    app.set_version_flag("--version", "lxhost (Lumivex) " LXHOST_VERSION);
+    // Information lines of the plug-ins and the host are asked for on any command, before
+    // or after its name.
+    bool verbose = false;
+    app.add_flag("-v,--verbose", verbose, "show the information lines of the plug-ins and the host (as LX_LOG=info)");
+    app.fallthrough();
 
-    CLI::App* list = app.add_subcommand("list", "list the plug-ins: deliverable, effect, developer, UI and render GUIDs");
+    CLI::App* list = app.add_subcommand("list", "list the plug-ins: deliverable, effect and what it does");
+    list->add_flag("--json", options.json,
+                   "print a JSON array: deliverable, effect, developer, description, GUIDs and path of each");
 
     CLI::App* page = app.add_subcommand("page", "build a plug-in's settings page and print it");
     page->add_option("plugin", options.plugin, "deliverable name, effect name or path")->required();
     page->add_option("--set", options.sets, "KEY=VALUE: set a parameter after the page is built");
     page->add_flag("--json", options.json, "print the page as JSON");
+    page->add_flag("--params", options.params,
+                   "print one row per setting: key, type, default, range or choices, caption");
     addSourceOptions(*page, options);
 
     CLI::App* render = app.add_subcommand("render", "render frames through a plug-in");
@@ -97,12 +115,12 @@ int runCommandLine(int argc, char** argv)
     render->add_option("--output", options.output, "PNG pattern (out_%04d.png) or - for raw BGRA on stdout");
     addSourceOptions(*render, options);
 
-    if (argc > 1 && argv[1][0] != '-') {
-        const std::string command = argv[1];
-        if (command != "list" && command != "page" && command != "render") {
-            printError("unknown command '" + command + "' (list, page or render; see lxhost --help)");
-            return 2;
-        }
+    const std::string command = lxhost::cli::commandWord(argc, argv);
+    if (!command.empty() && command != "list" && command != "page" && command != "render") {
+        printError("unknown command '" + command + "'" +
+                   lxhost::cli::commandSuggestion(command, {"list", "page", "render"}) +
+                   ": list, page or render (see lxhost --help)");
+        return 2;
     }
     try {
         app.parse(argc, argv);
@@ -110,10 +128,13 @@ int runCommandLine(int argc, char** argv)
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
         return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        printError(std::string(e.what()) + " (see lxhost --help)");
+        printError(std::string(e.what()) + lxhost::cli::optionSuggestion(app, argc, argv) + " (see lxhost --help)");
         return 2;
     }
+    options.verbose = verbose || infoAskedForByEnvironment();
 
     try {
         if (*list)

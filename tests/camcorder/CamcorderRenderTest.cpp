@@ -191,7 +191,7 @@ TEST(CamcorderRender, AFlatBatteryBarJumpsTenFramesInThirty)
 // One information line a frame with the frame's width.
 TEST(CamcorderRender, EveryFrameLogsItsWidth)
 {
-    const CamcorderRun run = renderCamcorder({.frames = "1-3"});
+    const CamcorderRun run = renderCamcorder({.frames = "1-3", .more = {"--verbose"}});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_EQ(run.linesEqual("info: [LX - Camcorder] ****** width 480.000000"), 3) << run.log;
     EXPECT_EQ(run.linesEqual("info: [LX - Camcorder] this plugin has been compiled to run KASO v3 (64-bit)"), 1)

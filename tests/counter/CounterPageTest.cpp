@@ -103,7 +103,7 @@ TEST(CounterPage, EachRadioGroupHasExactlyOneMemberOnWhicheverIsChosen)
 TEST(CounterPage, EveryChangeIsLoggedWithItsValueAsThePageShowsIt)
 {
     const CounterPage page = buildCounterPage(
-        {"--set", "Text=%s and ~", "--set", "fontStyle=Italic", "--set", "thousands=true"});
+        {"--set", "Text=%s and ~", "--set", "fontStyle=Italic", "--set", "thousands=true", "--verbose"});
     ASSERT_EQ(page.status, 0) << page.log;
     // A user's text is the value, never the format of the line.
     EXPECT_NE(page.log.find("info: [LX - Counter] onParamChange Text %s and ~\n"), std::string::npos) << page.log;

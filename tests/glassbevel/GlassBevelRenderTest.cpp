@@ -84,7 +84,9 @@ Rendered render(Painter paint, const std::vector<std::string>& sets, int frames 
     all.insert(all.end(), sets.begin(), sets.end());
     for (const std::string& set : all)
         arguments.insert(arguments.end(), {"--set", set});
-    const lxtest::LxhostRun run = lxtest::LxhostRunner().run(arguments, rawFrames(paint, frames));
+    // With the information lines, which a test counts (and counts absent).
+    const lxtest::LxhostRun run =
+        lxtest::LxhostRunner().withEnvironment("LX_LOG", "info").run(arguments, rawFrames(paint, frames));
     Rendered r{run.status, {}, run.err};
     const auto* bytes = reinterpret_cast<const uint8_t*>(run.out.data());
     for (size_t i = 0; i + 3 < run.out.size(); i += 4)

@@ -57,12 +57,12 @@ std::string pngClaiming(uint32_t width, uint32_t height, bool interlaced = false
 
 TEST(CommandLine, ListShowsOneLinePerPlugInWithItsIdentity)
 {
-    const RunResult r = runHost({"list"});
-    EXPECT_NE(r.out.find("lxtest_copy\tHostCopy\tLX_Test\t{11111111-2222-3333-4444-555555555555}\t"
-                         "{66666666-7777-8888-9999-AAAAAAAAAAAA}\n"),
+    const RunResult r = runHost({"list", "--verbose"});
+    EXPECT_NE(r.out.find("\nlxtest_copy\tHostCopy\tCopies the input unchanged \u2014 for tests\tLX_Test\t"
+                         "{11111111-2222-3333-4444-555555555555}\t{66666666-7777-8888-9999-AAAAAAAAAAAA}\t"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("lxtest_fetch\tHostFetch\tLX_Test\t"), std::string::npos);
+    EXPECT_NE(r.out.find("\nlxtest_fetch\tHostFetch\t\tLX_Test\t"), std::string::npos);
     EXPECT_NE(r.err.find("info: HostCopy started"), std::string::npos); // module lines go to stderr
 }
 
@@ -451,10 +451,12 @@ TEST(CommandLine, APngClaimingMoreThanItsDataHoldsFailsOnItsDataNamingTheFile)
 
 TEST(CommandLine, SettingsThatReachNothingWarnOnceEach)
 {
-    const RunResult r = runHost({"render", "lxtest_copy", "--size", "4x4", "--length", "5", "--frames", "1-2",
-                                 "--clip", "clipA=ramp", "--clip", "clipB=solid:1,2,3",
-                                 "--set", "gain=150", "--set", "gain@3=-5", "--set", "gain@9=10",
-                                 "--set", "nosuch=1", "--set", "SourceON=false", "--set", "builtPages=7"});
+    const RunResult r = runHost({"render",   "lxtest_copy", "--size",   "4x4",
+                                 "--length", "5",           "--frames", "1-2",
+                                 "--clip",   "clipA=ramp",  "--clip",   "clipB=solid:1,2,3",
+                                 "--set",    "gain=150",    "--set",    "gain@3=-5",
+                                 "--set",    "gain@9=10",   "--set",    "SourceON=false",
+                                 "--set",    "builtPages=7"});
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> warnings;
     for (const std::string& line : r.errLines())
@@ -462,15 +464,15 @@ TEST(CommandLine, SettingsThatReachNothingWarnOnceEach)
             warnings.push_back(line.substr(9));
     std::sort(warnings.begin(), warnings.end());
     // Keys the plug-in holds ("builtPages") or reads without a control ("SourceON") are
-    // kept quietly: only what reaches nothing is named.
-    EXPECT_EQ(warnings, (std::vector<std::string>{
-                            "--clip clipB: the page has no clip selector of that name (it has clipA); the clip is not used",
-                            "--set gain=150: outside the slider's range 0..100",
-                            "--set gain@3=-5: outside the slider's range 0..100",
-                            "--set gain@9=10: frame 9 is outside the clip (frames 1-5); the key frame is never reached",
-                            "--set nosuch=1: no control of the page edits 'nosuch', the host holds no such parameter and "
-                            "the plug-in never read it",
-                        }));
+    // kept quietly: only what reaches nothing is named (a key that reaches nothing at all
+    // is refused: CommandLineGuidanceTest).
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{
+                  "--clip clipB: the page has no clip selector of that name (it has clipA); the clip is not used",
+                  "--set gain=150: outside the slider's range 0..100",
+                  "--set gain@3=-5: outside the slider's range 0..100",
+                  "--set gain@9=10: frame 9 is outside the clip (frames 1-5); the key frame is never reached",
+              }));
 }
 
 TEST(CommandLine, AWorkerPoolTheSystemCutsShortIsOneErrorLine)
@@ -577,7 +579,7 @@ TEST(CommandLine, AnErrorOrWarningLineEscapesWhatIsNotPrintableText)
         {{"render", "HostCopy", "--key", "Cl\xC3\xA9 \xE9\x8D\xB5 \xF0\x9F\x8E\xAC"},
          "error: --key Cl\xC3\xA9 \xE9\x8D\xB5 \xF0\x9F\x8E\xAC: not a key", false},
         {{"render", "HostCopy", "--metadata", latin1}, "\\xE9", false},
-        {{"da\nnce"}, "error: unknown command 'da\\nnce' (list, page or render; see lxhost --help)", true},
+        {{"da\nnce"}, "error: unknown command 'da\\nnce': list, page or render (see lxhost --help)", true},
         {{"render", "HostCopy", "ex\ntra"}, "error: The following argument was not expected: ex\\ntra", false},
         {{"render", "HostCopy", "--size", "4x4", "--length", "1", "--set", "no\nsuch=1"},
          "warning: --set no\\nsuch=1: no control of the page edits 'no\\nsuch'", false},

@@ -12,6 +12,13 @@
 using namespace lxhosttest;
 
 namespace {
+// lxhost with the information lines shown: the services plug-in reports what it saw in
+// them.
+RunResult runReporting(const std::vector<std::string>& args)
+{
+    return testHost().withEnvironment("LX_LOG", "info").run(args);
+}
+
 // The log lines of the run that start with one of the prefixes, in order.
 std::vector<std::string> linesStarting(const RunResult& r, const std::vector<std::string>& prefixes)
 {
@@ -60,7 +67,7 @@ TEST(HostServices, TimeCodesFollowTheRateAndTheStartGiven)
             args.push_back("--timecode");
             args.push_back(c.start);
         }
-        const RunResult r = runHost(args);
+        const RunResult r = runReporting(args);
         ASSERT_EQ(r.status, 0) << c.fps << " " << c.start << "\n" << r.err;
         EXPECT_EQ(seenAt(r, c.frame),
                   "info: frame " + std::to_string(c.frame) + " of 60: " + c.seen + " clip 'bars' length 60 originator '' keys ''")
@@ -70,8 +77,8 @@ TEST(HostServices, TimeCodesFollowTheRateAndTheStartGiven)
 
 TEST(HostServices, TimelineEventsAreLinesAndButtonsArePressedAtTheirFrames)
 {
-    const RunResult r = runHost({"render", "lxtest_services", "--size", "4x4", "--length", "10", "--frames", "5-8",
-                                 "--press", "setIn@7", "--press", "setIn@9"});
+    const RunResult r = runReporting({"render", "lxtest_services", "--size", "4x4", "--length", "10", "--frames", "5-8",
+                                      "--press", "setIn@7", "--press", "setIn@9"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(linesStarting(r, {"event: ", "info: setIn", "info: frame 6 ", "info: frame 7 ", "warning: --press"}),
               (std::vector<std::string>{
@@ -90,12 +97,13 @@ TEST(HostServices, TimelineEventsAreLinesAndButtonsArePressedAtTheirFrames)
 
     // Without a frame, a button is pressed once the page is built; a page alone presses
     // the buttons of frames at their frames.
-    const RunResult now = runHost({"render", "lxtest_services", "--size", "4x4", "--length", "3", "--press", "setIn"});
+    const RunResult now = runReporting(
+        {"render", "lxtest_services", "--size", "4x4", "--length", "3", "--press", "setIn"});
     ASSERT_EQ(now.status, 0) << now.err;
     EXPECT_EQ(linesStarting(now, {"event: ", "info: setIn"}),
               (std::vector<std::string>{"info: setIn pressed at frame 1", "event: pause-10 frames 1 11 0 0",
                                         "event: marker 11 13 1 2"}));
-    const RunResult page = runHost({"page", "lxtest_services", "--size", "4x4", "--press", "setIn@4"});
+    const RunResult page = runReporting({"page", "lxtest_services", "--size", "4x4", "--press", "setIn@4"});
     ASSERT_EQ(page.status, 0) << page.err;
     EXPECT_NE(page.out.find("  inFrame=4 (float)\n"), std::string::npos) << page.out;
     EXPECT_EQ(linesStarting(page, {"info: setIn"}), (std::vector<std::string>{"info: setIn pressed at frame 4"}));
@@ -120,8 +128,8 @@ TEST(HostServices, MetadataIsReadBySetAndKey)
             "{08CD10AE-375E-47c5-9801-E89E24CFC619}": {"Originator": "Studio 2"}
         })";
     }
-    const RunResult r = runHost({"render", "lxtest_services", "--size", "4x4", "--length", "2", "--frames", "2",
-                                 "--metadata", dir / "meta.json"});
+    const RunResult r = runReporting({"render", "lxtest_services", "--size", "4x4", "--length", "2", "--frames", "2",
+                                      "--metadata", dir / "meta.json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(seenAt(r, 2).find("clip 'bars' length 2 originator 'Studio 2' keys 'Camera;Lens;Scene'"),
               std::string::npos)

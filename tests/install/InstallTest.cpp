@@ -53,8 +53,15 @@ TEST_F(Installation, LxhostListsEveryPlugInOfTheBuild)
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> listed;
     std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);)
+    std::string header;
+    std::getline(lines, header);
+    EXPECT_EQ(header, "deliverable\teffect\tdescription");
+    for (std::string line; std::getline(lines, line);) {
         listed.push_back(line.substr(0, line.find('\t')));
+        // Every plug-in of the suite says what it does.
+        const size_t description = line.find('\t', line.find('\t') + 1);
+        EXPECT_TRUE(description != std::string::npos && description + 1 < line.size()) << line;
+    }
     EXPECT_EQ(listed, lxtest::builtPlugins());
 }
 

@@ -61,7 +61,8 @@ MetaPage buildPage(const Sidecar& sidecar, const std::vector<std::string>& argum
                                  "--metadata",
                                  writeSidecar(folder, sidecar)};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    const lxtest::LxhostRun run = lxtest::LxhostRunner().run(all);
+    // The page's findings are information lines, which the tests read.
+    const lxtest::LxhostRun run = lxtest::LxhostRunner().withEnvironment("LX_LOG", "info").run(all);
     MetaPage result{run.status, nullptr, run.err};
     if (run.status == 0)
         result.page = json::parse(run.out, nullptr, false);

@@ -16,7 +16,9 @@ std::string pluginPath(const std::string& deliverable)
 PrintedPage printPage(const std::string& deliverable)
 {
     PrintedPage printed;
-    const lxtest::LxhostRun run = lxtest::LxhostRunner().run({"page", pluginPath(deliverable), "--json"});
+    // The golden log holds the module's information lines: they are asked for.
+    const lxtest::LxhostRun run =
+        lxtest::LxhostRunner().withEnvironment("LX_LOG", "info").run({"page", pluginPath(deliverable), "--json"});
     printed.status = run.status;
     printed.log = run.errLines();
     if (run.status != 0) {

@@ -44,11 +44,14 @@ TEST_P(KeptContextHostTest, KeptAndFreshContextsGiveTheSameFrames)
     const GpuRun run = GetParam();
     // Three frames of the moving bars: the later ones draw in the context the first left.
     const std::string arguments = "--input bars --size 48x27 --frames 1-3 " + run.settings;
-    const LxhostFrames kept = LxhostRunner().renderFrames(run.plugin, arguments);
+    // Information lines included: the two logs are compared whole.
+    const LxhostFrames kept = LxhostRunner().withEnvironment("LX_LOG", "info").renderFrames(run.plugin, arguments);
     ASSERT_EQ(kept.status, 0) << kept.log;
     ASSERT_EQ(kept.frames.size(), 3u * 48 * 27 * 4);
-    const LxhostFrames fresh =
-        LxhostRunner().withEnvironment("LX_GL_FRESH_CONTEXT", "1").renderFrames(run.plugin, arguments);
+    const LxhostFrames fresh = LxhostRunner()
+                                   .withEnvironment("LX_LOG", "info")
+                                   .withEnvironment("LX_GL_FRESH_CONTEXT", "1")
+                                   .renderFrames(run.plugin, arguments);
     ASSERT_EQ(fresh.status, 0) << fresh.log;
     EXPECT_TRUE(kept.frames == fresh.frames);
     EXPECT_EQ(kept.log, fresh.log);

@@ -62,7 +62,8 @@ TEST(FlashRange, SetOutAtTheInFrameMovesTheInFrameBack)
 TEST(FlashRange, SetInAfterTheOutFrameMovesTheOutFrame)
 {
     const PageRun r = runPage(kFlash, 100,
-                              set(flash::kEndTime, "20") + set(flash::kStartTime, "10") + press(flash::kSetIn, 40));
+                              set(flash::kEndTime, "20") + set(flash::kStartTime, "10") + press(flash::kSetIn, 40) +
+                                  std::vector<std::string>{"--verbose"});
     ASSERT_EQ(r.status, 0) << r.log;
     EXPECT_EQ(r.value(flash::kStartTime), 40);
     EXPECT_EQ(r.value(flash::kEndTime), 41);
@@ -72,7 +73,7 @@ TEST(FlashRange, SetInAfterTheOutFrameMovesTheOutFrame)
 
 TEST(FlashRange, TheRangeIsKeptInsideTheClip)
 {
-    const PageRun end = runPage(kFlash, 100, set(flash::kEndTime, "150"));
+    const PageRun end = runPage(kFlash, 100, set(flash::kEndTime, "150") + std::vector<std::string>{"--verbose"});
     ASSERT_EQ(end.status, 0) << end.log;
     EXPECT_EQ(end.value(flash::kEndTime), 100);
     EXPECT_TRUE(end.logHas("info: [LX - Flash] now 100")) << end.log;
@@ -89,7 +90,7 @@ TEST(FlashRange, EveryChangeLogsTheClipAndCountsOnce)
     // 100 frames from 10:00:00:00 at 25: the last frame is 10:00:03:24.
     const PageRun r = runPage(kFlash, 100,
                               set(flash::kEndTime, "20") + set(flash::kPlayFrames, "3") +
-                                  std::vector<std::string>{"--fps", "25"});
+                                  std::vector<std::string>{"--fps", "25", "--verbose"});
     ASSERT_EQ(r.status, 0) << r.log;
     EXPECT_TRUE(r.logHas("info: [LX - Flash]  startTc=10:00:00:00")) << r.log;
     EXPECT_TRUE(r.logHas("info: [LX - Flash]  endTc=10:00:03:24")) << r.log;

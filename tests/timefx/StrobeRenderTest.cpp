@@ -145,7 +145,9 @@ TEST(StrobeRender, InterFrameMotionFadesTheNextFrameIn)
         clip.frames.push_back(alternatingFrame(f));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Rendered r = renderClip(kStrobe, clip, set(strobe::kFramesMove, "true") + c.settings);
+        // The curve's values are information lines, shown when asked for.
+        const Rendered r = renderClip(kStrobe, clip,
+                                      set(strobe::kFramesMove, "true") + c.settings + std::vector<std::string>{"-v"});
         ASSERT_EQ(r.status, 0) << r.log;
         ASSERT_EQ(r.frames.size(), 9u);
         const bool holdOfTwo = std::string(c.name).find("hold 1") != std::string::npos;

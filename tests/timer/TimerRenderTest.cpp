@@ -134,7 +134,7 @@ TEST(TimerRender, FadesFollowTheSCurve)
 {
     const TimerRun run = renderTimer({assign(timer::kStartTime, "10"), assign(timer::kEndTime, "30"),
                                       assign(timer::kFadeIn, "4"), assign(timer::kFadeOut, "-4")},
-                                     "10-30");
+                                     "10-30", {"--verbose"});
     ASSERT_EQ(run.status, 0) << run.log;
     ASSERT_EQ(run.frameCount(), 21u);
     const std::string in[] = {"0.000000", "0.156250", "0.500000", "0.843750", "1.000000"};

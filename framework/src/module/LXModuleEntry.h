@@ -4,7 +4,9 @@
 //
 //   LX_PLUGIN_MODULE(cScanlinesUI, cScanlinesRender, kScanlinesIdentity)
 //
-// in exactly one source file of the plug-in. Only these two functions leave the library.
+// in exactly one source file of the plug-in. Only these functions leave the library: the
+// two entry points, and moduleDescription, the identity's description for a host that
+// lists the plug-ins (it needs no moduleInit first).
 #include <utility>
 
 #include "module/LXClassRegistration.h"
@@ -38,17 +40,17 @@ inline void moduleCleanUpFor() { releaseHostPluginService(); }
 
 } // namespace allplugins
 
-#define LX_PLUGIN_MODULE(UIClass, RenderClass, identityValue)                                        \
-    namespace {                                                                                      \
-    const bool lxIdentityRecorded = (::allplugins::LXModule::instance().setIdentity(identityValue), true); \
-    }                                                                                                \
-    extern "C" __attribute__((visibility("default"))) void moduleInit(                               \
-        ::torvane::cPtr<::tplugin::iModuleHost> host)                                                \
-    {                                                                                                \
-        (void)lxIdentityRecorded;                                                                    \
-        ::allplugins::moduleInitFor<UIClass, RenderClass>(std::move(host));                          \
-    }                                                                                                \
-    extern "C" __attribute__((visibility("default"))) void moduleCleanUp()                          \
-    {                                                                                                \
-        ::allplugins::moduleCleanUpFor();                                                            \
+#define LX_PLUGIN_MODULE(UIClass, RenderClass, identityValue)                                                          \
+    namespace {                                                                                                        \
+    const bool lxIdentityRecorded = (::allplugins::LXModule::instance().setIdentity(identityValue), true);             \
+    }                                                                                                                  \
+    extern "C" __attribute__((visibility("default"))) void moduleInit(::torvane::cPtr<::tplugin::iModuleHost> host)    \
+    {                                                                                                                  \
+        (void)lxIdentityRecorded;                                                                                      \
+        ::allplugins::moduleInitFor<UIClass, RenderClass>(std::move(host));                                            \
+    }                                                                                                                  \
+    extern "C" __attribute__((visibility("default"))) void moduleCleanUp() { ::allplugins::moduleCleanUpFor(); }       \
+    extern "C" __attribute__((visibility("default"))) const char* moduleDescription()                                  \
+    {                                                                                                                  \
+        return (identityValue).description;                                                                            \
     }

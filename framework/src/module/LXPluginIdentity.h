@@ -29,6 +29,9 @@ struct LXPluginIdentity {
     int uiDeclarationLine = 0;
     int renderDeclarationLine = 0;
     LXInfoForm infoForm = LXInfoForm::BuildDate;
+    // What the effect does, in one line for an editor (UTF-8), as `lxhost list` shows it:
+    // "Scanlines: darkens every other line like a CRT monitor".
+    const char* description = nullptr;
 };
 
 } // namespace allplugins

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "lxhost/HostError.h"
+#include "lxhost/NearestNames.h"
 #include "lxhost/WideText.h"
 #include "tplugin/cFactory.h"
 
@@ -249,12 +250,28 @@ void EffectSession::pressScheduled()
     }
 }
 
+void EffectSession::refuseUnknownSettings() const
+{
+    for (const auto& [key, text] : m_UnknownKeys) {
+        if (m_Parameters->wasRead(key))
+            continue;
+        std::vector<std::string> known;
+        for (const PageControl& c : m_Builder->controls())
+            if (c.kind != ControlKind::Box && c.kind != ControlKind::Label && !c.key.empty())
+                known.push_back(toUtf8(c.key));
+        // The store holds the unknown keys too, as they were set: they are no suggestion.
+        for (const std::wstring& k : m_Parameters->keys())
+            if (!m_UnknownKeys.count(k))
+                known.push_back(toUtf8(k));
+        throw HostError("--set " + text + ": no control of the page edits '" + toUtf8(key) +
+                        "', the host holds no such parameter and the plug-in never read it" +
+                        didYouMean(toUtf8(key), known) + "; lxhost page " + m_Plugin.deliverable +
+                        " --params lists the keys");
+    }
+}
+
 void EffectSession::reportUnusedSettings()
 {
-    for (const auto& [key, text] : m_UnknownKeys)
-        if (!m_Parameters->wasRead(key))
-            m_Environment.log().warning("--set " + text + ": no control of the page edits '" + toUtf8(key) +
-                                        "', the host holds no such parameter and the plug-in never read it");
     for (const ScheduledPress& p : m_Presses)
         if (!p.done)
             m_Environment.log().warning("--press " + p.text + ": frame " + std::to_string(p.frame) +

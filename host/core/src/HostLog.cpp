@@ -12,6 +12,7 @@ const char* prefix(LogChannel channel)
     case LogChannel::Warning: return "warning: ";
     case LogChannel::Error: return "error: ";
     case LogChannel::Event: return "event: ";
+    case LogChannel::Note: return "note: ";
     }
     return "";
 }
@@ -30,7 +31,7 @@ void HostLog::write(LogChannel channel, const std::string& line)
         return;
     if (m_Capture)
         m_Lines.push_back({channel, clean});
-    if (m_Silent || !m_Stream)
+    if (m_Silent || !m_Stream || (channel == LogChannel::Info && !m_InfoShown))
         return;
     eraseProgressLocked();
     std::fprintf(m_Stream, "%s%s\n", prefix(channel), clean.c_str());
@@ -65,6 +66,12 @@ void HostLog::clearLines()
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Lines.clear();
+}
+
+void HostLog::setInfoShown(bool shown)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_InfoShown = shown;
 }
 
 void HostLog::setSuppressed(bool suppressed)

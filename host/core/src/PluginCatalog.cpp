@@ -11,6 +11,7 @@
 #include "lxhost/HostFolders.h"
 #include "lxhost/HostLog.h"
 #include "lxhost/LibraryFileCheck.h"
+#include "lxhost/NearestNames.h"
 #include "lxhost/PluginLibrary.h"
 #include "lxhost/WideText.h"
 
@@ -31,8 +32,9 @@ bool endsWith(const std::string& text, const std::string& tail)
 // Libraries whose effect name is the one wanted. Each is asked by loading it, without
 // letting its start-up lines through (the chosen one is loaded again, and speaks then).
 // One that does not load cannot be the one meant: it is named in a warning and passed over.
+// Every effect name met is added to effectNames, for the suggestions when none matches.
 std::vector<std::string> withEffectName(const std::vector<std::string>& candidates, const std::wstring& wanted,
-                                        HostLog& log)
+                                        HostLog& log, std::vector<std::string>& effectNames)
 {
     struct Quiet {
         HostLog& log;
@@ -47,6 +49,7 @@ std::vector<std::string> withEffectName(const std::vector<std::string>& candidat
         for (const std::string& path : candidates) {
             try {
                 auto library = PluginLibrary::load(path);
+                effectNames.push_back(toUtf8(library->identity().effectName));
                 if (library->identity().effectName == wanted)
                     matches.push_back(path);
             } catch (const HostError& e) {
@@ -131,10 +134,14 @@ std::string PluginCatalog::resolve(const std::string& name, HostLog& log) const
         if (PluginIdentity::deliverableOf(path) == name)
             return path;
 
-    const std::vector<std::string> matches = withEffectName(candidates, fromUtf8(name), log);
+    std::vector<std::string> names;
+    for (const std::string& path : candidates)
+        names.push_back(PluginIdentity::deliverableOf(path));
+    const std::vector<std::string> matches = withEffectName(candidates, fromUtf8(name), log, names);
     if (matches.empty())
-        throw HostError("unknown plug-in '" + name + "': no deliverable or effect of that name in " +
-                        joinFolders(m_Folders));
+        throw HostError("unknown plug-in '" + name + "'" + didYouMean(name, names) +
+                        ": no deliverable or effect of that name in " + joinFolders(m_Folders) +
+                        "; lxhost list shows the plug-ins");
     if (matches.size() > 1) {
         std::string list;
         for (const auto& m : matches)

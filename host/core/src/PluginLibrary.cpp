@@ -52,6 +52,16 @@ ClassRole roleOf(const cPtr<tplugin::iClassInfo>& info)
     }
     return ClassRole::Unknown;
 }
+
+// The library's own line on what it does, copied while the library is loaded; empty when
+// it exports none (libraries built before the description existed load as before).
+std::string descriptionOf(void* handle)
+{
+    using Description = const char* (*)();
+    auto describe = reinterpret_cast<Description>(::dlsym(handle, PluginLibrary::kDescriptionSymbol));
+    const char* text = describe ? describe() : nullptr;
+    return text ? std::string(text) : std::string();
+}
 } // namespace
 
 std::unique_ptr<PluginLibrary> PluginLibrary::load(const std::string& path)
@@ -118,6 +128,7 @@ std::unique_ptr<PluginLibrary> PluginLibrary::load(const std::string& path)
     id.renderClassId = renderInfo->getGuid();
     if (!PluginIdentity::parseComment(uiInfo->getName(), id.developerName, id.effectName))
         PluginIdentity::parseComment(renderInfo->getName(), id.developerName, id.effectName);
+    id.description = descriptionOf(library->m_Handle);
     return library;
 }
 

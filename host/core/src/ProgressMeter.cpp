@@ -40,7 +40,8 @@ void ProgressMeter::finish()
     char line[128];
     std::snprintf(line, sizeof line, "rendered %d frame%s in %.2f s (%.1f fps)", m_Done, m_Done == 1 ? "" : "s",
                   seconds, seconds > 0 ? m_Done / seconds : 0.0);
-    m_Log.info(line);
+    // The host's word on the run, not a plug-in's information: shown without -v.
+    m_Log.note(line);
 }
 
 } // namespace lxhost

@@ -187,3 +187,7 @@ LXTEST_EXPORT void moduleInit(torvane::cPtr<tplugin::iModuleHost> host)
 }
 
 LXTEST_EXPORT void moduleCleanUp() {}
+
+// The optional description a host lists; the tab would split a tab-separated row, and the
+// dash is not ASCII.
+LXTEST_EXPORT const char* moduleDescription() { return "Copies the input\tunchanged \u2014 for tests"; }

@@ -61,9 +61,14 @@ public:
     // Asks the UI for its timeline events afresh, keeps them and writes one "event:" line
     // each: NAME START END FADEUP FADEDOWN. A press after that asks again.
     void publishTimelineEvents();
-    // At the end of a command: a warning for each --set that did nothing the host can
-    // see (a key no control edits, no host parameter has and the plug-in never read), each
-    // key frame outside the clip and each press at a frame that was not rendered.
+    // Once the plug-in has had its chance to read the settings (the page built, or the
+    // first frame rendered): a --set key that no control edits, no host parameter has and
+    // the plug-in has not read is a mistake, refused with HostError naming the nearest
+    // keys the page knows. Mistyped keys are the common case, and a render that quietly
+    // ignored one would hand over frames that look right but are not.
+    void refuseUnknownSettings() const;
+    // At the end of a command: a warning for each key frame outside the clip and each
+    // press at a frame that was not rendered.
     void reportUnusedSettings();
     const tplugin::tTimeLineEventList& timelineEvents() const { return m_Events; }
 

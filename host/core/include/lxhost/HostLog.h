@@ -1,6 +1,9 @@
 #pragma once
 // The host's log: one line per message on standard error, prefixed "info: ",
-// "warning: " or "error: ", or "event: " for the timeline events a plug-in hands the host. Lines may come from any thread; each is written whole.
+// "warning: " or "error: ", "event: " for the timeline events a plug-in hands the host, or
+// "note: " for what the host tells the user about the run itself. Lines may come from any
+// thread; each is written whole. Information lines reach the stream only when asked for
+// (setInfoShown); the others always do.
 // A progress line shown on a terminal is cleared before a log line and redrawn after it.
 #include <cstdio>
 #include <mutex>
@@ -9,7 +12,7 @@
 
 namespace lxhost {
 
-enum class LogChannel { Info, Warning, Error, Event };
+enum class LogChannel { Info, Warning, Error, Event, Note };
 
 class HostLog {
 public:
@@ -19,6 +22,7 @@ public:
     void warning(const std::string& line) { write(LogChannel::Warning, line); }
     void error(const std::string& line) { write(LogChannel::Error, line); }
     void event(const std::string& line) { write(LogChannel::Event, line); }
+    void note(const std::string& line) { write(LogChannel::Note, line); }
     void write(LogChannel channel, const std::string& line);
 
     // Keeps every line (without its prefix) for later inspection, and optionally stops
@@ -31,6 +35,10 @@ public:
     std::vector<Line> lines() const;
     std::vector<std::string> lines(LogChannel channel) const;
     void clearLines();
+
+    // Whether information lines are written to the stream (they are captured either way).
+    // Shown unless turned off: a command line turns them off unless the user asks for them.
+    void setInfoShown(bool shown);
 
     // While suppressed, lines are dropped altogether (used while probing libraries).
     void setSuppressed(bool suppressed);
@@ -47,6 +55,7 @@ private:
     bool m_Capture = false;
     bool m_Silent = false;
     bool m_Suppressed = false;
+    bool m_InfoShown = true;
     std::vector<Line> m_Lines;
     std::string m_Progress;
 };

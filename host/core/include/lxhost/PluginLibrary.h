@@ -13,9 +13,13 @@ namespace lxhost {
 
 class PluginLibrary {
 public:
+    static constexpr const char* kDescriptionSymbol = "moduleDescription";
+
     // Loads and starts the library. A missing file, a library that does not load, one
     // without moduleInit, a moduleInit that throws, and one that registers no classes
     // (or not both a user-interface and a render class) throw HostError naming the file.
+    // A library may also export kDescriptionSymbol, `const char* moduleDescription()`,
+    // answering one line for an editor (UTF-8) on what the effect does; it is optional.
     static std::unique_ptr<PluginLibrary> load(const std::string& path);
     ~PluginLibrary();
     PluginLibrary(const PluginLibrary&) = delete;

@@ -14,6 +14,7 @@ const LXPluginIdentity kBloomIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 57,
     .infoForm = LXInfoForm::HostVersion,
+    .description = "Makes the bright parts of the picture glow, with the glow partly desaturated",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kDilateIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 57,
     .infoForm = LXInfoForm::HostVersion,
+    .description = "Grows the bright parts of the picture: each pixel takes the brightest of its neighbours",
 };
 
 } // namespace allplugins

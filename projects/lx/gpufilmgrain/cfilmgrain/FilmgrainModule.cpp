@@ -14,6 +14,7 @@ const LXPluginIdentity kFilmgrainIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 57,
     .infoForm = LXInfoForm::HostVersion,
+    .description = "Adds film grain that moves from frame to frame, in colour or monochrome",
 };
 
 } // namespace allplugins

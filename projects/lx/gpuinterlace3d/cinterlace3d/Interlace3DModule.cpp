@@ -14,6 +14,7 @@ const LXPluginIdentity kInterlace3DIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 57,
     .infoForm = LXInfoForm::BuildDate,
+    .description = "Keeps only the odd or the even lines (the others transparent), for line-interlaced stereo",
 };
 
 } // namespace allplugins

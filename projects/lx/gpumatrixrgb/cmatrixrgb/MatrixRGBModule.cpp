@@ -14,6 +14,7 @@ const LXPluginIdentity kMatrixRGBIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 57,
     .infoForm = LXInfoForm::HostVersion,
+    .description = "Mixes red, green and blue through a 3x3 colour matrix between two gamma stages",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kMonochromeIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 57,
     .infoForm = LXInfoForm::HostVersion,
+    .description = "Turns the picture grey: a luma, one channel or the mean of the three",
 };
 
 } // namespace allplugins

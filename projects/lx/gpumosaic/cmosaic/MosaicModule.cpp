@@ -14,6 +14,7 @@ const LXPluginIdentity kMosaicIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 57,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Breaks the picture into tiles of one colour each, lit like small lamps",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kPencilIdentity = {
     .uiDeclarationLine = 37,
     .renderDeclarationLine = 63,
     .infoForm = LXInfoForm::BuildDate,
+    .description = "Turns the picture into a pencil sketch on light paper, in grey or colour",
 };
 
 } // namespace allplugins

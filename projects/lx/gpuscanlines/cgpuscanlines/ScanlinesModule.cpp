@@ -14,6 +14,7 @@ const LXPluginIdentity kScanlinesIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 57,
     .infoForm = LXInfoForm::BuildDate,
+    .description = "Darkens the picture in horizontal lines, like a CRT monitor",
 };
 
 } // namespace allplugins

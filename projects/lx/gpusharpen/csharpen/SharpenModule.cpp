@@ -14,6 +14,7 @@ const LXPluginIdentity kGpuSharpenIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 57,
     .infoForm = LXInfoForm::BuildDate,
+    .description = "Sharpens the picture against its neighbours at a chosen distance (on the GPU)",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kSoloRGBIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 57,
     .infoForm = LXInfoForm::BuildDate,
+    .description = "Shows one colour channel as a grey picture (on the GPU)",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kTubegunsIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 68,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Moves, turns and scales the red, green and blue images apart, like misaligned camera tubes",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kBlurFaceIdentity = {
     .uiDeclarationLine = 47,
     .renderDeclarationLine = 86,
     .infoForm = LXInfoForm::HostVersion,
+    .description = "Blurs a region of the picture, such as a face, through a soft mask",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kCamcorderIdentity = {
     .uiDeclarationLine = 37,
     .renderDeclarationLine = 63,
     .infoForm = LXInfoForm::HostVersion,
+    .description = "Burns a camcorder viewfinder into the picture: brackets, REC light, clock, battery and tape marks",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kChecker4kIdentity = {
     .uiDeclarationLine = 39,
     .renderDeclarationLine = 60,
     .infoForm = LXInfoForm::HostVersion,
+    .description = "Cuts a checkerboard into the alpha (key) channel: every other tile transparent",
 };
 
 } // namespace allplugins

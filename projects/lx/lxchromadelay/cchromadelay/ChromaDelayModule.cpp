@@ -14,6 +14,7 @@ const LXPluginIdentity kChromaDelayIdentity = {
     .uiDeclarationLine = 9,
     .renderDeclarationLine = 10,
     .infoForm = LXInfoForm::HostVersion,
+    .description = "Shifts the colour sideways against the brightness, or takes the colour out",
 };
 
 } // namespace allplugins

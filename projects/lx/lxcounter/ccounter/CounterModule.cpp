@@ -14,6 +14,7 @@ const LXPluginIdentity kCounterIdentity = {
     .uiDeclarationLine = 48,
     .renderDeclarationLine = 95,
     .infoForm = LXInfoForm::HostVersion,
+    .description = "Burns a counting number into the picture in a styled text",
 };
 
 } // namespace allplugins

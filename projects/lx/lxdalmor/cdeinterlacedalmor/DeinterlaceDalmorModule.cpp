@@ -14,6 +14,7 @@ const LXPluginIdentity kDeinterlaceDalmorIdentity = {
     .uiDeclarationLine = 8,
     .renderDeclarationLine = 9,
     .infoForm = LXInfoForm::HostVersion,
+    .description = "Deinterlaces by averaging every line with the line below (on the GPU)",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kDeadPixelIdentity = {
     .uiDeclarationLine = 40,
     .renderDeclarationLine = 78,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Repairs dead pixels of a camera sensor by filling them from their neighbours",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kDeinterlaceIdentity = {
     .uiDeclarationLine = 10,
     .renderDeclarationLine = 10,
     .infoForm = LXInfoForm::HostVersion,
+    .description = "Deinterlaces by rebuilding one field from the other, or blending the lines",
 };
 
 } // namespace allplugins

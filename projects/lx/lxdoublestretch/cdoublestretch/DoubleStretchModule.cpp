@@ -14,6 +14,7 @@ const LXPluginIdentity kDoubleStretchIdentity = {
     .uiDeclarationLine = 9,
     .renderDeclarationLine = 9,
     .infoForm = LXInfoForm::HostVersion,
+    .description = "Changes the aspect ratio (4:3 and 16:9) in strips, with an amount for each side",
 };
 
 } // namespace allplugins

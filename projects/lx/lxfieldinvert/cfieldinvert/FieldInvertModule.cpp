@@ -14,6 +14,7 @@ const LXPluginIdentity kFieldInvertIdentity = {
     .uiDeclarationLine = 8,
     .renderDeclarationLine = 10,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Swaps the two fields of interlaced video, in time, in position or both",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kFlashIdentity = {
     .uiDeclarationLine = 35,
     .renderDeclarationLine = 67,
     .infoForm = LXInfoForm::HostVersion,
+    .description = "Blanks frames in a rhythm over a range, for a flashing picture",
 };
 
 } // namespace allplugins

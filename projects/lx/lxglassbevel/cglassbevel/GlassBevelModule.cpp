@@ -14,6 +14,7 @@ const LXPluginIdentity kGlassBevelIdentity = {
     .uiDeclarationLine = 14,
     .renderDeclarationLine = 9,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Shows the picture through a pane of bevelled glass with highlights",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kGradFilterIdentity = {
     .uiDeclarationLine = 15,
     .renderDeclarationLine = 10,
     .infoForm = LXInfoForm::BuildDate,
+    .description = "Lays graduated colour bands over the picture, like a graduated lens filter",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kGrid2DIdentity = {
     .uiDeclarationLine = 9,
     .renderDeclarationLine = 10,
     .infoForm = LXInfoForm::BuildDate,
+    .description = "Draws a 3-D grid of lines and picture planes seen through a perspective camera",
 };
 
 } // namespace allplugins

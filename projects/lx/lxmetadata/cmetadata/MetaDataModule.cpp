@@ -14,6 +14,7 @@ const LXPluginIdentity kMetaDataIdentity = {
     .uiDeclarationLine = 52,
     .renderDeclarationLine = 87,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Burns the clip's metadata values, time codes and details into the picture",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kMultiplyIdentity = {
     .uiDeclarationLine = 10,
     .renderDeclarationLine = 9,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Repeats the picture as a grid of tiles over a background",
 };
 
 } // namespace allplugins

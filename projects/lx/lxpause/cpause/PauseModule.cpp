@@ -14,6 +14,7 @@ const LXPluginIdentity kPauseIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 63,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Holds one frame over a range of the clip, as a freeze frame",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kProjectorIdentity = {
     .uiDeclarationLine = 9,
     .renderDeclarationLine = 11,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Makes the picture look projected from film: lamp flicker and gate weave",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kQuadSplitIdentity = {
     .uiDeclarationLine = 11,
     .renderDeclarationLine = 11,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Shows four clips or sources in the four quarters of the picture",
 };
 
 } // namespace allplugins

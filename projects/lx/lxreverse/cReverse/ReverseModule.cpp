@@ -14,6 +14,7 @@ const LXPluginIdentity kReverseIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 60,
     .infoForm = LXInfoForm::BuildDate,
+    .description = "Plays the clip backwards, with the fields of interlaced video kept in order",
 };
 
 } // namespace allplugins

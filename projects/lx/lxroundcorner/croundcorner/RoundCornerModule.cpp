@@ -14,6 +14,7 @@ const LXPluginIdentity kRoundCornerIdentity = {
     .uiDeclarationLine = 9,
     .renderDeclarationLine = 9,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Rounds the corners of the picture, as a window over transparent black",
 };
 
 } // namespace allplugins

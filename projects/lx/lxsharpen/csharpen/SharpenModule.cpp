@@ -14,6 +14,7 @@ const LXPluginIdentity kSharpenIdentity = {
     .uiDeclarationLine = 38,
     .renderDeclarationLine = 65,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Sharpens the picture, or each of its fields, with a convolution",
 };
 
 } // namespace allplugins

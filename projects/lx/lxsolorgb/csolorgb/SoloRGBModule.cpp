@@ -14,6 +14,7 @@ const LXPluginIdentity kSoloRGBIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 59,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Shows one colour channel as a grey picture",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kStretchIdentity = {
     .uiDeclarationLine = 9,
     .renderDeclarationLine = 9,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Changes the aspect ratio (4:3 and 16:9) in strips that keep the centre's proportions",
 };
 
 } // namespace allplugins

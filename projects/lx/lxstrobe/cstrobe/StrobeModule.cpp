@@ -14,6 +14,7 @@ const LXPluginIdentity kStrobeIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 60,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Holds every frame for several frames, or fades it into the next, for a strobe look",
 };
 
 } // namespace allplugins

@@ -14,6 +14,7 @@ const LXPluginIdentity kTimecodeIdentity = {
     .uiDeclarationLine = 41,
     .renderDeclarationLine = 71,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Burns time codes, frame counts, reel and clip details and a logo into the picture",
 };
 
 } // namespace allplugins

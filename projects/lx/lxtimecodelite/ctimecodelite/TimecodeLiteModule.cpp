@@ -14,6 +14,7 @@ const LXPluginIdentity kTimecodeLiteIdentity = {
     .uiDeclarationLine = 41,
     .renderDeclarationLine = 71,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Burns the timeline time code and the clip's name into the picture",
 };
 
 } // namespace allplugins

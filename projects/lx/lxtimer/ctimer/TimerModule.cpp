@@ -14,6 +14,7 @@ const LXPluginIdentity kTimerIdentity = {
     .uiDeclarationLine = 48,
     .renderDeclarationLine = 89,
     .infoForm = LXInfoForm::HostVersionThenBuildDate,
+    .description = "Burns a running clock into the picture, counting over a range with holds and fades",
 };
 
 } // namespace allplugins

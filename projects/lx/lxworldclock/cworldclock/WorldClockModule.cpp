@@ -14,6 +14,7 @@ const LXPluginIdentity kWorldClockIdentity = {
     .uiDeclarationLine = 31,
     .renderDeclarationLine = 58,
     .infoForm = LXInfoForm::BuildDate,
+    .description = "Burns up to five analogue city clocks into the picture, each at its own offset from a start time",
 };
 
 } // namespace allplugins
