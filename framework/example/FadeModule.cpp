@@ -14,6 +14,7 @@ const LXPluginIdentity kFadeIdentity = {
     .uiDeclarationLine = 9,
     .renderDeclarationLine = 9,
     .infoForm = LXInfoForm::BuildDate,
+    .description = "Fades the picture towards a colour",
 };
 
 } // namespace allplugins

@@ -14,9 +14,9 @@ int runPage(const CommandOptions& options)
     EffectSession& session = setup.start();
     // Nothing is rendered: buttons pressed for a frame are pressed at it now.
     session.pressScheduled();
-    // The page has been built and told of every setting: a key that reached nothing is
-    // refused before anything is printed.
-    session.refuseUnknownSettings();
+    // The page has been built and told of every setting; a key that reached nothing may
+    // still be one the render reads, which a page alone cannot tell.
+    session.warnUnknownSettings();
     if (options.params) {
         printParams(session.page(), session.parameters(), std::cout);
     } else {

@@ -158,7 +158,7 @@ TEST(CommandLineGuidance, ParamsShowsOneRowPerSettingAndARadioGroupAsOneChoice)
         EXPECT_TRUE(hasLine(r.out, row)) << row << "\n" << r.out;
     // Members are no rows of their own; buttons, labels and boxes are no settings; the
     // host's own keys are not the effect's.
-    for (const std::string& absent :
+    for (const std::string absent :
          {"r2\t", "info\t", "reset\t", "version\t", "MeasureMe", "Page1W", "ForceSingleRenderProcess", "__stc_fps__"})
         for (const std::string& line : lines)
             EXPECT_NE(line.rfind(absent, 0), 0u) << line;
@@ -189,13 +189,13 @@ TEST(CommandLineGuidance, AMisspellingIsRefusedWithTheNearestNames)
         {{"render", "hostcopy"}, "unknown plug-in 'hostcopy' (did you mean HostCopy?)"},
         {{"page", "lxtest_cpoy"}, "unknown plug-in 'lxtest_cpoy' (did you mean lxtest_copy?)"},
         {{"page", "Nothing"}, "unknown plug-in 'Nothing': no deliverable or effect of that name in "},
-        // Keys: on the page, and after the first frame has been rendered.
-        {{"page", "HostCopy", "--set", "gian=5"},
+        // Keys, after the first frame has been rendered.
+        {{"render", "HostCopy", "--set", "gian=5"},
          "'gian', the host holds no such parameter and the plug-in never "
          "read it (did you mean gain?)"},
         {{"render", "HostCopy", "--set", "GAIN=5"}, "(did you mean gain?)"},
         {{"render", "HostCopy", "--set", "mdoe=1"}, "(did you mean mode?)"},
-        {{"page", "HostCopy", "--set", "r=true"}, "(did you mean r1, r2 or r3?)"},
+        {{"render", "HostCopy", "--set", "r=true"}, "(did you mean r1, r2 or r3?)"},
         {{"render", "HostCopy", "--set", "zzzzzz=1"}, "never read it; lxhost page lxtest_copy --params lists the keys"},
     };
     for (const Case& c : cases) {
@@ -212,8 +212,29 @@ TEST(CommandLineGuidance, AMisspellingIsRefusedWithTheNearestNames)
         EXPECT_EQ(r.out, "") << shown;
         EXPECT_TRUE(r.oneErrorLine()) << shown << "\n" << r.err;
         EXPECT_NE(r.err.find(c.mentions), npos) << shown << "\n" << r.err;
-        if (args[0] == "render" && args[1] != "HostCopy")
+        if (args[0] == "render" && args[1] != "HostCopy") {
             EXPECT_NE(r.err.find("lxhost list shows the plug-ins"), npos) << r.err;
+        }
+    }
+}
+
+// A page is built without a render, so a key no control edits may still be one the render
+// reads: the page warns with the nearest keys and goes on.
+TEST(CommandLineGuidance, AnUnknownKeyOnAPageIsAWarningWithTheNearestKeys)
+{
+    const struct {
+        std::string set;
+        std::string mentions;
+    } cases[] = {
+        {"gian=5", "warning: --set gian=5: no control of the page edits 'gian' and the host holds no such parameter "
+                   "(did you mean gain?); only a render shows whether the plug-in reads it"},
+        {"r=true", "(did you mean r1, r2 or r3?)"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = runHost({"page", "HostCopy", "--set", c.set});
+        EXPECT_EQ(r.status, 0) << c.set << "\n" << r.err;
+        EXPECT_NE(r.out, "") << c.set;
+        EXPECT_NE(r.err.find(c.mentions), npos) << c.set << "\n" << r.err;
     }
 }
 

@@ -581,7 +581,7 @@ TEST(CommandLine, AnErrorOrWarningLineEscapesWhatIsNotPrintableText)
         {{"render", "HostCopy", "--metadata", latin1}, "\\xE9", false},
         {{"da\nnce"}, "error: unknown command 'da\\nnce': list, page or render (see lxhost --help)", true},
         {{"render", "HostCopy", "ex\ntra"}, "error: The following argument was not expected: ex\\ntra", false},
-        {{"render", "HostCopy", "--size", "4x4", "--length", "1", "--set", "no\nsuch=1"},
+        {{"page", "HostCopy", "--size", "4x4", "--length", "1", "--set", "no\nsuch=1"},
          "warning: --set no\\nsuch=1: no control of the page edits 'no\\nsuch'", false},
     };
     for (const Case& c : cases) {
@@ -591,8 +591,9 @@ TEST(CommandLine, AnErrorOrWarningLineEscapesWhatIsNotPrintableText)
             shown += a + " ";
         const bool warns = c.line.rfind("warning: ", 0) == 0;
         EXPECT_EQ(r.status != 0, !warns) << shown << "\n" << r.err;
-        if (!warns)
+        if (!warns) {
             EXPECT_TRUE(r.oneErrorLine()) << shown << "\n" << r.err;
+        }
         const std::vector<std::string> lines = r.errLines();
         const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
             return c.whole ? line == c.line : line.find(c.line) != std::string::npos;

@@ -177,7 +177,7 @@ TEST_F(GuideExampleAgainstAnInstallation, BuildsWithFindPackageAndRendersThrough
     const std::string pluginFolder = deployed + "/lib/lumivex/plugins";
     ASSERT_TRUE(fs::is_regular_file(pluginFolder + "/Lumivex_LXFade.so"));
     EXPECT_EQ(definedDynamicSymbols(pluginFolder + "/Lumivex_LXFade.so"),
-              (std::set<std::string>{"moduleCleanUp", "moduleInit"}));
+              (std::set<std::string>{"moduleCleanUp", "moduleDescription", "moduleInit"}));
     // And among the installation's own plug-ins.
     ASSERT_TRUE(run("'" LX_CMAKE_COMMAND "' --install '" + build + "' --prefix '" + m_Prefix + "'"))
         << "installing the example into the installation failed:\n"

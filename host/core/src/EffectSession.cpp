@@ -250,23 +250,38 @@ void EffectSession::pressScheduled()
     }
 }
 
+std::string EffectSession::nearestKnownKeys(const std::wstring& key) const
+{
+    std::vector<std::string> known;
+    for (const PageControl& c : m_Builder->controls())
+        if (c.kind != ControlKind::Box && c.kind != ControlKind::Label && !c.key.empty())
+            known.push_back(toUtf8(c.key));
+    // The store holds the unknown keys too, as they were set: they are no suggestion.
+    for (const std::wstring& k : m_Parameters->keys())
+        if (!m_UnknownKeys.count(k))
+            known.push_back(toUtf8(k));
+    return didYouMean(toUtf8(key), known);
+}
+
 void EffectSession::refuseUnknownSettings() const
 {
     for (const auto& [key, text] : m_UnknownKeys) {
         if (m_Parameters->wasRead(key))
             continue;
-        std::vector<std::string> known;
-        for (const PageControl& c : m_Builder->controls())
-            if (c.kind != ControlKind::Box && c.kind != ControlKind::Label && !c.key.empty())
-                known.push_back(toUtf8(c.key));
-        // The store holds the unknown keys too, as they were set: they are no suggestion.
-        for (const std::wstring& k : m_Parameters->keys())
-            if (!m_UnknownKeys.count(k))
-                known.push_back(toUtf8(k));
         throw HostError("--set " + text + ": no control of the page edits '" + toUtf8(key) +
-                        "', the host holds no such parameter and the plug-in never read it" +
-                        didYouMean(toUtf8(key), known) + "; lxhost page " + m_Plugin.deliverable +
-                        " --params lists the keys");
+                        "', the host holds no such parameter and the plug-in never read it" + nearestKnownKeys(key) +
+                        "; lxhost page " + m_Plugin.deliverable + " --params lists the keys");
+    }
+}
+
+void EffectSession::warnUnknownSettings() const
+{
+    for (const auto& [key, text] : m_UnknownKeys) {
+        if (m_Parameters->wasRead(key))
+            continue;
+        m_Environment.log().warning("--set " + text + ": no control of the page edits '" + toUtf8(key) +
+                                    "' and the host holds no such parameter" + nearestKnownKeys(key) +
+                                    "; only a render shows whether the plug-in reads it");
     }
 }
 

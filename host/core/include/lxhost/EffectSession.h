@@ -67,6 +67,10 @@ public:
     // keys the page knows. Mistyped keys are the common case, and a render that quietly
     // ignored one would hand over frames that look right but are not.
     void refuseUnknownSettings() const;
+    // The same keys when nothing is rendered (lxhost page): only the render class could
+    // still read such a key (a host-held key such as "SourceON"), so each is a warning
+    // naming the nearest keys, not a refusal.
+    void warnUnknownSettings() const;
     // At the end of a command: a warning for each key frame outside the clip and each
     // press at a frame that was not rendered.
     void reportUnusedSettings();
@@ -117,6 +121,8 @@ private:
     tplugin::tTimeLineEventList m_Events;
     std::set<int> m_LastSourceFrames;
     // --set texts to check at the end, by key.
+    std::string nearestKnownKeys(const std::wstring& key) const;
+
     std::map<std::wstring, std::string> m_UnknownKeys;
     std::vector<std::pair<std::string, int>> m_KeyFrames;
     struct ScheduledPress {
