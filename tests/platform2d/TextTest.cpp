@@ -131,6 +131,51 @@ TEST(MeasureStringTest, PaddingTrailingSpacesAndLineSpacing)
     EXPECT_FLOAT_EQ(box.Width, one.Width);
 }
 
+// A size beyond what the text libraries take (a caption's height typed far outside its slider) is laid out at
+// the nearest end of the drawable range, in any unit, and text added to a path alike: the measures are those
+// the font's metrics give at that end, not the wreck of a size the libraries refuse.
+TEST(MeasureStringTest, SizesBeyondTheDrawableRangeAreHeldAtItsEnds)
+{
+    const double largest = Font::kLargestPixelSize, smallest = Font::kSmallestPixelSize;
+    const struct {
+        float size;
+        Unit unit;
+        double pixels; // the size the text is laid out at
+    } cases[] = {
+        {float(largest), UnitPixel, largest},
+        {float(2.0 * largest), UnitPixel, largest},
+        {1e9f, UnitPixel, largest},
+        {1e9f, UnitWorld, largest},
+        {1e9f, UnitPoint, largest},
+        {3.4e38f, UnitPixel, largest},
+        {1e-9f, UnitPixel, smallest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " in unit " << c.unit);
+        const Font font(L"Arial", c.size, FontStyleRegular, c.unit);
+        ASSERT_TRUE(font.IsAvailable());
+        const RectF one = measure(L"0", font), two = measure(L"00", font);
+        // Layout counts in 1/1024 pixel.
+        const double tolerance = c.pixels * 1e-3 + 2.0 / 1024.0;
+        EXPECT_NEAR(two.Width - one.Width, c.pixels * kArialDigitAdvance, tolerance);
+        EXPECT_NEAR(one.Height, c.pixels * kArialLineSpacing, tolerance);
+        EXPECT_NEAR(font.GetHeight(), one.Height, tolerance);
+    }
+
+    // Outlines at a size beyond the range are those at its end.
+    const FontFamily arial(L"Arial");
+    GraphicsPath atEnd, beyond;
+    ASSERT_EQ(atEnd.AddString(L"0", -1, &arial, FontStyleRegular, float(largest), PointF(0, 0)), Ok);
+    ASSERT_EQ(beyond.AddString(L"0", -1, &arial, FontStyleRegular, 1e9f, PointF(0, 0)), Ok);
+    RectF endBounds, beyondBounds;
+    ASSERT_EQ(atEnd.GetBounds(&endBounds), Ok);
+    ASSERT_EQ(beyond.GetBounds(&beyondBounds), Ok);
+    EXPECT_GT(endBounds.Height, 0.5 * largest);
+    EXPECT_EQ(beyond.GetPointCount(), atEnd.GetPointCount());
+    EXPECT_FLOAT_EQ(beyondBounds.Width, endBounds.Width);
+    EXPECT_FLOAT_EQ(beyondBounds.Height, endBounds.Height);
+}
+
 TEST(DrawStringTest, GlyphsSitInsideTheBoxFromTheirBaseline)
 {
     const Font font(L"Arial", 60.0f, FontStyleRegular, UnitPixel);

@@ -133,14 +133,16 @@ LxhostRunner::Child LxhostRunner::spawn(const std::vector<std::string>& argument
     static const bool pipeSignalIgnored = (std::signal(SIGPIPE, SIG_IGN), true);
     (void)pipeSignalIgnored;
 
+    // Close-on-exec, so that a child started meanwhile from another thread does not inherit these ends and keep
+    // this child's output open after it has gone; the duplicates on the standard streams stay open.
     int in[2], out[2], err[2];
-    if (::pipe(in))
+    if (::pipe2(in, O_CLOEXEC))
         return {};
-    if (::pipe(out)) {
+    if (::pipe2(out, O_CLOEXEC)) {
         closeBoth(in);
         return {};
     }
-    if (::pipe(err)) {
+    if (::pipe2(err, O_CLOEXEC)) {
         closeBoth(in);
         closeBoth(out);
         return {};

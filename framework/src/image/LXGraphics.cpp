@@ -192,16 +192,17 @@ void LXGraphics::drawTo(lx2d::Graphics& target, int x, int y, bool nominalSize, 
 }
 
 namespace {
-// The world rectangle the surfaces reach at their nominal sizes.
+// The world rectangle the surfaces reach at their nominal sizes. The far edges are summed in double: a surface
+// placed by values far outside their sliders can lie at the end of the int range.
 lx2d::RectF reachedBy(const std::vector<SurfacePlacement>& placements)
 {
-    int left = placements.front().x, top = placements.front().y;
-    int right = left, bottom = top;
+    double left = placements.front().x, top = placements.front().y;
+    double right = left, bottom = top;
     for (const SurfacePlacement& at : placements) {
-        left = std::min(left, at.x);
-        top = std::min(top, at.y);
-        right = std::max(right, at.x + at.surface->width());
-        bottom = std::max(bottom, at.y + at.surface->height());
+        left = std::min<double>(left, at.x);
+        top = std::min<double>(top, at.y);
+        right = std::max<double>(right, static_cast<double>(at.x) + at.surface->width());
+        bottom = std::max<double>(bottom, static_cast<double>(at.y) + at.surface->height());
     }
     return lx2d::RectF(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
                        static_cast<float>(bottom - top));

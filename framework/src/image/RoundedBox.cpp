@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "helpers/NumberConversions.h"
 #include "image/LXGraphics.h"
 #include "lx2d/Brush.h"
 #include "lx2d/Graphics.h"
@@ -24,9 +25,13 @@ void drawShadowBack(lx2d::Graphics& graphics, const LXGraphics& surface, int lef
 bool drawShadow(lx2d::Graphics& graphics, const lx2d::GraphicsPath& box, int x, int y, int width, int height,
                 int corner, int dx, int dy, float scale, const lx2d::Brush& brush, BoxShadowStore* kept)
 {
-    const int surfaceWidth = width + 2 * kShadowMargin, surfaceHeight = height + 2 * kShadowMargin;
+    // Worked out in double and held within int: a box from values far outside their sliders can lie at the end
+    // of the range, where adding the margins would overflow.
+    const int surfaceWidth = truncToInt(width + 2.0 * kShadowMargin);
+    const int surfaceHeight = truncToInt(height + 2.0 * kShadowMargin);
     const float fitted = layerScaleWithinLimit(surfaceWidth, surfaceHeight, scale);
-    const int left = x + dx - kShadowMargin, top = y + dy - kShadowMargin;
+    const int left = truncToInt(static_cast<double>(x) + dx - kShadowMargin);
+    const int top = truncToInt(static_cast<double>(y) + dy - kShadowMargin);
 
     lx2d::Color colour;
     const bool keepable = kept && brush.GetType() == lx2d::BrushTypeSolidColor &&
@@ -42,8 +47,8 @@ bool drawShadow(lx2d::Graphics& graphics, const lx2d::GraphicsPath& box, int x, 
     g->Clear(lx2d::Color(0));
     surface->setGreyscaleOpacity(false, 1.0f);
     // The box lands at (100, 100) in the surface's nominal coordinates.
-    g->TranslateTransform(static_cast<float>(kShadowMargin - x), static_cast<float>(kShadowMargin - y),
-                          lx2d::MatrixOrderPrepend);
+    g->TranslateTransform(static_cast<float>(kShadowMargin - static_cast<double>(x)),
+                          static_cast<float>(kShadowMargin - static_cast<double>(y)), lx2d::MatrixOrderPrepend);
     g->FillPath(&brush, &box);
 
     surface->boxBlur(false);
@@ -63,10 +68,14 @@ bool drawRoundedBox(lx2d::Graphics& graphics, int x, int y, int width, int heigh
 {
     const int t = std::max(1, std::min(corner, height));
     lx2d::GraphicsPath box(lx2d::FillModeAlternate);
-    box.AddArc(x, y, t, t, 180.0f, 90.0f);
-    box.AddArc(x + width - t, y, t, t, 270.0f, 90.0f);
-    box.AddArc(x + width - t, y + height - t, t, t, 0.0f, 90.0f);
-    box.AddArc(x, y + height - t, t, t, 90.0f, 90.0f);
+    // The far corners' squares in double: the sums can lie beyond int, never beyond float.
+    const float left = static_cast<float>(x), top = static_cast<float>(y), side = static_cast<float>(t);
+    const float right = static_cast<float>(static_cast<double>(x) + width - t);
+    const float bottom = static_cast<float>(static_cast<double>(y) + height - t);
+    box.AddArc(left, top, side, side, 180.0f, 90.0f);
+    box.AddArc(right, top, side, side, 270.0f, 90.0f);
+    box.AddArc(right, bottom, side, side, 0.0f, 90.0f);
+    box.AddArc(left, bottom, side, side, 90.0f, 90.0f);
     box.CloseFigure();
 
     bool lowered = false;

@@ -48,7 +48,7 @@ Status Font::GetFamily(FontFamily* family) const
     return family->GetLastStatus();
 }
 
-float Font::pixelSize() const { return unit_ == UnitPoint ? size_ * 96.0f / 72.0f : size_; }
+double Font::pixelSize() const { return detail::drawablePixelSize(unit_ == UnitPoint ? size_ * 96.0f / 72.0f : size_); }
 
 float Font::GetHeight(const Graphics*) const
 {

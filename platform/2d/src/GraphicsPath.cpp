@@ -171,7 +171,8 @@ Status GraphicsPath::AddString(const wchar_t* string, int length, const FontFami
     if (!string || !family || !family->IsAvailable() || !(emSize > 0.0f) || !std::isfinite(emSize) ||
         !std::isfinite(origin.X) || !std::isfinite(origin.Y))
         return setStatus(InvalidParameter);
-    const detail::TextLayout layout(string, length, detail::FontKey{family->name(), emSize, style});
+    const detail::TextLayout layout(string, length,
+                                    detail::FontKey{family->name(), detail::drawablePixelSize(emSize), style});
     const detail::TextLayout::Outline outline = layout.outline(origin);
     if (!outline)
         return setStatus(OutOfMemory);

@@ -135,7 +135,7 @@ PangoFontDescription* describe(const FontKey& font)
 {
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, toUtf8(font.family).c_str());
-    pango_font_description_set_absolute_size(desc, std::max(1.0, font.pixelSize * PANGO_SCALE));
+    pango_font_description_set_absolute_size(desc, drawablePixelSize(font.pixelSize) * PANGO_SCALE);
     pango_font_description_set_weight(desc, (font.style & FontStyleBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(desc, (font.style & FontStyleItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     return desc;
@@ -168,6 +168,11 @@ std::vector<std::wstring> splitLines(const wchar_t* text, int length)
 }
 
 } // namespace
+
+double drawablePixelSize(double pixels)
+{
+    return std::clamp(pixels, Font::kSmallestPixelSize, Font::kLargestPixelSize);
+}
 
 FontMetricsPx fontMetrics(const FontKey& font)
 {

@@ -14,6 +14,9 @@
 
 namespace lx2d::detail {
 
+// A size in pixels held within the sizes the layer draws text at (Font::kSmallestPixelSize to kLargestPixelSize).
+double drawablePixelSize(double pixels);
+
 // What picks a font for layout: its family name, its size in pixels and its style bits.
 struct FontKey {
     std::wstring family;

@@ -26,6 +26,14 @@ enum Unit {
 
 class Font {
 public:
+    // The sizes text is laid out and drawn at, in pixels: a font asked for beyond them (a positive size, in any
+    // unit) is drawn at the nearer end, as text added to a path is. The text libraries under this layer keep
+    // sizes and glyph positions in 32-bit fixed point with 10 fraction bits, so that a size of a few million
+    // pixels is refused outright and a line of a hundred glyphs at much less overflows; the largest size allowed
+    // is twice that of the tallest caption an effect's page offers on an 8K frame.
+    static constexpr double kSmallestPixelSize = 1.0 / 1024.0;
+    static constexpr double kLargestPixelSize = 16384.0;
+
     // Fails (InvalidParameter) for a family that is not available or a size that is not positive.
     Font(const FontFamily* family, float emSize, int style = FontStyleRegular, Unit unit = UnitPoint);
     // A family name that is not installed falls back on the generic sans-serif family.
@@ -40,9 +48,9 @@ public:
     bool IsAvailable() const { return status_ == Ok; }
     Status GetLastStatus() const { return status_; }
 
-    // For the layer's own use.
+    // For the layer's own use: the size the text is laid out at, held within the range above.
     const std::wstring& familyName() const { return family_; }
-    float pixelSize() const;
+    double pixelSize() const;
 
 private:
     std::wstring family_;

@@ -50,7 +50,8 @@ bool cTimerRenderer::drawTimerBox(lx2d::Graphics& graphics, int x, int y, int w,
     const float fontHeight = p.getFloat(L"FontHeight", 20.0f) * m_Height / 576.0f;
     const int corner = truncToInt(p.getFloat(L"radius", 0.0f) * fontHeight / 50.0f);
     const int width = p.getBool(L"Monospace", false) ? truncToInt(w * 1.2 + 50.0) : w;
-    const lx2d::Rect gradient(x - 12, y - 12, width + 24, h + 24);
+    const lx2d::Rect gradient(truncToInt(x - 12.0), truncToInt(y - 12.0), truncToInt(width + 24.0),
+                              truncToInt(h + 24.0));
     const float boxLine = p.getFloat(L"boxLineW", 0.0f);
     const float lineWidth = p.getBool(L"tBoxLineScale", false) ? boxLine * (1.0f / m_Width) * 20.0f * fontHeight
                                                                : boxLine * (1.0f / m_Width) * 400.0f;

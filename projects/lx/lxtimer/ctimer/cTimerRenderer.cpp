@@ -149,8 +149,9 @@ void cTimerRenderer::render2D(lx2d::Graphics* graphics)
     const int halfSpread = truncToInt(spread * 0.5f);
     const int boxX = truncToInt(toDrawX(static_cast<float>(moveX) + tx) + eye);
     const int boxY = truncToInt(toDrawY(static_cast<float>(moveY) + ty));
-    const int boxW = textWidth + trimX;
-    const int boxH = textHeight + trimY;
+    // Sums of converted values are converted again: each may be held at the end of the range.
+    const int boxW = truncToInt(static_cast<double>(textWidth) + trimX);
+    const int boxH = truncToInt(static_cast<double>(textHeight) + trimY);
     const float shadowAtX = toDrawX(shadowX * fontHeight / 100.0f + tx) + eye + spread * 0.5f;
     const float shadowAtY = toDrawY(shadowY * fontHeight / 100.0f + ty);
     const float textAtX = toDrawX(tx) + eye + spread;
@@ -171,7 +172,7 @@ void cTimerRenderer::render2D(lx2d::Graphics* graphics)
         // The face is drawn supersampled and smoothed, the shadow at reduced resolution and blurred, so that it
         // comes out soft when drawn back at full size. Both layers are 25 pixels wider than the text and both
         // carry the fade again as their opacity.
-        const int layerWidth = textWidth + 25;
+        const int layerWidth = truncToInt(textWidth + 25.0);
         const float faceScale = fittedLayerScale(layerWidth, textHeight, textLayerScale(fontHeight, m_Height), lowered);
         const float shadowScale = fittedLayerScale(layerWidth, textHeight, textShadowSoftness(p.getInt(L"shadType")),
                                                    lowered);

@@ -89,8 +89,9 @@ void CounterRenderer::render2D(lx2d::Graphics* graphics)
     main.measure(*graphics, text, textWidth, textHeight);
     const int boxX = truncToInt(toDrawX(truncToInt(p.getFloat(L"BoxMoveX", 0.0f)) + at.bx) + at.eye);
     const int boxY = truncToInt(toDrawY(moveY + at.by));
-    const int boxW = textWidth + truncToInt(p.getFloat(L"BoxTrimX", 0.0f));
-    const int boxH = textHeight + growY;
+    // Sums of converted values are converted again: each may be held at the end of the range.
+    const int boxW = truncToInt(static_cast<double>(textWidth) + truncToInt(p.getFloat(L"BoxTrimX", 0.0f)));
+    const int boxH = truncToInt(static_cast<double>(textHeight) + growY);
     const bool sheenOn = p.getBool(L"boxGradON", false);
     const int sheenAngle = truncToInt(p.getFloat(L"boxGradAngle", 0.0f));
     const int sheenWidth = truncToInt(p.getFloat(L"boxGradWid", 0.0f));
@@ -115,7 +116,7 @@ void CounterRenderer::render2D(lx2d::Graphics* graphics)
     } else {
         // The face is drawn supersampled and filtered, the shadow at reduced resolution and blurred, so that it
         // comes out soft when drawn back at full size. Both layers are 25 pixels wider than the text.
-        const int layerWidth = textWidth + 25;
+        const int layerWidth = truncToInt(textWidth + 25.0);
         const float faceScale = fittedLayerScale(layerWidth, textHeight, layerScale, lowered);
         const float shadowScale =
             fittedLayerScale(layerWidth, textHeight, textShadowSoftness(p.getInt(L"shadType")), lowered);
