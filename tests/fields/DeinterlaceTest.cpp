@@ -8,14 +8,14 @@
 #include <functional>
 #include <string>
 
-#include "CpuPluginFixture.h"
+#include "PluginHostTest.h"
 #include "DeinterlaceKeys.h"
 #include "KeyAssignment.h"
 #include "LxhostRunner.h"
 #include "lxhost/ParameterAssignment.h"
 #include "ui/HostOptions.h"
 
-using namespace lxcputest;
+using namespace lxplugintest;
 namespace deinterlace = allplugins::deinterlace;
 
 namespace {
@@ -130,9 +130,9 @@ Picture expectedFrame(const Picture& in, const RowRule& rule, int channels)
     return out;
 }
 
-class FieldsDeinterlace : public CpuPluginTest {
+class FieldsDeinterlace : public PluginHostTest {
 protected:
-    explicit FieldsDeinterlace(int workers = 4) : CpuPluginTest(workers) {}
+    explicit FieldsDeinterlace(int workers = 4) : PluginHostTest(workers) {}
 
     // The plug-in on a ramp, its page built (the host's defaults in place).
     void startOnRamp(bool sixteenBit)
