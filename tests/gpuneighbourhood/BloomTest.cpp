@@ -8,7 +8,7 @@
 #include "BloomKeys.h"
 #include "KeyAssignment.h"
 
-namespace gpu2test {
+namespace neighbourhoodtest {
 using namespace lxplugintest;
 namespace bloom = allplugins::bloom;
 using lxtest::assign;
@@ -203,4 +203,4 @@ TEST_F(BloomTest, PassesAreKeptWithinThePagesRange)
 }
 
 } // namespace
-} // namespace gpu2test
+} // namespace neighbourhoodtest

@@ -10,7 +10,7 @@
 
 #include "PluginHostTest.h"
 
-namespace gpu2test {
+namespace neighbourhoodtest {
 using namespace lxplugintest;
 
 // Red, green, blue, alpha.
@@ -110,4 +110,4 @@ void expectPictureNear(const lxhost::Picture& got, Reference&& reference)
         }
 }
 
-} // namespace gpu2test
+} // namespace neighbourhoodtest

@@ -9,7 +9,7 @@
 #include "MosaicKeys.h"
 #include "KeyAssignment.h"
 
-namespace gpu2test {
+namespace neighbourhoodtest {
 using namespace lxplugintest;
 namespace mosaic = allplugins::mosaic;
 using lxtest::assign;
@@ -171,4 +171,4 @@ TEST_F(MosaicTest, FullAlphaMakesTilesOfATranslucentPictureOpaque)
 }
 
 } // namespace
-} // namespace gpu2test
+} // namespace neighbourhoodtest

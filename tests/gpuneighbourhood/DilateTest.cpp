@@ -5,7 +5,7 @@
 #include "DilateKeys.h"
 #include "KeyAssignment.h"
 
-namespace gpu2test {
+namespace neighbourhoodtest {
 using namespace lxplugintest;
 namespace dilate = allplugins::dilate;
 using lxtest::assign;
@@ -85,4 +85,4 @@ TEST_F(DilateTest, ThePageSpacingOnAPatternFollowsTheMaximum)
 }
 
 } // namespace
-} // namespace gpu2test
+} // namespace neighbourhoodtest

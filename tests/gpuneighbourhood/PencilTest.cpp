@@ -8,7 +8,7 @@
 #include "PencilKeys.h"
 #include "KeyAssignment.h"
 
-namespace gpu2test {
+namespace neighbourhoodtest {
 using namespace lxplugintest;
 namespace pencil = allplugins::pencil;
 using lxtest::assign;
@@ -129,4 +129,4 @@ TEST_F(PencilTest, TheColourWashTintsPaperWithTheBlurredColours)
 }
 
 } // namespace
-} // namespace gpu2test
+} // namespace neighbourhoodtest

@@ -8,7 +8,7 @@
 #include "FilmgrainKeys.h"
 #include "KeyAssignment.h"
 
-namespace gpu2test {
+namespace neighbourhoodtest {
 using namespace lxplugintest;
 namespace filmgrain = allplugins::filmgrain;
 using lxtest::assign;
@@ -120,4 +120,4 @@ TEST_F(FilmgrainTest, EachRenderDrawsANewPattern)
 }
 
 } // namespace
-} // namespace gpu2test
+} // namespace neighbourhoodtest
