@@ -6,9 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "CamcorderRun.h"
+#include "NarrowText.h"
 
 using namespace camcordertest;
 using lxtest::assign;
+using lxtest::narrow;
 using nlohmann::json;
 
 namespace {
@@ -21,8 +23,6 @@ json parametersAfter(const std::vector<std::string>& arguments)
     const json page = json::parse(run.out, nullptr, false);
     return page.is_discarded() ? json::object() : page["parameters"];
 }
-
-std::string narrow(const wchar_t* key) { return std::string(key, key + std::wcslen(key)); }
 } // namespace
 
 TEST(CamcorderPage, AFreshEffectHoldsThePageDefaults)

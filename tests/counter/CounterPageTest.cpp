@@ -5,14 +5,14 @@
 
 #include "CounterKeys.h"
 #include "CounterPage.h"
+#include "NarrowText.h"
 
 using namespace countertest;
 using namespace allplugins;
+using lxtest::narrow;
 using nlohmann::json;
 
 namespace {
-std::string narrow(const wchar_t* key) { return std::string(key, key + std::wcslen(key)); }
-
 json rgb(float r, float g, float b) { return json::array({r, g, b, 1.0f}); }
 
 // The radio groups of the page, each by its members' keys.

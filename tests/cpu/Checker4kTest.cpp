@@ -6,13 +6,13 @@
 
 #include <cstring>
 
-#include "CpuPluginFixture.h"
+#include "PluginHostTest.h"
 #include "KeyAssignment.h"
 #include "LxhostRunner.h"
 #include "Checker4kKeys.h"
 #include "ui/PageFrame.h"
 
-using namespace lxcputest;
+using namespace lxplugintest;
 namespace checker4k = allplugins::checker4k;
 
 namespace {
@@ -43,9 +43,9 @@ std::vector<uint8_t> referenceChecker(const Picture& in, unsigned tiles)
     return out;
 }
 
-class CpuChecker4k : public CpuPluginTest {
+class CpuChecker4k : public PluginHostTest {
 protected:
-    EffectSession& start(Picture input) { return CpuPluginTest::start(LX_CHECKER4K_PLUGIN, std::move(input)); }
+    EffectSession& start(Picture input) { return PluginHostTest::start(LX_CHECKER4K_PLUGIN, std::move(input)); }
     void sizes(bool tiny, bool small, bool medium, bool large)
     {
         setBool(checker4k::kTiny, tiny);

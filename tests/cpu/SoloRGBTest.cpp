@@ -2,13 +2,13 @@
 // colour samples, the choice order, bypass, alpha and row padding, its page and start lines.
 #include <gtest/gtest.h>
 
-#include "CpuPluginFixture.h"
+#include "PluginHostTest.h"
 #include "torvane/cRefCount.h"
 #include "tplugin/iImage.h"
 #include "SoloRGBKeys.h"
 #include "tplugin/BufferFormat.h"
 
-using namespace lxcputest;
+using namespace lxplugintest;
 namespace solorgb = allplugins::solorgb;
 
 namespace {
@@ -23,9 +23,9 @@ std::vector<uint8_t> referenceSolo(const Picture& in, int channel)
     return out;
 }
 
-class CpuSoloRGB : public CpuPluginTest {
+class CpuSoloRGB : public PluginHostTest {
 protected:
-    EffectSession& start(Picture input) { return CpuPluginTest::start(LX_SOLORGB_PLUGIN, std::move(input)); }
+    EffectSession& start(Picture input) { return PluginHostTest::start(LX_SOLORGB_PLUGIN, std::move(input)); }
     void choose(bool blue, bool green, bool red, bool bypass = false)
     {
         setBool(solorgb::kBlueOnly, blue);

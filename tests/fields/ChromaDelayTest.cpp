@@ -13,11 +13,11 @@
 #include <string>
 
 #include "ChromaDelayKeys.h"
-#include "CpuPluginFixture.h"
+#include "PluginHostTest.h"
 #include "FieldsCommandLine.h"
 #include "KeyAssignment.h"
 
-using namespace lxcputest;
+using namespace lxplugintest;
 namespace chromadelay = allplugins::chromadelay;
 
 namespace {
@@ -84,7 +84,7 @@ void expectColourMoved(const Picture& in, const Picture& out, ColourFrom colourF
         }
 }
 
-class FieldsChromaDelay : public CpuPluginTest {
+class FieldsChromaDelay : public PluginHostTest {
 protected:
     static constexpr int kWidth = 11;
     // Colours of every kind, opaque and not, one row apart from the next.

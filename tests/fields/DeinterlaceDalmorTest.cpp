@@ -9,10 +9,10 @@
 
 #include "DeinterlaceDalmorKeys.h"
 #include "FieldsCommandLine.h"
-#include "GpuPluginHost.h"
+#include "PluginHostTest.h"
 #include "KeyAssignment.h"
 
-using namespace gputest;
+using namespace lxplugintest;
 namespace dalmor = allplugins::dalmor;
 
 namespace {

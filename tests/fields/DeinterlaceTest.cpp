@@ -8,14 +8,15 @@
 #include <functional>
 #include <string>
 
-#include "CpuPluginFixture.h"
+#include "PluginHostTest.h"
 #include "DeinterlaceKeys.h"
 #include "KeyAssignment.h"
 #include "LxhostRunner.h"
+#include "NarrowText.h"
 #include "lxhost/ParameterAssignment.h"
 #include "ui/HostOptions.h"
 
-using namespace lxcputest;
+using namespace lxplugintest;
 namespace deinterlace = allplugins::deinterlace;
 
 namespace {
@@ -130,9 +131,9 @@ Picture expectedFrame(const Picture& in, const RowRule& rule, int channels)
     return out;
 }
 
-class FieldsDeinterlace : public CpuPluginTest {
+class FieldsDeinterlace : public PluginHostTest {
 protected:
-    explicit FieldsDeinterlace(int workers = 4) : CpuPluginTest(workers) {}
+    explicit FieldsDeinterlace(int workers = 4) : PluginHostTest(workers) {}
 
     // The plug-in on a ramp, its page built (the host's defaults in place).
     void startOnRamp(bool sixteenBit)
@@ -142,9 +143,8 @@ protected:
     }
     void set(const std::wstring& key, const std::wstring& value)
     {
-        session->apply(lxhost::ParameterAssignment::parse(lxtest::assign(key, toUtf8(value))));
+        session->apply(lxhost::ParameterAssignment::parse(lxtest::assign(key, lxtest::narrow(value))));
     }
-    static std::string toUtf8(const std::wstring& text) { return std::string(text.begin(), text.end()); }
     bool resultHasKey() { return session->parameters().getBool(allplugins::kResultHasKey, false); }
 };
 
@@ -167,7 +167,7 @@ TEST_F(FieldsDeinterlace, EveryMethodInEveryLayoutRebuildsTheRowsOfItsTable)
             const Picture& out = session->render(1);
             EXPECT_EQ(out.isSixteenBit(), layout.sixteenBit);
             EXPECT_EQ(bytesOf(out), bytesOf(expectedFrame(input, method.rule, layout.channels)))
-                << method.name << " in " << toUtf8(layout.item);
+                << method.name << " in " << lxtest::narrow(layout.item);
         }
     }
 }
@@ -223,11 +223,11 @@ TEST_F(FieldsDeinterlace, ResultHasKeyFollowsTheLayoutFromTheFirstChangeOn)
                  {deinterlace::kFormat16, true}};
     for (const auto& c : cases) {
         set(deinterlace::kFormatSelector, c.item);
-        EXPECT_EQ(resultHasKey(), c.hasKey) << toUtf8(c.item);
+        EXPECT_EQ(resultHasKey(), c.hasKey) << lxtest::narrow(c.item);
         // A change of method alone sets it again from the layout.
         session->parameters().setBool(allplugins::kResultHasKey, !c.hasKey);
         set(deinterlace::kBlendFields, L"true");
-        EXPECT_EQ(resultHasKey(), c.hasKey) << toUtf8(c.item);
+        EXPECT_EQ(resultHasKey(), c.hasKey) << lxtest::narrow(c.item);
         set(deinterlace::kInterpolateField1, L"true");
     }
 }
@@ -259,7 +259,7 @@ TEST_F(FieldsDeinterlace, TheMonitorShowsThePictureOfTheChosenLayout)
         EXPECT_EQ(argbAt(overlay, 21, 1), green);
         EXPECT_EQ(argbAt(overlay, 50, 10), blue);
         EXPECT_EQ(argbAt(overlay, 61, 1), white);
-        EXPECT_EQ(argbAt(overlay, 70, 10), c.alpha ? white : black) << toUtf8(c.item);
+        EXPECT_EQ(argbAt(overlay, 70, 10), c.alpha ? white : black) << lxtest::narrow(c.item);
         // The picture ends at 80 x 20.
         EXPECT_EQ(argbAt(overlay, 80, 10) >> 24, 0u);
         EXPECT_EQ(argbAt(overlay, 10, 20) >> 24, 0u);
@@ -269,8 +269,8 @@ TEST_F(FieldsDeinterlace, TheMonitorShowsThePictureOfTheChosenLayout)
         for (int y = 0; y < 20; ++y)
             for (int x = 20; x < 40; ++x)
                 inked += argbAt(overlay, x, y) == black;
-        EXPECT_GT(inked, 20) << toUtf8(c.item);
-        EXPECT_EQ(argbAt(overlay, 23, 10) == black, c.sixteen) << toUtf8(c.item); // the "1"'s stem
+        EXPECT_GT(inked, 20) << lxtest::narrow(c.item);
+        EXPECT_EQ(argbAt(overlay, 23, 10) == black, c.sixteen) << lxtest::narrow(c.item); // the "1"'s stem
     }
 }
 

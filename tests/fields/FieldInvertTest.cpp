@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "CpuPluginFixture.h"
+#include "PluginHostTest.h"
 #include "FieldInvertKeys.h"
 #include "FieldsCommandLine.h"
 #include "KeyAssignment.h"
 
-using namespace lxcputest;
+using namespace lxplugintest;
 namespace fieldinvert = allplugins::fieldinvert;
 
 namespace {
@@ -31,7 +31,7 @@ Picture rowsFrom(const Picture& in, const std::vector<int>& sources)
     return out;
 }
 
-class FieldsFieldInvert : public CpuPluginTest {
+class FieldsFieldInvert : public PluginHostTest {
 protected:
     void choose(Mode mode)
     {

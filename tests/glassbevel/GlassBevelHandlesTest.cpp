@@ -10,12 +10,13 @@
 
 #include "GlassBevelKeys.h"
 #include "LxhostRunner.h"
+#include "NarrowText.h"
 #include "ui/XYControl.h"
 
 namespace {
 namespace glassbevel = allplugins::glassbevel;
 
-std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+using lxtest::narrow;
 
 const std::string kBottomLeftX = narrow(allplugins::xyPadXKey(glassbevel::kBottomLeftPad));
 const std::string kBottomLeftY = narrow(allplugins::xyPadYKey(glassbevel::kBottomLeftPad));

@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "GlassBevelKeys.h"
-#include "GpuPluginHost.h"
+#include "PluginHostTest.h"
 #include "ui/XYControl.h"
 
 namespace {
-using namespace gputest;
+using namespace lxplugintest;
 namespace glassbevel = allplugins::glassbevel;
 using allplugins::xyPadXKey;
 using allplugins::xyPadYKey;

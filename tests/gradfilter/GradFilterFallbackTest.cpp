@@ -1,9 +1,9 @@
 // The graduated filter rendered by a host that holds none of its keys (no page was ever
 // built): the drawing's own fallbacks apply, which differ from the page's on purpose.
-#include "GpuPluginHost.h"
+#include "PluginHostTest.h"
 
 namespace {
-using namespace gputest;
+using namespace lxplugintest;
 
 class GradFilterFallback : public GpuPluginTest {};
 } // namespace

@@ -11,6 +11,7 @@
 #include "GradFilterKeys.h"
 #include "KeyAssignment.h"
 #include "LxhostRunner.h"
+#include "NarrowText.h"
 
 namespace {
 namespace gradfilter = allplugins::gradfilter;
@@ -19,9 +20,9 @@ using nlohmann::json;
 
 const std::string kPlugin = std::string(LX_PLUGIN_DIR) + "/Lumivex_LXGradFilter.so";
 
-std::string utf8(const std::wstring& key) { return std::string(key.begin(), key.end()); }
-std::string padY(const wchar_t* pad) { return utf8(pad) + ".y"; }
-std::string padX(const wchar_t* pad) { return utf8(pad) + ".x"; }
+using lxtest::narrow;
+std::string padY(const wchar_t* pad) { return narrow(pad) + ".y"; }
+std::string padX(const wchar_t* pad) { return narrow(pad) + ".x"; }
 
 // The parameters after `lxhost page` on a 1920 x 1080 clip with these arguments.
 json parametersAfter(const std::vector<std::string>& arguments)
@@ -74,10 +75,10 @@ void expectColour(const json& parameters, const std::string& key, const double (
 
 void expectLook(const json& parameters, const Look& look)
 {
-    EXPECT_EQ(parameters[utf8(gradfilter::kBlendMode)]["value"], look.mode);
+    EXPECT_EQ(parameters[narrow(gradfilter::kBlendMode)]["value"], look.mode);
     for (int n = 0; n < 4; ++n) {
-        expectColour(parameters, utf8(gradfilter::kColours[n]), look.colours[n]);
-        expectFloat(parameters, utf8(gradfilter::kAlphas[n]), look.alphas[n]);
+        expectColour(parameters, narrow(gradfilter::kColours[n]), look.colours[n]);
+        expectFloat(parameters, narrow(gradfilter::kAlphas[n]), look.alphas[n]);
     }
 }
 
@@ -88,8 +89,8 @@ const Look kLookZero{7, {{1, 1, 1}, {0, 1, 0}, {0, 1, 0}, {1, 1, 0}}, {0, 0, 0, 
 TEST(GradFilterPage, AFirstBuildLeavesTheDefaultsAndLookZero)
 {
     const json p = parametersAfter({});
-    EXPECT_EQ(p[utf8(gradfilter::kPreset)]["value"], 0);
-    expectFloat(p, utf8(gradfilter::kStrength), 100);
+    EXPECT_EQ(p[narrow(gradfilter::kPreset)]["value"], 0);
+    expectFloat(p, narrow(gradfilter::kStrength), 100);
     // The look of index 0 replaces the pickers' own default (0.5, 1, 1).
     expectLook(p, kLookZero);
     // A quarter of the 1080-line picture above and below its centre, on the centre line.
@@ -120,7 +121,7 @@ TEST(GradFilterPage, ChoosingALookWritesItsModeColoursAndAlphasAndNothingElse)
             withSets({assign(gradfilter::kStrength, "70"), assign(std::wstring(gradfilter::kTopLine) + L".y", "-100"),
                       assign(gradfilter::kPreset, c.choice)}));
         expectLook(p, c.look);
-        expectFloat(p, utf8(gradfilter::kStrength), 70);
+        expectFloat(p, narrow(gradfilter::kStrength), 70);
         expectFloat(p, padY(gradfilter::kTopLine), -100);
         expectFloat(p, padY(gradfilter::kBottomLine), 270);
     }
@@ -144,7 +145,7 @@ TEST(GradFilterPage, APageBuiltAgainKeepsWhatTheUserEditedAfterChoosingALook)
     expectLook(parametersAfter(withSets(edits)), edited);
     const json rebuilt = parametersAfter(withSets(edits, {"--rebuild-page"}));
     expectLook(rebuilt, edited);
-    EXPECT_EQ(rebuilt[utf8(gradfilter::kPreset)]["value"], 13);
+    EXPECT_EQ(rebuilt[narrow(gradfilter::kPreset)]["value"], 13);
 
     // Edits made on look 0 without touching the menu survive a rebuild as well.
     const json untouched = parametersAfter(withSets({assign(gradfilter::kColours[3], "0,0,1")}, {"--rebuild-page"}));
@@ -168,10 +169,10 @@ TEST(GradFilterPage, ALineHandleDraggedSidewaysReturnsToTheCentreLine)
         {gradfilter::kTopLine, "12", "400", 400},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(utf8(c.pad));
+        SCOPED_TRACE(narrow(c.pad));
         const std::wstring pad = c.pad;
         const json p = parametersAfter(withSets({assign(pad + L".x", c.x), assign(pad + L".y", c.y)}));
-        expectFloat(p, utf8(pad) + ".x", 0);
-        expectFloat(p, utf8(pad) + ".y", c.expectedY);
+        expectFloat(p, narrow(pad) + ".x", 0);
+        expectFloat(p, narrow(pad) + ".y", c.expectedY);
     }
 }

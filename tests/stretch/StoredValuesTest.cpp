@@ -4,7 +4,7 @@
 // keeps its radio groups) before it renders.
 #include <gtest/gtest.h>
 
-#include "CpuPluginFixture.h"
+#include "PluginHostTest.h"
 #include "DoubleStretchKeys.h"
 #include "StretchKeys.h"
 #include "StripStretchKeys.h"
@@ -16,7 +16,7 @@ namespace keys = allplugins::stripstretch;
 namespace stretch = allplugins::stretch;
 namespace doublestretch = allplugins::doublestretch;
 
-class StoredValues : public lxcputest::CpuPluginTest {
+class StoredValues : public lxplugintest::PluginHostTest {
 protected:
     // Renders the ramp through the plug-in with the stored values only.
     Frame render(const std::string& deliverable, const std::vector<std::pair<const wchar_t*, float>>& floats,

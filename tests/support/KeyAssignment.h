@@ -3,15 +3,11 @@
 // ("KEY=VALUE"), so that tests name keys by the constants the plug-in declares.
 #include <string>
 
+#include "NarrowText.h"
+
 namespace lxtest {
 
 // Keys are plain ASCII.
-inline std::string assign(const std::wstring& key, const std::string& value)
-{
-    std::string text;
-    for (wchar_t c : key)
-        text += static_cast<char>(c);
-    return text + "=" + value;
-}
+inline std::string assign(const std::wstring& key, const std::string& value) { return narrow(key) + "=" + value; }
 
 } // namespace lxtest

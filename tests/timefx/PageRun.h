@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LxhostRunner.h"
+#include "NarrowText.h"
 
 namespace timefx {
 
@@ -17,7 +18,7 @@ struct PageRun {
     // The value a key holds (a float, bool or text), null when it holds none.
     nlohmann::json value(const std::wstring& key) const
     {
-        const std::string k(key.begin(), key.end());
+        const std::string k = lxtest::narrow(key);
         const auto& parameters = page["parameters"];
         return parameters.contains(k) ? parameters[k]["value"] : nlohmann::json();
     }
@@ -27,7 +28,7 @@ struct PageRun {
 // "--press", "KEY@FRAME" for one of the plug-in's button keys.
 inline std::vector<std::string> press(const std::wstring& key, int frame)
 {
-    return {"--press", std::string(key.begin(), key.end()) + "@" + std::to_string(frame)};
+    return {"--press", lxtest::narrow(key) + "@" + std::to_string(frame)};
 }
 
 // A clip of `length` frames of 8x6 pixels at the host's default rate and start time code

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "NarrowText.h"
 #include "TubegunsPageFixture.h"
 
 using namespace tubegunstest;
+using lxtest::narrow;
 
 namespace {
 // Every value a button may write, away from its rest value.
@@ -41,8 +43,6 @@ const Reset kResets[] = {
     {tubeguns::kResetGreenTurn, {{tubeguns::kRotateGreen, 0}}},
     {tubeguns::kResetBlueTurn, {{tubeguns::kRotateBlue, 0}}},
 };
-
-std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 class TubegunsButtons : public TubegunsPage {
 protected:

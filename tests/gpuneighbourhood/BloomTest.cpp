@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <ostream>
 
-#include "Gpu2Fixture.h"
+#include "PluginHostTest.h"
 #include "TextureSampler.h"
 #include "BloomKeys.h"
 #include "KeyAssignment.h"
 
-namespace gpu2test {
+namespace neighbourhoodtest {
+using namespace lxplugintest;
 namespace bloom = allplugins::bloom;
 using lxtest::assign;
 namespace {
@@ -44,7 +45,7 @@ Rgba flatBloomReference(Colour c, int passes, double strength, double sat, doubl
 
 Colour unit(Rgba p) { return {p.r / 255.0, p.g / 255.0, p.b / 255.0, p.a / 255.0}; }
 
-class BloomTest : public Gpu2PluginTest {};
+class BloomTest : public GpuPluginTest {};
 
 TEST_F(BloomTest, NoPassesOnPureRedGivesTheWorkedValue)
 {
@@ -95,7 +96,7 @@ struct FlatCase {
 
 void PrintTo(const FlatCase& c, std::ostream* os) { *os << c.name; }
 
-class BloomFlatTest : public Gpu2PluginTest, public ::testing::WithParamInterface<FlatCase> {};
+class BloomFlatTest : public GpuPluginTest, public ::testing::WithParamInterface<FlatCase> {};
 
 TEST_P(BloomFlatTest, AFlatPictureFollowsTheFormula)
 {
@@ -146,7 +147,7 @@ struct GridCase {
 
 void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
 
-class BloomGridTest : public Gpu2PluginTest, public ::testing::WithParamInterface<GridCase> {};
+class BloomGridTest : public GpuPluginTest, public ::testing::WithParamInterface<GridCase> {};
 
 // A picture whose every pixel differs from its neighbours, with glows kept below full
 // scale, so that each sample's place and weight and the clamping at the edges show.
@@ -202,4 +203,4 @@ TEST_F(BloomTest, PassesAreKeptWithinThePagesRange)
 }
 
 } // namespace
-} // namespace gpu2test
+} // namespace neighbourhoodtest

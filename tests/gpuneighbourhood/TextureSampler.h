@@ -8,10 +8,10 @@
 #include <cmath>
 #include <vector>
 
-#include "Gpu2Fixture.h"
+#include "PluginHostTest.h"
 
-namespace gpu2test {
-
+namespace neighbourhoodtest {
+using namespace lxplugintest;
 
 // Red, green, blue, alpha.
 using Colour = std::array<double, 4>;
@@ -110,4 +110,4 @@ void expectPictureNear(const lxhost::Picture& got, Reference&& reference)
         }
 }
 
-} // namespace gpu2test
+} // namespace neighbourhoodtest

@@ -10,6 +10,8 @@ const LXPluginIdentity kGrid2DIdentity = {
     .effectName = L"Grid2D",
     .uiGuid = "{201441D5-E0D7-4616-B6A6-B305C9F7BE4A}",
     .renderGuid = "{ED0C8359-8D9C-4497-9392-2EE0E747433A}",
+    // Registration data shown in refusal messages, kept word for word as it was registered
+    // (with the folder's old name), not a path the build reads.
     .declarationPath = "projects/lx/lxgrid2d new/cgrid2d",
     .uiDeclarationLine = 9,
     .renderDeclarationLine = 10,

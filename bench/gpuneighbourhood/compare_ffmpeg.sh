@@ -10,7 +10,7 @@
 #
 # Bloom sums its rows and then its columns in two passes through a float picture, each a
 # short run of texels; it is still the slowest of these. FRAMES=10 RUNS=1 gives a quick look.
-# Usage: [FRAMES=n] [RUNS=n] bench/gpu2/compare_ffmpeg.sh [BUILD_DIR]   (default: build/)
+# Usage: [FRAMES=n] [RUNS=n] bench/gpuneighbourhood/compare_ffmpeg.sh [BUILD_DIR]   (default: build/)
 set -eu
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 FRAMES=${FRAMES:-100}

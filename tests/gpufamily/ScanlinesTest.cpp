@@ -3,11 +3,12 @@
 // bottom (1).
 #include <cmath>
 
-#include "GpuPluginHost.h"
+#include "PluginHostTest.h"
 #include "ScanlinesKeys.h"
 #include "KeyAssignment.h"
 
 namespace gputest {
+using namespace lxplugintest;
 namespace scanlines = allplugins::scanlines;
 using lxtest::assign;
 namespace {

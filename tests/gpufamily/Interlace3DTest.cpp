@@ -1,11 +1,12 @@
 // Stereo line interlace: which rows stay (colour and alpha as they came in) and which turn
 // transparent black. Row 0 is the top row; "keep ODD lines" keeps rows 0, 2, ...
-#include "GpuPluginHost.h"
+#include "PluginHostTest.h"
 #include "GpuFamilyKeys.h"
 #include "Interlace3DKeys.h"
 #include "KeyAssignment.h"
 
 namespace gputest {
+using namespace lxplugintest;
 namespace gpufamily = allplugins::gpufamily;
 namespace interlace3d = allplugins::interlace3d;
 using lxtest::assign;

@@ -4,7 +4,7 @@
 # FFmpeg runs its nearest filter over as many generated frames of the same size.
 # Whole-process time in milliseconds a frame, best of RUNS runs (3; the first run also
 # warms Mesa's shader cache).
-# Usage: [FRAMES=n] [RUNS=n] bench/gpu/compare_ffmpeg.sh [BUILD_DIR]   (default: build/)
+# Usage: [FRAMES=n] [RUNS=n] bench/gpupointwise/compare_ffmpeg.sh [BUILD_DIR]   (default: build/)
 set -eu
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 FRAMES=${FRAMES:-100}

@@ -1,10 +1,11 @@
 // GPU channel solo: the channel each choice shows as grey (red before green
 // before blue when several are held), every pixel opaque.
-#include "GpuPluginHost.h"
+#include "PluginHostTest.h"
 #include "GpuSoloRGBKeys.h"
 #include "KeyAssignment.h"
 
 namespace gputest {
+using namespace lxplugintest;
 namespace gpusolorgb = allplugins::gpusolorgb;
 using lxtest::assign;
 namespace {

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <ostream>
 
-#include "Gpu2Fixture.h"
+#include "PluginHostTest.h"
 #include "TextureSampler.h"
 #include "MosaicKeys.h"
 #include "KeyAssignment.h"
 
-namespace gpu2test {
+namespace neighbourhoodtest {
+using namespace lxplugintest;
 namespace mosaic = allplugins::mosaic;
 using lxtest::assign;
 namespace {
@@ -64,7 +65,7 @@ Rgba mosaicReference(const TextureSampler& tex, int x, int y, const MosaicSettin
     return stored(c * (1.0 - untouched) + tex.sample(s, t) * untouched);
 }
 
-class MosaicTest : public Gpu2PluginTest {};
+class MosaicTest : public GpuPluginTest {};
 
 TEST_F(MosaicTest, EveryTileTakesTheColourAtItsCentreNotItsAverage)
 {
@@ -103,7 +104,7 @@ struct LampCase {
 
 void PrintTo(const LampCase& c, std::ostream* os) { *os << c.name; }
 
-class MosaicLampTest : public Gpu2PluginTest, public ::testing::WithParamInterface<LampCase> {};
+class MosaicLampTest : public GpuPluginTest, public ::testing::WithParamInterface<LampCase> {};
 
 TEST_P(MosaicLampTest, EveryPixelFollowsTheLampFactor)
 {
@@ -170,4 +171,4 @@ TEST_F(MosaicTest, FullAlphaMakesTilesOfATranslucentPictureOpaque)
 }
 
 } // namespace
-} // namespace gpu2test
+} // namespace neighbourhoodtest

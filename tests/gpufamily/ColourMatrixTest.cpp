@@ -4,11 +4,12 @@
 #include <array>
 #include <cmath>
 
-#include "GpuPluginHost.h"
+#include "PluginHostTest.h"
 #include "MatrixRGBKeys.h"
 #include "KeyAssignment.h"
 
 namespace gputest {
+using namespace lxplugintest;
 namespace matrixrgb = allplugins::matrixrgb;
 using lxtest::assign;
 namespace {

@@ -2,12 +2,13 @@
 // log line, renders the same picture call after call (all but the film grain, which draws
 // a new grain for every frame), and builds nothing without a monitor. Who each plug-in is
 // and its start lines are held by its golden page (tests/pages).
-#include "GpuPluginHost.h"
+#include "PluginHostTest.h"
 
 #include "lxhost/ParameterStore.h"
 #include "tplugin/cFactory.h"
 
 namespace gputest {
+using namespace lxplugintest;
 namespace {
 
 struct MemberRow {

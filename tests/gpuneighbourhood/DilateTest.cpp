@@ -1,11 +1,12 @@
 // Dilate: every output pixel is the per-channel maximum of a 3 x 3 neighbourhood whose
 // spacing the user sets, made opaque.
-#include "Gpu2Fixture.h"
+#include "PluginHostTest.h"
 #include "TextureSampler.h"
 #include "DilateKeys.h"
 #include "KeyAssignment.h"
 
-namespace gpu2test {
+namespace neighbourhoodtest {
+using namespace lxplugintest;
 namespace dilate = allplugins::dilate;
 using lxtest::assign;
 namespace {
@@ -15,7 +16,7 @@ const char* const kDilate = "Lumivex_LXgpuDilate";
 // On a frame 100 pixels square, "dilate" 100 is 0.01 of the frame: one pixel both ways.
 constexpr int kSide = 100;
 
-class DilateTest : public Gpu2PluginTest {};
+class DilateTest : public GpuPluginTest {};
 
 TEST_F(DilateTest, ALonePixelGrowsIntoAThreeByThreeBlockAndEveryPixelIsOpaque)
 {
@@ -84,4 +85,4 @@ TEST_F(DilateTest, ThePageSpacingOnAPatternFollowsTheMaximum)
 }
 
 } // namespace
-} // namespace gpu2test
+} // namespace neighbourhoodtest

@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <ostream>
 
-#include "Gpu2Fixture.h"
+#include "PluginHostTest.h"
 #include "PencilKeys.h"
 #include "KeyAssignment.h"
 
-namespace gpu2test {
+namespace neighbourhoodtest {
+using namespace lxplugintest;
 namespace pencil = allplugins::pencil;
 using lxtest::assign;
 namespace {
@@ -30,7 +31,7 @@ const std::vector<std::string> kOnePixelLines = {assign(pencil::kLineThickness, 
                                                  assign(pencil::kContrast, "100"), assign(pencil::kColourWash, "false"),
                                                  assign(pencil::kColouredPencil, "false")};
 
-class PencilTest : public Gpu2PluginTest {};
+class PencilTest : public GpuPluginTest {};
 
 TEST_F(PencilTest, WithNoKeysSetEveryPixelIsPaperGrey)
 {
@@ -72,7 +73,7 @@ struct PencilCase {
 
 void PrintTo(const PencilCase& c, std::ostream* os) { *os << c.name; }
 
-class ColoredPencilTest : public Gpu2PluginTest, public ::testing::WithParamInterface<PencilCase> {};
+class ColoredPencilTest : public GpuPluginTest, public ::testing::WithParamInterface<PencilCase> {};
 
 TEST_P(ColoredPencilTest, ThePencilColourIsAddedBelowNinetyPercentOnly)
 {
@@ -128,4 +129,4 @@ TEST_F(PencilTest, TheColourWashTintsPaperWithTheBlurredColours)
 }
 
 } // namespace
-} // namespace gpu2test
+} // namespace neighbourhoodtest

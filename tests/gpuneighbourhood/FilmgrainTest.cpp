@@ -3,12 +3,13 @@
 // C library's and unseeded, so the tests check bounds and statistics, not exact pixels.
 #include <cmath>
 
-#include "Gpu2Fixture.h"
+#include "PluginHostTest.h"
 #include "TextureSampler.h"
 #include "FilmgrainKeys.h"
 #include "KeyAssignment.h"
 
-namespace gpu2test {
+namespace neighbourhoodtest {
+using namespace lxplugintest;
 namespace filmgrain = allplugins::filmgrain;
 using lxtest::assign;
 namespace {
@@ -54,7 +55,7 @@ GrainStatistics measure(const Picture& out)
     return st;
 }
 
-class FilmgrainTest : public Gpu2PluginTest {
+class FilmgrainTest : public GpuPluginTest {
 protected:
     Picture grainOnGrey(const std::vector<std::string>& settings)
     {
@@ -119,4 +120,4 @@ TEST_F(FilmgrainTest, EachRenderDrawsANewPattern)
 }
 
 } // namespace
-} // namespace gpu2test
+} // namespace neighbourhoodtest

@@ -1,10 +1,11 @@
 // Monochrome: the grey value each radio choice writes into red, green and
 // blue, every pixel opaque.
-#include "GpuPluginHost.h"
+#include "PluginHostTest.h"
 #include "MonochromeKeys.h"
 #include "KeyAssignment.h"
 
 namespace gputest {
+using namespace lxplugintest;
 namespace monochrome = allplugins::monochrome;
 using lxtest::assign;
 namespace {
