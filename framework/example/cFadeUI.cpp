@@ -10,15 +10,8 @@ void cFadeUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     LXPage page = settingsPage();
     if (!page)
         return; // no monitor or no page builder: nothing to build
-    const PageTab settings{.button = L"master",
-                           .key = L"master",
-                           .caption = L"Fade",
-                           .page = L"Page1W",
-                           .rect = {1, 1.5f, 7, 1},
-                           .flag = 1};
-    const PageTab info{
-        .button = L"Page2B", .key = L"info", .caption = L"info", .page = L"Page2W", .rect = {1, 4.5f, 7, 1}};
-    addPageFrame(page, {.tabs = {settings, info}});
+    // The settings tab "master" shows Page1W, the info tab Page2W.
+    addPageFrame(page, {.tabs = masterAndInfoTabs({.caption = L"Fade"})});
     page.slider({.control = L"Page1W_strength",
                  .key = fade::kStrength,
                  .rect = {0, 1, 8, 1},

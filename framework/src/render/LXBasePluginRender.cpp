@@ -194,6 +194,15 @@ void LXBasePluginRender::setClearColour(int red, int green, int blue, int alpha)
     m_ClearColour[3] = blue;
 }
 
+void LXBasePluginRender::setCallOptions(const RenderCallOptions& options)
+{
+    setFpsMeterOn(options.fpsMeter);
+    setClearColour(options.clearColour.red, options.clearColour.green, options.clearColour.blue,
+                   options.clearColour.alpha);
+    setNoClear(options.noClear);
+    setBufferFormat(options.bufferFormat);
+}
+
 uint32_t LXBasePluginRender::getPackedClearColour() const
 {
     return (static_cast<uint32_t>(m_ClearColour[0] & 0xFF) << 24) |

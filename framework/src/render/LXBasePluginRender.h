@@ -20,6 +20,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "helpers/ImageView.h"
@@ -28,6 +29,7 @@
 #include "opengl/ShaderSource.h"
 #include "render/FpsMeter.h"
 #include "render/OpenglRenderer.h"
+#include "render/RenderCallOptions.h"
 #include "render/RendererHolder.h"
 #include "shared/LXSharedData.h"
 #include "torvane/cRefCount.h"
@@ -80,7 +82,22 @@ public:
     // here first, so the frame needs no second view of its own for that.
     const ImageView& getOutputPicture() const { return m_OutputPicture; }
 
+    // Makes the call's renderer, owned by this object, and gives it back for any setting of
+    // its own. Handed over as its own type, so that a renderer without an OpenGL drawing
+    // makes no context (RendererHolder).
+    template <class T, class... Args>
+    T& useRenderer(Args&&... args)
+    {
+        auto renderer = std::make_unique<T>(std::forward<Args>(args)...);
+        T& made = *renderer;
+        m_Renderer = std::move(renderer);
+        made.setOwner(this);
+        return made;
+    }
+
     // Per-call choices of the effect, made in its onRender before the base one runs.
+    // All of them at once, from one record:
+    void setCallOptions(const RenderCallOptions& options);
     void setFpsMeterOn(bool on) { m_FpsOn = on; }
     void setClearColour(int red, int green, int blue, int alpha);
     void setNoClear(bool noClear) { m_NoClear = noClear; }

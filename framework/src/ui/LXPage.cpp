@@ -16,6 +16,15 @@ void LXPage::toggle(const Toggle& t)
     m_Builder->addToggle(t.control, t.key, t.initial, t.group, t.page, t.rect, t.caption, t.flag);
 }
 
+void LXPage::radioGroup(const std::vector<Toggle>& toggles, const std::wstring& leaderGroup)
+{
+    for (const Toggle& member : toggles) {
+        Toggle made = member;
+        made.group = &member == &toggles.front() ? leaderGroup : toggles.front().control;
+        toggle(made);
+    }
+}
+
 void LXPage::slider(const Slider& s)
 {
     m_Builder->addSlider(s.control, s.key, s.rect, s.tag, s.caption, s.unit, s.initial, s.minimum, s.maximum, s.digits,

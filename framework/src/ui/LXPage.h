@@ -187,6 +187,11 @@ public:
     void box(const Box& box);
     void label(const Label& label);
     void toggle(const Toggle& toggle);
+    // A radio group whose toggles are made one after another: the first, the group's
+    // leader, passes leaderGroup as its group text (the host takes an empty one as the
+    // leader's own name), every other one the leader's control name. The group is stated
+    // here once: a member's own .group is not read.
+    void radioGroup(const std::vector<Toggle>& toggles, const std::wstring& leaderGroup = {});
     void slider(const Slider& slider);
     void menu(const Menu& menu);
     void colour(const ColourPicker& picker);

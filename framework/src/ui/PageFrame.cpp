@@ -8,6 +8,53 @@ namespace allplugins {
 
 using tplugin::cRect;
 
+namespace {
+constexpr float kTabColumn = 1.0f;
+constexpr float kTabWidth = 7.0f;
+constexpr float kTabHeight = 1.0f;
+
+PageTab withPageRect(PageTab tab, const std::optional<cRect>& pageRect)
+{
+    if (pageRect)
+        tab.pageRect = *pageRect;
+    return tab;
+}
+} // namespace
+
+PageTab masterTab(const MasterTab& tab)
+{
+    return withPageRect({.button = L"master",
+                         .key = tab.key,
+                         .caption = tab.caption,
+                         .page = L"Page1W",
+                         .rect = {kTabColumn, 1.5f, kTabWidth, kTabHeight},
+                         .flag = 1},
+                        tab.pageRect);
+}
+
+PageTab numberedTab(const NumberedTab& tab)
+{
+    const std::wstring number = std::to_wstring(tab.number);
+    return withPageRect({.button = L"Page" + number + L"B",
+                         .key = tab.key,
+                         .caption = tab.caption,
+                         .page = L"Page" + number + L"W",
+                         .rect = {kTabColumn, tab.row, kTabWidth, kTabHeight},
+                         .flag = tab.flag},
+                        tab.pageRect);
+}
+
+PageTab infoTab(const InfoTab& tab)
+{
+    return numberedTab(
+        {.number = tab.number, .key = tab.key, .caption = L"info", .row = tab.row, .pageRect = tab.pageRect});
+}
+
+std::vector<PageTab> masterAndInfoTabs(const MasterTab& master, const InfoTab& info)
+{
+    return {masterTab(master), infoTab(info)};
+}
+
 void LXBasePluginUI::addPageFrame(LXPage& page, const PageFrame& frame)
 {
     page.box({.name = L"MeasureMe", .rect = {0.0f, 0.0f, 40.0f, 40.0f}, .colour = cColour::kDarkGrey});

@@ -29,6 +29,38 @@ struct PageTab {
     tplugin::cRect pageRect{9.0f, 0.5f, 31.0f, 5.0f};
 };
 
+// The tab most pages open with: the button "master", on at the start, showing the settings
+// page "Page1W", at row 1.5 of the tab column.
+struct MasterTab {
+    std::wstring caption{};
+    std::wstring key = L"master";
+    std::optional<tplugin::cRect> pageRect{}; // PageTab's when none
+};
+
+// A further tab: the button "Page<n>B" showing "Page<n>W", at `row` of the tab column.
+struct NumberedTab {
+    int number = 2;
+    std::wstring key{};
+    std::wstring caption{};
+    float row = 2.5f;
+    std::optional<tplugin::cRect> pageRect{};
+    int flag = 0;
+};
+
+// The tab of the information page: the button "Page2B" showing "Page2W", captioned "info".
+struct InfoTab {
+    float row = 4.5f;
+    std::wstring key = L"info";
+    int number = 2;
+    std::optional<tplugin::cRect> pageRect{};
+};
+
+PageTab masterTab(const MasterTab& tab);
+PageTab numberedTab(const NumberedTab& tab);
+PageTab infoTab(const InfoTab& tab = {});
+// The settings tab and the information tab, the pair most pages have.
+std::vector<PageTab> masterAndInfoTabs(const MasterTab& master, const InfoTab& info = {});
+
 struct PageFrame {
     // The first tab starts on and passes `group` as its group text (its own control name
     // when empty); the others join its group. The page boxes follow in the order of the

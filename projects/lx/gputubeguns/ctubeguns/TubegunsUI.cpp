@@ -35,20 +35,8 @@ XYControlRenderer* makeMarker()
 
 std::vector<PageTab> cTubegunsUI::pageTabs() const
 {
-    return {
-        {.button = L"master",
-         .key = L"Tubeguns",
-         .caption = L"position",
-         .page = L"Page1W",
-         .rect = {1, 1.5f, 7, 1},
-         .flag = 1},
-        {.button = L"Page2B",
-         .key = L"advanced",
-         .caption = L"rotate & scale",
-         .page = L"Page2W",
-         .rect = {1, 2.5f, 7, 1}},
-        {.button = L"Page3B", .key = L"+", .caption = L"info", .page = L"Page3W", .rect = {1, 4.5f, 7, 1}},
-    };
+    return {masterTab({.caption = L"position", .key = L"Tubeguns"}),
+            numberedTab({.key = L"advanced", .caption = L"rotate & scale"}), infoTab({.key = L"+", .number = 3})};
 }
 
 void cTubegunsUI::addEffectControls(LXPage& page)

@@ -1,7 +1,5 @@
 #include "cBlurFaceRender.h"
 
-#include <memory>
-
 #include "BlurFaceRenderer.h"
 #include "BlurFaceSettings.h"
 #include "tplugin/BufferFormat.h"
@@ -10,8 +8,7 @@ namespace allplugins {
 
 void cBlurFaceRender::onRender(int frame, int lastFrame, int third)
 {
-    m_Renderer = std::make_unique<cBlurFaceRenderer>(m_Mask);
-    m_Renderer->setOwner(this);
+    useRenderer<cBlurFaceRenderer>(m_Mask);
     if (!m_Parameters)
         return;
 

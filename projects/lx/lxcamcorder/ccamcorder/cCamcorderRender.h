@@ -1,15 +1,15 @@
 #pragma once
 // The viewfinder's render object: the input frame, copied into the output untouched, with the viewfinder's
 // marks burnt over it by its renderer.
+#include "cCamcorderRenderer.h"
 #include "module/LXClassRegistration.h"
-#include "render/LXBasePluginRender.h"
+#include "render/LXRendererOnlyRender.h"
 
 namespace allplugins {
 
-class cCamcorderRender : public LXBasePluginRender {
+// The picture stays under the marks: no clear.
+class cCamcorderRender : public LXRendererOnlyRender<cCamcorderRenderer, RenderCallOptions{.noClear = true}> {
     LX_RENDER_CLASS_IDENTITY(cCamcorderRender)
-public:
-    void onRender(int frame, int lastFrame, int third) override;
 };
 
 } // namespace allplugins

@@ -22,26 +22,11 @@ void cDeinterlaceUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     m_Params->setBool(kResultHasKey, true);
 
     const tplugin::cRect pageRect{9, 0.5f, 31, 5};
-    addPageFrame(page, {.tabs = {{.button = L"master",
-                                  .key = L"master",
-                                  .caption = L"Deinterlace",
-                                  .page = L"Page1W",
-                                  .rect = {1, 1.5f, 7, 1},
-                                  .flag = 1,
-                                  .pageRect = pageRect},
-                                 {.button = L"Page2B",
-                                  .key = L"render mode",
-                                  .caption = L"render mode",
-                                  .page = L"Page2W",
-                                  .rect = {1, 2.5f, 7, 1},
-                                  .pageRect = pageRect},
-                                 {.button = L"Page3B",
-                                  .key = L"+",
-                                  .caption = L"+",
-                                  .page = L"Page3W",
-                                  .rect = {1, 3.5f, 7, 1},
-                                  .pageRect = pageRect}},
-                        .group = L"master"});
+    addPageFrame(page,
+                 {.tabs = {masterTab({.caption = L"Deinterlace", .pageRect = pageRect}),
+                           numberedTab({.key = L"render mode", .caption = L"render mode", .pageRect = pageRect}),
+                           numberedTab({.number = 3, .key = L"+", .caption = L"+", .row = 3.5f, .pageRect = pageRect})},
+                  .group = L"master"});
     addInfoLabels(page, {.page = L"Page3W", .column = 1, .width = 28.5f});
 
     // Three columns of methods, field 1 above field 2, blend spanning both rows.

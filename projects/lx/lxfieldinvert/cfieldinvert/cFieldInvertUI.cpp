@@ -15,19 +15,8 @@ void cFieldInvertUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     m_Params->setBool(kResultHasKey, true);
     if (LXPage page = settingsPage()) {
         const tplugin::cRect pageRect{9, 0.5f, 31, 5};
-        addPageFrame(page, {.tabs = {{.button = L"master",
-                                      .key = L"master",
-                                      .caption = L"field Invert",
-                                      .page = L"Page1W",
-                                      .rect = {1, 1.5f, 7, 1},
-                                      .flag = 1,
-                                      .pageRect = pageRect},
-                                     {.button = L"Page2B",
-                                      .key = L"+",
-                                      .caption = L"info",
-                                      .page = L"Page2W",
-                                      .rect = {1, 2.5f, 7, 1},
-                                      .pageRect = pageRect}},
+        addPageFrame(page, {.tabs = masterAndInfoTabs({.caption = L"field Invert", .pageRect = pageRect},
+                                                      {.row = 2.5f, .key = L"+", .pageRect = pageRect}),
                             .group = L"master"});
         const std::wstring group = L"Page1W_spatial";
         page.toggle({.control = group,

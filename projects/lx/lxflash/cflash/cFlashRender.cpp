@@ -1,7 +1,5 @@
 #include "cFlashRender.h"
 
-#include <memory>
-
 #include "FlashKeys.h"
 #include "FlashPattern.h"
 #include "LXHeldFrameRenderer.h"
@@ -11,8 +9,7 @@ namespace allplugins {
 
 void cFlashRender::onRender(int frame, int lastFrame, int third)
 {
-    m_Renderer = std::make_unique<LXHeldFrameRenderer>();
-    m_Renderer->setOwner(this);
+    useRenderer<LXHeldFrameRenderer>();
     if (!m_Parameters)
         return;
     const auto frameKey = [&](const wchar_t* key, int fallback) {

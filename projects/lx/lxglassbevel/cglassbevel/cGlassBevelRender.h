@@ -1,15 +1,17 @@
 #pragma once
 // The glass bevel's render object: the pane drawn with OpenGL over an output cleared to
 // transparent black, in 8-bit BGRA.
+#include "cGlassBevelRenderer.h"
 #include "module/LXClassRegistration.h"
-#include "render/LXBasePluginRender.h"
+#include "render/LXRendererOnlyRender.h"
 
 namespace allplugins {
 
-class cGlassBevelRender : public LXBasePluginRender {
+// Only the pane is drawn: the picture outside it is cleared away.
+class cGlassBevelRender
+    : public LXRendererOnlyRender<cGlassBevelRenderer,
+                                  RenderCallOptions{.noClear = false, .bufferFormat = tplugin::kBufferRGBA8}> {
     LX_RENDER_CLASS_IDENTITY(cGlassBevelRender)
-public:
-    void onRender(int frame, int lastFrame, int third) override;
 };
 
 } // namespace allplugins

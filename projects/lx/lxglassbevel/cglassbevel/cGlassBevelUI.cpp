@@ -25,25 +25,9 @@ void cGlassBevelUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
         // result's alpha as a key.
         m_Params->setBool(kResultHasKey, false);
         const tplugin::cRect settingsArea{9, 0, 30.5f, 6};
-        addPageFrame(page, {.tabs = {{.button = L"master",
-                                      .key = L"master",
-                                      .caption = L"GlassBevel",
-                                      .page = L"Page1W",
-                                      .rect = {1, 1.5f, 7, 1},
-                                      .flag = 1,
-                                      .pageRect = settingsArea},
-                                     {.button = L"Page2B",
-                                      .key = L"xtra",
-                                      .caption = L"more",
-                                      .page = L"Page2W",
-                                      .rect = {1, 2.5f, 7, 1},
-                                      .pageRect = settingsArea},
-                                     {.button = L"Page3B",
-                                      .key = L"info",
-                                      .caption = L"info",
-                                      .page = L"Page3W",
-                                      .rect = {1, 4.5f, 7, 1},
-                                      .pageRect = {9, 0.5f, 30.5f, 5}}},
+        addPageFrame(page, {.tabs = {masterTab({.caption = L"GlassBevel", .pageRect = settingsArea}),
+                                     numberedTab({.key = L"xtra", .caption = L"more", .pageRect = settingsArea}),
+                                     infoTab({.number = 3, .pageRect = tplugin::cRect{9, 0.5f, 30.5f, 5}})},
                             .backdrop = {0, 0, 40, 6}});
         addInfoLabels(page, {.page = L"Page3W", .column = 1, .width = 28.5f});
         setInfoTexts({.spare1 = L"openGL plugin. System requirements apply. "});

@@ -2,15 +2,17 @@
 // The graduated filter's render object: the frame pipeline clears the output to
 // transparent black and lays over it the OpenGL picture that the renderer draws (the
 // frame, then the colour bands blended over it).
+#include "cGradFilterRenderer.h"
 #include "module/LXClassRegistration.h"
-#include "render/LXBasePluginRender.h"
+#include "render/LXRendererOnlyRender.h"
 
 namespace allplugins {
 
-class cGradFilterRender : public LXBasePluginRender {
+// The OpenGL picture carries the whole result, alpha included: the copy of the input under
+// it is cleared so that it does not show through where the bands lower alpha.
+class cGradFilterRender
+    : public LXRendererOnlyRender<cGradFilterRenderer, RenderCallOptions{.fpsMeter = true, .noClear = false}> {
     LX_RENDER_CLASS_IDENTITY(cGradFilterRender)
-public:
-    void onRender(int frame, int lastFrame, int third) override;
 };
 
 } // namespace allplugins

@@ -25,26 +25,10 @@ void cGradFilterUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     const bool firstBuild = chosen && !chosen->anyKeyHeld(m_Params);
 
     const tplugin::cRect pageRect{9.0f, 0.5f, 31.0f, 5.5f};
-    addPageFrame(page, {.tabs = {{.button = L"master",
-                                  .key = L"master",
-                                  .caption = L"GradFilter",
-                                  .page = kFilterPage,
-                                  .rect = {1, 1.5f, 7, 1},
-                                  .flag = 1,
-                                  .pageRect = pageRect},
-                                 {.button = L"Page2B",
-                                  .key = L"colors",
-                                  .caption = L"colors",
-                                  .page = kColourPage,
-                                  .rect = {1, 2.5f, 7, 1},
-                                  .flag = 1,
-                                  .pageRect = pageRect},
-                                 {.button = L"Page3B",
-                                  .key = L"info",
-                                  .caption = L"info",
-                                  .page = kInfoPage,
-                                  .rect = {1, 3.5f, 7, 1},
-                                  .pageRect = pageRect}},
+    // The tabs show kFilterPage, kColourPage and kInfoPage.
+    addPageFrame(page, {.tabs = {masterTab({.caption = L"GradFilter", .pageRect = pageRect}),
+                                 numberedTab({.key = L"colors", .caption = L"colors", .pageRect = pageRect, .flag = 1}),
+                                 infoTab({.row = 3.5f, .number = 3, .pageRect = pageRect})},
                         .backdrop = {0, 0, 40, 6}});
     addInfoLogo(page, kInfoPage);
     addFilterControls(page);

@@ -1,24 +1,17 @@
 #include "cGrid2DRender.h"
 
-#include <memory>
-
 #include "Grid2DKeys.h"
-#include "cGrid2DRenderer.h"
 #include "helpers/NumberConversions.h"
 
 namespace allplugins {
 
-void cGrid2DRender::onRender(int frame, int lastFrame, int third)
+RenderCallOptions cGrid2DRender::callOptions(tplugin::iParameterSet& parameters) const
 {
-    m_Renderer = std::make_unique<cGrid2DRenderer>();
-    m_Renderer->setOwner(this);
-    setFpsMeterOn(true);
-    if (!m_Parameters)
-        return;
-    setClearColour(0, 0, 0, alphaByte(m_Parameters->getFloat(grid2d::kBackAlpha, 0.0f)));
-    setNoClear(false);
-    setColourDepth64(m_Parameters->getBool(grid2d::kSixteenBit, false));
-    LXBasePluginRender::onRender(frame, lastFrame, third);
+    return {.fpsMeter = true,
+            .clearColour = {.alpha = alphaByte(parameters.getFloat(grid2d::kBackAlpha, 0.0f))},
+            .noClear = false,
+            .bufferFormat = parameters.getBool(grid2d::kSixteenBit, false) ? tplugin::kBufferRGBA16
+                                                                            : tplugin::kBufferRGBA8};
 }
 
 } // namespace allplugins

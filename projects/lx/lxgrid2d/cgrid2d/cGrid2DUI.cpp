@@ -22,25 +22,13 @@ void cGrid2DUI::buildPage(LXPage& page)
     using namespace grid2d;
     addPageFrame(
         page,
-        {.tabs = {{.button = L"master",
-                   .key = L"master",
-                   .caption = L"Grid2D",
-                   .page = L"Page1W",
-                   .rect = {1, 1.5f, 7, 1},
-                   .flag = 1},
-                  {.button = L"Page2B", .key = L"3d", .caption = L"3d", .page = L"Page2W", .rect = {1, 2.5f, 7, 1}},
-                  {.button = L"Page3B",
-                   .key = L"info",
-                   .caption = L"info",
-                   .page = L"Page3W",
-                   .rect = {1, 4.5f, 7, 1},
-                   .pageRect = {9, 0.5f, 30.5f, 5}},
-                  {.button = L"Page4B",
-                   .key = L"xtra",
-                   .caption = L"xtra",
-                   .page = L"Page4W",
-                   .rect = {1, 3.5f, 7, 1},
-                   .pageRect = {9, 0.5f, 30.5f, 5}}}});
+        {.tabs = {masterTab({.caption = L"Grid2D"}), numberedTab({.key = L"3d", .caption = L"3d"}),
+                  infoTab({.number = 3, .pageRect = tplugin::cRect{9, 0.5f, 30.5f, 5}}),
+                  numberedTab({.number = 4,
+                               .key = L"xtra",
+                               .caption = L"xtra",
+                               .row = 3.5f,
+                               .pageRect = tplugin::cRect{9, 0.5f, 30.5f, 5}})}});
     addInfoLogo(page, L"Page3W");
 
     // Attached in slot order: the n-th selector's clip is texture slot n.

@@ -1,7 +1,6 @@
 #include "cMetaDataRender.h"
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "MetaDataKeys.h"
@@ -32,8 +31,7 @@ MetaDataRecord cMetaDataRender::readRecord()
 void cMetaDataRender::onRender(int frame, int lastFrame, int third)
 {
     if (m_Parameters && m_Input) {
-        m_Renderer = std::make_unique<cMetaDataRenderer>(readRecord());
-        m_Renderer->setOwner(this);
+        useRenderer<cMetaDataRenderer>(readRecord());
     }
     LXBasePluginRender::onRender(frame, lastFrame, third);
 }

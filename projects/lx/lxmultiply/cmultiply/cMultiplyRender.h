@@ -1,15 +1,18 @@
 #pragma once
 // The multiply's render object: clears the output to a transparent colour and lets its
 // renderer paint the background and the tiles over it.
+#include "cMultiplyRenderer.h"
 #include "module/LXClassRegistration.h"
-#include "render/LXBasePluginRender.h"
+#include "render/LXRendererOnlyRender.h"
 
 namespace allplugins {
 
-class cMultiplyRender : public LXBasePluginRender {
+// Transparent: with the first tab off the output holds nothing.
+class cMultiplyRender
+    : public LXRendererOnlyRender<cMultiplyRenderer,
+                                  RenderCallOptions{.clearColour = {.red = 0, .green = 1, .blue = 0, .alpha = 0},
+                                                    .noClear = false}> {
     LX_RENDER_CLASS_IDENTITY(cMultiplyRender)
-public:
-    void onRender(int frame, int lastFrame, int third) override;
 };
 
 } // namespace allplugins

@@ -1,7 +1,5 @@
 #include "cPauseRender.h"
 
-#include <memory>
-
 #include "LXHeldFrameRenderer.h"
 #include "PauseKeys.h"
 #include "PauseMapping.h"
@@ -30,8 +28,7 @@ std::vector<int> cPauseRender::getSourceFrames(int frame, int lastFrame)
 
 void cPauseRender::onRender(int frame, int lastFrame, int third)
 {
-    m_Renderer = std::make_unique<LXHeldFrameRenderer>();
-    m_Renderer->setOwner(this);
+    useRenderer<LXHeldFrameRenderer>();
     if (!m_Input || !m_RenderResult || !m_Parameters)
         return;
     if (m_Parameters->getBool(pause::kBypass, false))

@@ -1,15 +1,12 @@
 #include "cProjectorRender.h"
 
-#include <memory>
-
 #include "cProjectorRenderer.h"
 
 namespace allplugins {
 
 void cProjectorRender::onRender(int frame, int lastFrame, int third)
 {
-    m_Renderer = std::make_unique<cProjectorRenderer>(m_Random);
-    m_Renderer->setOwner(this);
+    useRenderer<cProjectorRenderer>(m_Random);
     setFpsMeterOn(true);
     if (!m_Input || !m_RenderResult || !m_Parameters)
         return;

@@ -18,25 +18,10 @@ void cProjectorUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
 void cProjectorUI::buildPage(LXPage& page)
 {
     using namespace projector;
-    addPageFrame(page, {.tabs = {{.button = L"master",
-                                  .key = L"master",
-                                  .caption = L"projector",
-                                  .page = L"Page1W",
-                                  .rect = {1, 1.5f, 7, 1},
-                                  .flag = 1,
-                                  .pageRect = {9, 0, 30.5f, 6}},
-                                 {.button = L"Page2B",
-                                  .key = L"region",
-                                  .caption = L"region select",
-                                  .page = L"Page2W",
-                                  .rect = {1, 2.5f, 7, 1},
-                                  .pageRect = {9, 0, 30.5f, 6}},
-                                 {.button = L"Page3B",
-                                  .key = L"info",
-                                  .caption = L"info",
-                                  .page = L"Page3W",
-                                  .rect = {1, 4.5f, 7, 1},
-                                  .pageRect = {9, 0.5f, 30.5f, 5}}},
+    const tplugin::cRect settingsArea{9, 0, 30.5f, 6};
+    addPageFrame(page, {.tabs = {masterTab({.caption = L"projector", .pageRect = settingsArea}),
+                                 numberedTab({.key = L"region", .caption = L"region select", .pageRect = settingsArea}),
+                                 infoTab({.number = 3, .pageRect = tplugin::cRect{9, 0.5f, 30.5f, 5}})},
                         .backdrop = {0, 0, 40, 6}});
     addInfoLogo(page, L"Page3W");
     addInfoLabels(page, {.page = L"Page3W", .column = 1, .width = 28.5f});

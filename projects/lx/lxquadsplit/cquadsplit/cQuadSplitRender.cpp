@@ -1,7 +1,5 @@
 #include "cQuadSplitRender.h"
 
-#include <memory>
-
 #include "QuadSplitKeys.h"
 #include "cQuadSplitRenderer.h"
 
@@ -9,8 +7,7 @@ namespace allplugins {
 
 void cQuadSplitRender::onRender(int frame, int lastFrame, int third)
 {
-    m_Renderer = std::make_unique<cQuadSplitRenderer>();
-    m_Renderer->setOwner(this);
+    useRenderer<cQuadSplitRenderer>();
     if (!m_Parameters)
         return;
     bool anySource = false;

@@ -11,16 +11,9 @@ void cSharpenUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     LXPage page = settingsPage();
     if (!page)
         return;
-    addPageFrame(
-        page,
-        {.tabs = {{.button = L"master",
-                   .key = L"settings",
-                   .caption = L"sharpen",
-                   .page = L"Page1W",
-                   .rect = {1, 1.5f, 7, 1},
-                   .flag = 1},
-                  {.button = L"Page2B", .key = L"+", .caption = L"info", .page = L"Page2W", .rect = {1, 2.5f, 7, 1}}},
-         .group = L"settings"});
+    addPageFrame(page,
+                 {.tabs = masterAndInfoTabs({.caption = L"sharpen", .key = L"settings"}, {.row = 2.5f, .key = L"+"}),
+                  .group = L"settings"});
 
     page.label({.control = L"Page1W_srcTypeC", .key = L"srcType", .rect = {2, 1, 10, 0.8f}, .text = L"source type"});
     page.toggle({.control = L"Page1W_ProcessFC",

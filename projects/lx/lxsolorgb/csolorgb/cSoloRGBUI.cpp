@@ -10,16 +10,8 @@ void cSoloRGBUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     LXPage page = settingsPage();
     if (!page)
         return;
-    addPageFrame(
-        page,
-        {.tabs = {{.button = L"master",
-                   .key = L"SoloRGB",
-                   .caption = L"SoloRGB",
-                   .page = L"Page1W",
-                   .rect = {1, 1.5f, 7, 1},
-                   .flag = 1},
-                  {.button = L"Page2B", .key = L"+", .caption = L"info", .page = L"Page2W", .rect = {1, 4.5f, 7, 1}}},
-         .group = L"settings"});
+    addPageFrame(page, {.tabs = masterAndInfoTabs({.caption = L"SoloRGB", .key = L"SoloRGB"}, {.key = L"+"}),
+                        .group = L"settings"});
     page.box({.name = L"Page1W_bg", .rect = {0, 1, 9.4f, 3.8f}, .colour = cColour::kWhite});
 
     // One radio group, led by "BLUE", which starts selected.

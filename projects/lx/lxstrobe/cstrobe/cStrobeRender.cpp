@@ -1,7 +1,5 @@
 #include "cStrobeRender.h"
 
-#include <memory>
-
 #include "StrobeKeys.h"
 #include "StrobeTiming.h"
 #include "cStrobeRenderer.h"
@@ -34,8 +32,7 @@ void cStrobeRender::onRender(int frame, int lastFrame, int third)
         return;
     }
 
-    m_Renderer = std::make_unique<cStrobeRenderer>();
-    m_Renderer->setOwner(this);
+    useRenderer<cStrobeRenderer>();
     prepareLayers(sources);
     // The first layer is opaque: the cleared output never shows.
     setNoClear(false);

@@ -12,21 +12,12 @@ void cStrobeUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     LXPage page = settingsPage();
     if (!page)
         return;
-    const PageTab settings{.button = L"master",
-                           .key = L"master",
-                           .caption = L"settings",
-                           .page = L"Page1W",
-                           .rect = {1, 1.5f, 7, 1},
-                           .flag = 1};
-    const PageTab advanced{.button = L"Page3B",
-                           .key = L"advanced",
-                           .caption = L"advanced",
-                           .page = L"Page3W",
-                           .rect = {1, 2.5f, 7, 1},
-                           .pageRect = {9, 0.5f, 21, 5}};
-    const PageTab info{
-        .button = L"Page2B", .key = L"info", .caption = L"info", .page = L"Page2W", .rect = {1, 3.5f, 7, 1}};
-    addPageFrame(page, {.tabs = {settings, advanced, info}});
+    addPageFrame(page, {.tabs = {masterTab({.caption = L"settings"}),
+                                 numberedTab({.number = 3,
+                                              .key = L"advanced",
+                                              .caption = L"advanced",
+                                              .pageRect = tplugin::cRect{9, 0.5f, 21, 5}}),
+                                 infoTab({.row = 3.5f})}});
     addSettingsControls(page);
     addAdvancedControls(page);
     addInfoLabels(page, {.page = L"Page2W", .column = 1, .width = 28.5f});

@@ -1,15 +1,12 @@
 #include "cTimecodeRender.h"
 
-#include <memory>
-
 #include "cTimecodeRenderer.h"
 
 namespace allplugins {
 
 void cTimecodeRender::onRender(int frame, int lastFrame, int third)
 {
-    m_Renderer = std::make_unique<cTimecodeRenderer>();
-    m_Renderer->setOwner(this);
+    useRenderer<cTimecodeRenderer>();
     LXBasePluginRender::onRender(frame, lastFrame, third);
 }
 

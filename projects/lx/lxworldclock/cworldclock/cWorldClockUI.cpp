@@ -36,18 +36,9 @@ void cWorldClockUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     LXPage page = settingsPage();
     if (!page)
         return; // no monitor or no page builder: nothing to build
-    addPageFrame(
-        page,
-        {.tabs =
-             {{.button = L"master",
-               .key = L"master",
-               .caption = L"WorldClock",
-               .page = kPage,
-               .rect = {1, 1.5f, 7, 1},
-               .flag = 1},
-              {.button = L"Page2B", .key = L"info", .caption = L"info", .page = L"Page2W", .rect = {1, 4.5f, 7, 1}}},
-         .group = L"master",
-         .backdrop = {0, 0, 40, 6}});
+    addPageFrame(page, {.tabs = masterAndInfoTabs({.caption = L"WorldClock"}), // the first shows kPage
+                        .group = L"master",
+                        .backdrop = {0, 0, 40, 6}});
     addRadios(page);
     addStartTime(page);
     page.menu(

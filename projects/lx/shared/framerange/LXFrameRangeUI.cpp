@@ -9,20 +9,10 @@ namespace allplugins {
 void LXFrameRangeUI::addRangePageFrame(LXPage& page, bool withAdvancedTab)
 {
     PageFrame frame{.backdrop = {1, 0, 9, 6}};
-    frame.tabs.push_back({.button = L"master",
-                          .key = L"master",
-                          .caption = L"settings",
-                          .page = L"Page1W",
-                          .rect = {1, 1.5f, 7, 1},
-                          .flag = 1});
+    frame.tabs.push_back(masterTab({.caption = L"settings"}));
     if (withAdvancedTab)
-        frame.tabs.push_back({.button = L"Page3B",
-                              .key = L"advanced",
-                              .caption = L"advanced",
-                              .page = L"Page3W",
-                              .rect = {1, 2.5f, 7, 1}});
-    frame.tabs.push_back(
-        {.button = L"Page2B", .key = L"info", .caption = L"info", .page = L"Page2W", .rect = {1, 3.5f, 7, 1}});
+        frame.tabs.push_back(numberedTab({.number = 3, .key = L"advanced", .caption = L"advanced"}));
+    frame.tabs.push_back(infoTab({.row = 3.5f}));
     addPageFrame(page, frame);
 }
 

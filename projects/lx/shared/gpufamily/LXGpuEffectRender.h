@@ -6,13 +6,16 @@
 // calls the object keeps nothing of its own.
 #include <string>
 
+#include "LXGpuParameters.h"
 #include "render/LXBasePluginRender.h"
 
 namespace allplugins {
 
 class LXGpuRenderer;
 
-class LXGpuEffectRender : public LXBasePluginRender {
+// The reads of the call's parameters (LXGpuParameters) are the member's own, for its
+// call settings and its choice of shader.
+class LXGpuEffectRender : public LXBasePluginRender, protected LXGpuParameters {
 public:
     LXGpuEffectRender();
     ~LXGpuEffectRender() override;
@@ -52,17 +55,9 @@ protected:
     // from "SourceON" (default true). No page of the family edits these keys, so unless
     // the host holds them the picture is drawn over the copied input.
     void applyHostClearing();
-    // Reads of the call's parameter set that answer the fallback without one.
-    float parameterFloat(const std::wstring& key, float fallback) const;
-    bool parameterBool(const std::wstring& key, bool fallback) const;
-    // The value the renderer's parameterWithin gives for the same key, for a member that
-    // chooses its shader by its settings.
-    float parameterWithin(const std::wstring& key, float minimum, float maximum, float fallback) const;
 
 private:
     friend class LXGpuRenderer;
-    static float parameterWithin(tplugin::iParameterSet* parameters, const std::wstring& key, float minimum,
-                                 float maximum, float fallback);
 };
 
 } // namespace allplugins

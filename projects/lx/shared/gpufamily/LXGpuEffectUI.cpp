@@ -27,15 +27,7 @@ void LXGpuEffectUI::addControlsAfterInfoLabels(LXPage&) {}
 
 std::vector<PageTab> LXGpuEffectUI::familyTabs(const std::wstring& title, const std::wstring& key)
 {
-    return {
-        {.button = L"master",
-         .key = key.empty() ? title : key,
-         .caption = title,
-         .page = L"Page1W",
-         .rect = {1.0f, 1.5f, 7.0f, 1.0f},
-         .flag = 1},
-        {.button = L"Page2B", .key = L"+", .caption = L"info", .page = L"Page2W", .rect = {1.0f, 4.5f, 7.0f, 1.0f}},
-    };
+    return masterAndInfoTabs({.caption = title, .key = key.empty() ? title : key}, {.key = L"+"});
 }
 
 } // namespace allplugins

@@ -18,7 +18,8 @@ namespace {
 constexpr int kFirstPassUnit = 1;
 } // namespace
 
-LXGpuRenderer::LXGpuRenderer(const LXGpuEffectRender& effect, bool withPass2D) : m_Effect(effect)
+LXGpuRenderer::LXGpuRenderer(const LXGpuEffectRender& effect, bool withPass2D)
+    : LXGpuParameters(m_Parameters), m_Effect(effect)
 {
     setUseGL(true);
     setUse2D(withPass2D);
@@ -99,26 +100,6 @@ void LXGpuRenderer::setFrameSizeUniforms()
 {
     setUniformFloat("_width", m_Width);
     setUniformFloat("_height", m_Height);
-}
-
-float LXGpuRenderer::parameterFloat(const std::wstring& key, float fallback) const
-{
-    return m_Parameters ? m_Parameters->getFloat(key, fallback) : fallback;
-}
-
-float LXGpuRenderer::parameterWithin(const std::wstring& key, float minimum, float maximum, float fallback) const
-{
-    return LXGpuEffectRender::parameterWithin(m_Parameters.get(), key, minimum, maximum, fallback);
-}
-
-bool LXGpuRenderer::parameterBool(const std::wstring& key, bool fallback) const
-{
-    return m_Parameters ? m_Parameters->getBool(key, fallback) : fallback;
-}
-
-torvane::cColour LXGpuRenderer::parameterColour(const std::wstring& key, const torvane::cColour& fallback) const
-{
-    return m_Parameters ? m_Parameters->getColour(key, fallback) : fallback;
 }
 
 } // namespace allplugins

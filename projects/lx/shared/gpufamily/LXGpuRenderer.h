@@ -9,29 +9,23 @@
 // rectangle drawn with that pass's program into a float picture first.
 #include <string>
 
+#include "LXGpuParameters.h"
 #include "render/OpenglRenderer.h"
-#include "torvane/cColour.h"
 
 namespace allplugins {
 
 class FloatPassTarget;
 class LXGpuEffectRender;
 
-class LXGpuRenderer final : public OpenglRenderer {
+class LXGpuRenderer final : public OpenglRenderer, public LXGpuParameters {
 public:
     // withPass2D gives the variant whose (empty) 2-D pass also runs.
     LXGpuRenderer(const LXGpuEffectRender& effect, bool withPass2D);
 
     void doOpenglDrawing() override;
 
-    // For the member's uniforms: reads of the frame's parameter set that answer the
-    // fallback without one, and "_width" and "_height" as the frame size in pixels.
-    float parameterFloat(const std::wstring& key, float fallback) const;
-    // A stored value held within its slider's range (see heldWithin); the fallback when
-    // the frame has no such parameter or it is not a number.
-    float parameterWithin(const std::wstring& key, float minimum, float maximum, float fallback) const;
-    bool parameterBool(const std::wstring& key, bool fallback) const;
-    torvane::cColour parameterColour(const std::wstring& key, const torvane::cColour& fallback) const;
+    // For the member's uniforms: the reads of the frame's parameter set (LXGpuParameters),
+    // and "_width" and "_height" as the frame size in pixels.
     void setFrameSizeUniforms();
 
 private:

@@ -1,7 +1,5 @@
 #include "LXStripStretchRender.h"
 
-#include <memory>
-
 #include "cStripStretchRenderer.h"
 
 namespace allplugins {
@@ -10,8 +8,7 @@ LXStripStretchRender::LXStripStretchRender(const StripStretchVariant& variant) :
 
 void LXStripStretchRender::onRender(int frame, int lastFrame, int third)
 {
-    m_Renderer = std::make_unique<cStripStretchRenderer>(m_Variant);
-    m_Renderer->setOwner(this);
+    useRenderer<cStripStretchRenderer>(m_Variant);
     setClearColour(0, 0, 0, 0);
     setNoClear(false);
     LXBasePluginRender::onRender(frame, lastFrame, third);

@@ -69,8 +69,7 @@ void LXStripStretchUI::buildPage(LXPage& page)
     for (const LXPage::Label& label : m_Page.labels)
         page.label(label);
     addInfoLogo(page, kInfoPage);
-    for (const LXPage::Toggle& button : m_Page.protectButtons)
-        page.toggle(button);
+    page.radioGroup(m_Page.protectButtons);
 
     addInfoLabels(page, {.page = kInfoPage, .column = 1, .width = 28.5f});
     setInfoTexts({.spare1 = L"openGL plugin. System requirements apply"});
