@@ -80,26 +80,16 @@ void cBlurFaceUI::buildPage(LXPage& page)
         page.slider(slider);
 
     page.label({.control = L"Page1W_labelBlur", .key = L"labelBlur", .rect = {8.5f, 1, 6, 0.8f}, .text = L"BLUR"});
-    page.toggle({.control = L"Page1W_blur2C",
-                 .key = blurface::kBlurKeys[2],
-                 .initial = true,
-                 .rect = {10.5f, 2, 2, 1},
-                 .caption = L"med",
-                 .flag = 1});
-    page.toggle({.control = L"Page1W_blur1C",
-                 .key = blurface::kBlurKeys[1],
-                 .group = L"Page1W_blur2C",
-                 .rect = {8.5f, 2, 2, 1},
-                 .caption = L"low"});
-    page.toggle({.control = L"Page1W_blur3C",
-                 .key = blurface::kBlurKeys[3],
-                 .group = L"Page1W_blur2C",
-                 .rect = {12.5f, 2, 2, 1},
-                 .caption = L"high"});
-    page.toggle({.control = L"Page1W_blur0C",
-                 .key = blurface::kBlurKeys[0],
-                 .group = L"Page1W_blur2C",
-                 .rect = {15, 2, 0.8f, 0.8f}});
+    page.radioGroup(
+        {{.control = L"Page1W_blur2C",
+          .key = blurface::kBlurKeys[2],
+          .initial = true,
+          .rect = {10.5f, 2, 2, 1},
+          .caption = L"med",
+          .flag = 1},
+         {.control = L"Page1W_blur1C", .key = blurface::kBlurKeys[1], .rect = {8.5f, 2, 2, 1}, .caption = L"low"},
+         {.control = L"Page1W_blur3C", .key = blurface::kBlurKeys[3], .rect = {12.5f, 2, 2, 1}, .caption = L"high"},
+         {.control = L"Page1W_blur0C", .key = blurface::kBlurKeys[0], .rect = {15, 2, 0.8f, 0.8f}}});
     page.slider({.control = L"Page1W_masterFadeC",
                  .key = blurface::kOpacity,
                  .rect = {8.5f, 3, 6, 2},
@@ -115,22 +105,18 @@ void cBlurFaceUI::buildPage(LXPage& page)
                  .largeStep = 0.5f});
 
     page.label({.control = L"Page1W_labelSec", .key = L"labelSec", .rect = {15, 1, 9, 0.8f}, .text = L"SECURITY"});
-    page.toggle({.control = L"Page1W_noSecC",
-                 .key = blurface::kNormalSecurity,
-                 .initial = true,
-                 .rect = {15, 2, 3, 1},
-                 .caption = L"normal"});
-    page.toggle({.control = L"Page1W_highSecC",
-                 .key = blurface::kHighSecurity,
-                 .group = L"Page1W_noSecC",
-                 .rect = {18, 2, 3, 1},
-                 .caption = L"high",
-                 .flag = 1});
-    page.toggle({.control = L"Page1W_maxSecC",
-                 .key = blurface::kMaxSecurity,
-                 .group = L"Page1W_noSecC",
-                 .rect = {21, 2, 3, 1},
-                 .caption = L"max."});
+    page.radioGroup(
+        {{.control = L"Page1W_noSecC",
+          .key = blurface::kNormalSecurity,
+          .initial = true,
+          .rect = {15, 2, 3, 1},
+          .caption = L"normal"},
+         {.control = L"Page1W_highSecC",
+          .key = blurface::kHighSecurity,
+          .rect = {18, 2, 3, 1},
+          .caption = L"high",
+          .flag = 1},
+         {.control = L"Page1W_maxSecC", .key = blurface::kMaxSecurity, .rect = {21, 2, 3, 1}, .caption = L"max."}});
 
     // The centre is placed on the monitor only: its widgets take no room on the page.
     page.xyPad({.name = blurface::kCentrePad,

@@ -29,26 +29,23 @@ void cChecker4kUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
         // One radio group led by "medium", which starts selected; left to right the
         // radios read tiny, small, medium, large.
         const std::wstring group = L"Page1W_MedC";
-        page.toggle({.control = group,
-                     .key = checker4k::kMedium,
-                     .initial = true,
-                     .rect = {14.2f, 1.5f, 7, 1.5f},
-                     .caption = L"medium"});
-        page.toggle({.control = L"Page1W_largeSmallC",
-                     .key = checker4k::kSmall,
-                     .group = group,
-                     .rect = {7.2f, 1.5f, 7, 1.5f},
-                     .caption = L"small"});
-        page.toggle({.control = L"Page1W_LargeC",
-                     .key = checker4k::kLarge,
-                     .group = group,
-                     .rect = {21.2f, 1.5f, 7, 1.5f},
-                     .caption = L"large"});
-        page.toggle({.control = L"Page1W_VSmallC",
-                     .key = checker4k::kTiny,
-                     .group = group,
-                     .rect = {0.2f, 1.5f, 7, 1.5f},
-                     .caption = L"tiny"});
+        page.radioGroup({{.control = group,
+                          .key = checker4k::kMedium,
+                          .initial = true,
+                          .rect = {14.2f, 1.5f, 7, 1.5f},
+                          .caption = L"medium"},
+                         {.control = L"Page1W_largeSmallC",
+                          .key = checker4k::kSmall,
+                          .rect = {7.2f, 1.5f, 7, 1.5f},
+                          .caption = L"small"},
+                         {.control = L"Page1W_LargeC",
+                          .key = checker4k::kLarge,
+                          .rect = {21.2f, 1.5f, 7, 1.5f},
+                          .caption = L"large"},
+                         {.control = L"Page1W_VSmallC",
+                          .key = checker4k::kTiny,
+                          .rect = {0.2f, 1.5f, 7, 1.5f},
+                          .caption = L"tiny"}});
         page.label({.control = L"Page1W_Warning1", .key = checker4k::kTileCountText, .rect = {0.2f, 3.5f, 28, 1}});
         addInfoLabels(page, {.page = L"Page3W", .column = 1, .width = 28.5f});
 

@@ -43,18 +43,15 @@ void cChromaDelayUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
                      .largeStep = 0.01f});
         // "Y" sits above "Y+C", which leads the pair and starts on.
         const std::wstring group = L"Page1W_YC";
-        page.toggle({.control = group,
-                     .key = chromadelay::kLumaAndChroma,
-                     .initial = true,
-                     .group = group,
-                     .rect = {13, 2.5f, 6, 2.5f},
-                     .caption = L"Y+C",
-                     .flag = 1});
-        page.toggle({.control = L"Page1W_justY",
-                     .key = chromadelay::kLumaOnly,
-                     .group = group,
-                     .rect = {13, 1.5f, 6, 1},
-                     .caption = L"Y"});
+        page.radioGroup(
+            {{.control = group,
+              .key = chromadelay::kLumaAndChroma,
+              .initial = true,
+              .rect = {13, 2.5f, 6, 2.5f},
+              .caption = L"Y+C",
+              .flag = 1},
+             {.control = L"Page1W_justY", .key = chromadelay::kLumaOnly, .rect = {13, 1.5f, 6, 1}, .caption = L"Y"}},
+            group);
         addInfoLabels(page, {.page = L"Page3W", .column = 1, .width = 28.5f});
         setInfoTexts({.spare1 = L"Chroma delay: the colour moved sideways against the luma",
                       .spare2 = L"works on 8-bit Y'CbCr (BT.709, full range)",

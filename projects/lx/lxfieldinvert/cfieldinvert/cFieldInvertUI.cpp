@@ -19,22 +19,18 @@ void cFieldInvertUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
                                                       {.row = 2.5f, .key = L"+", .pageRect = pageRect}),
                             .group = L"master"});
         const std::wstring group = L"Page1W_spatial";
-        page.toggle({.control = group,
-                     .key = fieldinvert::kSpatial,
-                     .initial = true,
-                     .group = L"spatial",
-                     .rect = {0, 1, 8, 1},
-                     .caption = L"spatial"});
-        page.toggle({.control = L"Page1W_temporal",
-                     .key = fieldinvert::kTemporal,
-                     .group = group,
-                     .rect = {0, 2, 8, 1},
-                     .caption = L"temporal"});
-        page.toggle({.control = L"Page1W_both",
-                     .key = fieldinvert::kBoth,
-                     .group = group,
-                     .rect = {0, 3, 8, 1},
-                     .caption = L"both"});
+        page.radioGroup(
+            {{.control = group,
+              .key = fieldinvert::kSpatial,
+              .initial = true,
+              .rect = {0, 1, 8, 1},
+              .caption = L"spatial"},
+             {.control = L"Page1W_temporal",
+              .key = fieldinvert::kTemporal,
+              .rect = {0, 2, 8, 1},
+              .caption = L"temporal"},
+             {.control = L"Page1W_both", .key = fieldinvert::kBoth, .rect = {0, 3, 8, 1}, .caption = L"both"}},
+            L"spatial");
         addInfoLabels(page, {.page = L"Page2W", .column = 1, .width = 28.5f});
         setInfoTexts(
             {.spare1 = L"Field invert: swap the fields, move them a line, or both", .version = L"FieldInvert 1.0"});

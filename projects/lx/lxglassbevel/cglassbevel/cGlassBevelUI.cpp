@@ -112,28 +112,16 @@ void cGlassBevelUI::addSettingsControls(LXPage& page)
 
     // One radio group: the first member names no group, the others name the first.
     const std::wstring group = L"Page1W_dblImageM2C";
-    page.toggle({.control = group,
-                 .key = kDoubleImageMode2,
-                 .initial = true,
-                 .rect = {7, 4, 1, 1},
-                 .caption = L"2",
-                 .flag = 1});
-    page.toggle({.control = L"Page1W_extraC",
-                 .key = kSingleImage,
-                 .group = group,
-                 .rect = {6, 3, 3, 1},
-                 .caption = L"single",
-                 .flag = 1});
-    page.toggle({.control = L"Page1W_dblImageM1C",
-                 .key = kDoubleImageMode1,
-                 .group = group,
-                 .rect = {6, 4, 1, 1},
-                 .caption = L"1"});
-    page.toggle({.control = L"Page1W_dblImageM3C",
-                 .key = kDoubleImageMode3,
-                 .group = group,
-                 .rect = {8, 4, 1, 1},
-                 .caption = L"3"});
+    page.radioGroup(
+        {{.control = group,
+          .key = kDoubleImageMode2,
+          .initial = true,
+          .rect = {7, 4, 1, 1},
+          .caption = L"2",
+          .flag = 1},
+         {.control = L"Page1W_extraC", .key = kSingleImage, .rect = {6, 3, 3, 1}, .caption = L"single", .flag = 1},
+         {.control = L"Page1W_dblImageM1C", .key = kDoubleImageMode1, .rect = {6, 4, 1, 1}, .caption = L"1"},
+         {.control = L"Page1W_dblImageM3C", .key = kDoubleImageMode3, .rect = {8, 4, 1, 1}, .caption = L"3"}});
 }
 
 void cGlassBevelUI::addHandles(LXPage& page)

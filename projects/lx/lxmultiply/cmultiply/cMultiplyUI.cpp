@@ -23,20 +23,16 @@ void cMultiplyUI::buildPage(LXPage& page)
     // The border's page lies between the first tab's page and the info page: its box is
     // made between theirs, so the tab buttons and boxes are made here, not by the frame.
     addPageFrame(page, {.backdrop = {0, 0, 40, 6}});
-    page.toggle({.control = L"master",
-                 .key = multiply::kFixed,
-                 .initial = true,
-                 .group = L"master",
-                 .page = L"Page1W",
-                 .rect = {1, 1.5f, 7, 1},
-                 .caption = L"fixed",
-                 .flag = 1});
-    page.toggle({.control = L"Page4B",
-                 .key = L"info",
-                 .group = L"master",
-                 .page = L"Page4W",
-                 .rect = {1, 4.5f, 7, 1},
-                 .caption = L"info"});
+    page.radioGroup(
+        {{.control = L"master",
+          .key = multiply::kFixed,
+          .initial = true,
+          .page = L"Page1W",
+          .rect = {1, 1.5f, 7, 1},
+          .caption = L"fixed",
+          .flag = 1},
+         {.control = L"Page4B", .key = L"info", .page = L"Page4W", .rect = {1, 4.5f, 7, 1}, .caption = L"info"}},
+        L"master");
     page.box({.name = L"Page1W", .rect = {9, 0.5f, 27, 5}});
     page.box({.name = L"Page5W", .rect = {25, 1.5f, 15.5f, 5}});
     page.box({.name = L"Page4W", .rect = {9, 0.5f, 30.5f, 5}});
@@ -58,20 +54,19 @@ void cMultiplyUI::buildPage(LXPage& page)
 
     // The border switch is a radio group of its own: joined to the tab group, choosing
     // "on" would turn the first tab's key off, and with it every tile.
-    page.toggle({.control = L"Page1W_borderOffC",
-                 .key = multiply::kBorderOff,
-                 .initial = true,
-                 .group = L"Page1W_borderOffC",
-                 .page = L"Page1W",
-                 .rect = {23, 0, 2, 1},
-                 .caption = L"off",
-                 .flag = 1});
-    page.toggle({.control = L"Page1W_borderOnC",
-                 .key = multiply::kBorder,
-                 .group = L"Page1W_borderOffC",
-                 .page = L"Page5W",
-                 .rect = {25, 0, 2, 1},
-                 .caption = L"on"});
+    page.radioGroup({{.control = L"Page1W_borderOffC",
+                      .key = multiply::kBorderOff,
+                      .initial = true,
+                      .page = L"Page1W",
+                      .rect = {23, 0, 2, 1},
+                      .caption = L"off",
+                      .flag = 1},
+                     {.control = L"Page1W_borderOnC",
+                      .key = multiply::kBorder,
+                      .page = L"Page5W",
+                      .rect = {25, 0, 2, 1},
+                      .caption = L"on"}},
+                    L"Page1W_borderOffC");
     page.toggle(
         {.control = L"Page1W_spaceMeOutC", .key = multiply::kSpread, .rect = {11, 2, 4, 1}, .caption = L"spread"});
 

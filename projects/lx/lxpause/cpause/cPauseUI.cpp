@@ -61,39 +61,36 @@ void cPauseUI::addAdvancedControls(LXPage& page)
                 .text = L"progressive source"});
     // Two radio groups: how the held frame is deinterlaced, and which field it keeps.
     const std::wstring mode = L"Page3W_sharpC";
-    page.toggle({.control = mode,
-                 .key = pause::kSharp,
-                 .initial = true,
-                 .group = L"Page1W",
-                 .rect = {2, 2, 5, 0.75f},
-                 .caption = L"sharp",
-                 .flag = 1});
-    page.toggle({.control = L"Page3W_smoothC",
-                 .key = pause::kSmooth,
-                 .group = mode,
-                 .rect = {1, 3, 7, 0.75f},
-                 .caption = L"smooth",
-                 .flag = 1});
-    page.toggle({.control = L"Page3W_noDeiC",
-                 .key = pause::kNoDeinterlace,
-                 .group = mode,
-                 .rect = {9, 2, 7, 1.75f},
-                 .caption = L"deinterlace OFF",
-                 .flag = 1});
+    page.radioGroup({{.control = mode,
+                      .key = pause::kSharp,
+                      .initial = true,
+                      .rect = {2, 2, 5, 0.75f},
+                      .caption = L"sharp",
+                      .flag = 1},
+                     {.control = L"Page3W_smoothC",
+                      .key = pause::kSmooth,
+                      .rect = {1, 3, 7, 0.75f},
+                      .caption = L"smooth",
+                      .flag = 1},
+                     {.control = L"Page3W_noDeiC",
+                      .key = pause::kNoDeinterlace,
+                      .rect = {9, 2, 7, 1.75f},
+                      .caption = L"deinterlace OFF",
+                      .flag = 1}},
+                    L"Page1W");
     const std::wstring field = L"Page3W_freezeF1C";
-    page.toggle({.control = field,
-                 .key = pause::kFreezeField1,
-                 .initial = true,
-                 .group = field,
-                 .rect = {1, 2, 1, 0.75f},
-                 .caption = L"F1",
-                 .flag = 1});
-    page.toggle({.control = L"Page3W_freezeF2C",
-                 .key = pause::kFreezeField2,
-                 .group = field,
-                 .rect = {7, 2, 1, 0.75f},
-                 .caption = L"F2",
-                 .flag = 1});
+    page.radioGroup({{.control = field,
+                      .key = pause::kFreezeField1,
+                      .initial = true,
+                      .rect = {1, 2, 1, 0.75f},
+                      .caption = L"F1",
+                      .flag = 1},
+                     {.control = L"Page3W_freezeF2C",
+                      .key = pause::kFreezeField2,
+                      .rect = {7, 2, 1, 0.75f},
+                      .caption = L"F2",
+                      .flag = 1}},
+                    field);
 }
 
 void cPauseUI::setCurrentFrame(int frame)

@@ -1,5 +1,7 @@
 #include "cSharpenUI.h"
 
+#include <vector>
+
 #include "SharpenKeys.h"
 #include "ui/TogglePictures.h"
 
@@ -16,24 +18,23 @@ void cSharpenUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
                   .group = L"settings"});
 
     page.label({.control = L"Page1W_srcTypeC", .key = L"srcType", .rect = {2, 1, 10, 0.8f}, .text = L"source type"});
-    page.toggle({.control = L"Page1W_ProcessFC",
-                 .key = sharpen::kInterlaced,
-                 .initial = true,
-                 .rect = {7, 2, 5, 1},
-                 .caption = L"interlaced"});
-    page.toggle({.control = L"Page1W_ProcessAllC",
-                 .key = sharpen::kProgressive,
-                 .group = L"Page1W_ProcessFC",
-                 .rect = {2, 2, 5, 1},
-                 .caption = L"progressive"});
+    page.radioGroup({{.control = L"Page1W_ProcessFC",
+                      .key = sharpen::kInterlaced,
+                      .initial = true,
+                      .rect = {7, 2, 5, 1},
+                      .caption = L"interlaced"},
+                     {.control = L"Page1W_ProcessAllC",
+                      .key = sharpen::kProgressive,
+                      .rect = {2, 2, 5, 1},
+                      .caption = L"progressive"}});
 
     // The strength radios: "4" leads the group and starts selected.
     page.label({.control = L"Page1W_strengthC", .key = L"strength", .rect = {14, 1, 7, 0.8f}, .text = L"strength"});
-    page.toggle({.control = L"Page1W_StrengthDC",
-                 .key = sharpen::kStrengthKeys[3],
-                 .initial = true,
-                 .rect = {17, 2, 1, 1},
-                 .caption = L"4"});
+    std::vector<LXPage::Toggle> strengths{{.control = L"Page1W_StrengthDC",
+                                           .key = sharpen::kStrengthKeys[3],
+                                           .initial = true,
+                                           .rect = {17, 2, 1, 1},
+                                           .caption = L"4"}};
     const struct {
         const wchar_t* control;
         const wchar_t* key;
@@ -48,11 +49,9 @@ void cSharpenUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
         {L"Page1W_StrengthGC", sharpen::kStrengthKeys[6], 20.0f, L"7"},
     };
     for (const auto& radio : others)
-        page.toggle({.control = radio.control,
-                     .key = radio.key,
-                     .group = L"Page1W_StrengthDC",
-                     .rect = {radio.x, 2, 1, 1},
-                     .caption = radio.caption});
+        strengths.push_back(
+            {.control = radio.control, .key = radio.key, .rect = {radio.x, 2, 1, 1}, .caption = radio.caption});
+    page.radioGroup(strengths);
 
     page.label({.control = L"Page1W_trimBC", .key = L"trimB", .rect = {24, 1, 5, 0.8f}, .text = L"trim brightness"});
     page.slider({.control = L"Page1W_trimBrightC",

@@ -16,27 +16,12 @@ void cSoloRGBUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
 
     // One radio group, led by "BLUE", which starts selected.
     const std::wstring group = L"Page1W_mode3C";
-    page.toggle({.control = group,
-                 .key = solorgb::kBlueOnly,
-                 .initial = true,
-                 .group = group,
-                 .rect = {6.2f, 2, 3, 2},
-                 .caption = L"BLUE"});
-    page.toggle({.control = L"Page1W_mode4C",
-                 .key = solorgb::kGreenOnly,
-                 .group = group,
-                 .rect = {3.2f, 2, 3, 2},
-                 .caption = L"GREEN"});
-    page.toggle({.control = L"Page1W_mode5C",
-                 .key = solorgb::kRedOnly,
-                 .group = group,
-                 .rect = {0.2f, 2, 3, 2},
-                 .caption = L"RED"});
-    page.toggle({.control = L"Page1W_mode6C",
-                 .key = solorgb::kBypass,
-                 .group = group,
-                 .rect = {0.2f, 1.2f, 9, 0.8f},
-                 .caption = L"BYPASS"});
+    page.radioGroup(
+        {{.control = group, .key = solorgb::kBlueOnly, .initial = true, .rect = {6.2f, 2, 3, 2}, .caption = L"BLUE"},
+         {.control = L"Page1W_mode4C", .key = solorgb::kGreenOnly, .rect = {3.2f, 2, 3, 2}, .caption = L"GREEN"},
+         {.control = L"Page1W_mode5C", .key = solorgb::kRedOnly, .rect = {0.2f, 2, 3, 2}, .caption = L"RED"},
+         {.control = L"Page1W_mode6C", .key = solorgb::kBypass, .rect = {0.2f, 1.2f, 9, 0.8f}, .caption = L"BYPASS"}},
+        group);
 
     addInfoLabels(page, {.page = L"Page2W"});
 

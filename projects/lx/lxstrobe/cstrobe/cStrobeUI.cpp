@@ -36,19 +36,18 @@ void cStrobeUI::addSettingsControls(LXPage& page)
                  .caption = L"simpleStrobe",
                  .flag = 1});
     const std::wstring sharp = L"Page1W_sharpC";
-    page.toggle({.control = sharp,
-                 .key = strobe::kSharp,
-                 .initial = true,
-                 .group = L"Page1W",
-                 .rect = {8, 1, 3, 0.75f},
-                 .caption = L"sharp",
-                 .flag = 1});
-    page.toggle({.control = L"Page1W_smoothC",
-                 .key = strobe::kSmooth,
-                 .group = sharp,
-                 .rect = {8, 1.75f, 3, 0.75f},
-                 .caption = L"smooth",
-                 .flag = 1});
+    page.radioGroup({{.control = sharp,
+                      .key = strobe::kSharp,
+                      .initial = true,
+                      .rect = {8, 1, 3, 0.75f},
+                      .caption = L"sharp",
+                      .flag = 1},
+                     {.control = L"Page1W_smoothC",
+                      .key = strobe::kSmooth,
+                      .rect = {8, 1.75f, 3, 0.75f},
+                      .caption = L"smooth",
+                      .flag = 1}},
+                    L"Page1W");
     page.slider({.control = L"Page1W_holdTimeC",
                  .key = strobe::kHoldTime,
                  .rect = {22, 0, 8.4f, 4},
@@ -99,19 +98,18 @@ void cStrobeUI::addAdvancedControls(LXPage& page)
     // No caption: the label beside it names it.
     page.toggle({.control = L"Page3W_forceDeiC", .key = strobe::kForceDeinterlace, .rect = {17.2f, 3.3f, 0.5f, 0.5f}});
     const std::wstring linear = L"Page3W_linearC";
-    page.toggle({.control = linear,
-                 .key = strobe::kLinear,
-                 .initial = true,
-                 .group = L"Page3W",
-                 .rect = {17.5f, 1, 2, 0.8f},
-                 .caption = L"linear",
-                 .flag = 1});
-    page.toggle({.control = L"Page3W_sCurveC",
-                 .key = strobe::kSCurve,
-                 .group = linear,
-                 .rect = {19.5f, 1, 2, 0.8f},
-                 .caption = L"sCurve",
-                 .flag = 1});
+    page.radioGroup({{.control = linear,
+                      .key = strobe::kLinear,
+                      .initial = true,
+                      .rect = {17.5f, 1, 2, 0.8f},
+                      .caption = L"linear",
+                      .flag = 1},
+                     {.control = L"Page3W_sCurveC",
+                      .key = strobe::kSCurve,
+                      .rect = {19.5f, 1, 2, 0.8f},
+                      .caption = L"sCurve",
+                      .flag = 1}},
+                    L"Page3W");
 }
 
 void cStrobeUI::onParamChange(const std::wstring& key)

@@ -34,23 +34,17 @@ void addStudioColour(LXPage& page, const std::wstring& pageName, const std::wstr
 void addSizeRow(LXPage& page, float x, float y, const wchar_t* small, const wchar_t* medium, const wchar_t* large)
 {
     const std::wstring group = std::wstring(L"Page3W_") + small + L"C";
-    page.toggle({.control = group,
-                 .key = small,
-                 .initial = true,
-                 .group = group,
-                 .rect = {x, y, 1.5f, 0.8f},
-                 .caption = L"S",
-                 .flag = 1});
-    page.toggle({.control = std::wstring(L"Page3W_") + medium + L"C",
-                 .key = medium,
-                 .group = group,
-                 .rect = {x + 1.5f, y, 1.5f, 0.8f},
-                 .caption = L"M"});
-    page.toggle({.control = std::wstring(L"Page3W_") + large + L"C",
-                 .key = large,
-                 .group = group,
-                 .rect = {x + 3, y, 1.5f, 0.8f},
-                 .caption = L"L"});
+    page.radioGroup(
+        {{.control = group, .key = small, .initial = true, .rect = {x, y, 1.5f, 0.8f}, .caption = L"S", .flag = 1},
+         {.control = std::wstring(L"Page3W_") + medium + L"C",
+          .key = medium,
+          .rect = {x + 1.5f, y, 1.5f, 0.8f},
+          .caption = L"M"},
+         {.control = std::wstring(L"Page3W_") + large + L"C",
+          .key = large,
+          .rect = {x + 3, y, 1.5f, 0.8f},
+          .caption = L"L"}},
+        group);
 }
 } // namespace
 
@@ -78,22 +72,15 @@ void cTimecodeUI::addTimeCodeTab(LXPage& page)
         {.control = L"Page1W_detail", .key = timecode::kDetails, .rect = {1, 2, 9, 1}, .caption = L" clip details  :"});
     page.toggle({.control = L"Page1W_Invert", .key = timecode::kInvert, .rect = {23, 4, 6, 1}, .caption = L"Invert"});
     // The time code, frame number or feet and frames, over the left end of the timeline toggle.
-    page.toggle({.control = L"Page1W_tc",
-                 .key = timecode::kTimeCodeForm,
-                 .initial = true,
-                 .group = L"Page1W_tc",
-                 .rect = {1, 0, 1, 0.8f},
-                 .caption = L"TC"});
-    page.toggle({.control = L"Page1W_Frames",
-                 .key = timecode::kFrames,
-                 .group = L"Page1W_tc",
-                 .rect = {2, 0, 1, 0.8f},
-                 .caption = L"Fr"});
-    page.toggle({.control = L"Page1W_Feet",
-                 .key = timecode::kFeetFrames,
-                 .group = L"Page1W_tc",
-                 .rect = {3, 0, 1, 0.8f},
-                 .caption = L"FF"});
+    page.radioGroup(
+        {{.control = L"Page1W_tc",
+          .key = timecode::kTimeCodeForm,
+          .initial = true,
+          .rect = {1, 0, 1, 0.8f},
+          .caption = L"TC"},
+         {.control = L"Page1W_Frames", .key = timecode::kFrames, .rect = {2, 0, 1, 0.8f}, .caption = L"Fr"},
+         {.control = L"Page1W_Feet", .key = timecode::kFeetFrames, .rect = {3, 0, 1, 0.8f}, .caption = L"FF"}},
+        L"Page1W_tc");
     page.textInput({.control = L"Page1W_reel",
                     .key = timecode::kReelText,
                     .rect = {10, 3, 12, 1},

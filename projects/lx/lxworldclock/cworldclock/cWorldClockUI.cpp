@@ -76,13 +76,14 @@ void cWorldClockUI::addRadios(LXPage& page)
     const wchar_t* gapWidgets[] = {L"Page1W_gap1C", L"Page1W_gap2C", L"Page1W_gap3C", L"Page1W_gap4C"};
     const auto addGroup = [&](const wchar_t* const* widgets, const std::array<const wchar_t*, 4>& keys,
                               const wchar_t* captionStem, float row) {
+        std::vector<LXPage::Toggle> radios;
         for (int i = 0; i < 4; ++i)
-            page.toggle({.control = widgets[i],
-                         .key = keys[i],
-                         .initial = i == 0,
-                         .group = i == 0 ? L"" : widgets[0],
-                         .rect = {1.0f + 2.0f * i, row, 2, 1},
-                         .caption = captionStem + std::to_wstring(i + 1)});
+            radios.push_back({.control = widgets[i],
+                              .key = keys[i],
+                              .initial = i == 0,
+                              .rect = {1.0f + 2.0f * i, row, 2, 1},
+                              .caption = captionStem + std::to_wstring(i + 1)});
+        page.radioGroup(radios);
     };
     addGroup(sizeWidgets, kSizeKeys, L"size ", 3);
     addGroup(gapWidgets, kGapKeys, L"gap", 4);

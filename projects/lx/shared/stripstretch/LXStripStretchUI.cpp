@@ -39,20 +39,16 @@ void LXStripStretchUI::buildPage(LXPage& page)
     // illustration boxes, so that it covers them while the info tab is up.
     page.box({.name = L"MeasureMe", .rect = {0, 0, 40, 40}, .colour = cColour::kDarkGrey});
     page.box({.name = L"masterBG", .rect = {0, 0, 9, 6}, .colour = cColour::kBlack});
-    page.toggle({.control = L"master",
-                 .key = L"master",
-                 .initial = true,
-                 .group = L"master",
-                 .page = kMainPage,
-                 .rect = {1, 1.5f, 7, 1},
-                 .caption = m_Page.mainCaption,
-                 .flag = 1});
-    page.toggle({.control = L"Page3B",
-                 .key = L"info",
-                 .group = L"master",
-                 .page = kInfoPage,
-                 .rect = {1, 4.5f, 7, 1},
-                 .caption = L"info"});
+    page.radioGroup(
+        {{.control = L"master",
+          .key = L"master",
+          .initial = true,
+          .page = kMainPage,
+          .rect = {1, 1.5f, 7, 1},
+          .caption = m_Page.mainCaption,
+          .flag = 1},
+         {.control = L"Page3B", .key = L"info", .page = kInfoPage, .rect = {1, 4.5f, 7, 1}, .caption = L"info"}},
+        L"master");
     page.box({.name = kMainPage, .rect = {9, 0.5f, 20, 5}, .colour = cColour::kBlack});
     for (const wchar_t* name : kPictureBoxOrder)
         page.box({.name = name, .rect = kPictureRect, .colour = cColour::kRed});
