@@ -60,6 +60,8 @@ inline std::wstring lampSearchKey(int n) { return L"search" + std::to_wstring(n)
 inline std::wstring lampPictureKey(int n) { return L"vLED" + std::to_wstring(n); }
 inline std::wstring lampPad(int n) { return L"led" + std::to_wstring(n); }
 
+// Host property: "right" when the host renders the right eye of a stereo pair.
+inline constexpr const wchar_t* kEyeState = L"processEyeState";
 inline constexpr const wchar_t* kDisparity = L"disparity";
 inline constexpr const wchar_t* kLampSize = L"LED_Size";
 inline constexpr const wchar_t* kLogoSize = L"Logo_Size";

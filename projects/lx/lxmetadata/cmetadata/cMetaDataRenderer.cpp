@@ -109,7 +109,7 @@ void cMetaDataRenderer::render2D(lx2d::Graphics* graphics)
                             .record = &m_Record};
 
     tplugin::iParameterSet& parameters = *m_Parameters;
-    const float eye = parameters.getProperty(L"processEyeState", L"mono") == L"right"
+    const float eye = parameters.getProperty(kEyeState, L"mono") == L"right"
                           ? 2.0f * parameters.getFloat(kDisparity, 3.0f)
                           : 0.0f;
 

@@ -1,6 +1,6 @@
 #pragma once
-// The timer's parameter keys that its own classes and its tests name. The styled-text engine reads the style keys
-// by their texts; the page makes them from its tables.
+// The timer's parameter keys that its own classes and its tests name. The style keys the timer shares with the
+// counter are in StyledTextKeys.h; the page makes both from its tables.
 namespace allplugins::timer {
 
 inline constexpr const wchar_t* kText = L"Text";       // the template: its digits are the start value
@@ -26,5 +26,17 @@ inline constexpr const wchar_t* kFontName = L"FontName";       // index into the
 inline constexpr const wchar_t* kEventName = L"eventname";
 inline constexpr const wchar_t* kEventNameHoldEnd = L"eventnameHoldEnd";
 inline constexpr const wchar_t* kEventNameHoldStart = L"eventnameHoldStart";
+
+inline constexpr const wchar_t* kRotation = L"rotation"; // degrees
+
+// The timer's box: the gradient's edges, the solid fill that replaces it, the border's switch.
+inline constexpr const wchar_t* kBoxGradientNorth = L"gradN";
+inline constexpr const wchar_t* kBoxGradientEast = L"gradE";
+inline constexpr const wchar_t* kBoxGradientSouth = L"gradS";
+inline constexpr const wchar_t* kBoxGradientWest = L"gradW";
+inline constexpr const wchar_t* kBoxGradientGamma = L"gamma";
+inline constexpr const wchar_t* kBoxGradientOff = L"gradOFF";
+inline constexpr const wchar_t* kBoxEdgeStyle1 = L"edgeStyle1"; // off: the border takes the gradient
+inline constexpr const wchar_t* kBoxBorderOn = L"tBorderON";
 
 } // namespace allplugins::timer

@@ -5,6 +5,7 @@
 #include "ParameterValues.h"
 #include "StraightText.h"
 #include "StyledText.h"
+#include "StyledTextKeys.h"
 #include "TextLayers.h"
 #include "TimerKeys.h"
 #include "TimerText.h"
@@ -70,7 +71,7 @@ float cTimerRenderer::fadeOfFrame()
 void cTimerRenderer::setupTextStyles(StyledText& text, StyledText& shadow, float fade)
 {
     tplugin::iParameterSet& p = *m_Parameters;
-    const float fontHeight = p.getFloat(L"FontHeight", 20.0f) * m_Height / 576.0f;
+    const float fontHeight = p.getFloat(styledtext::kFontHeight, 20.0f) * m_Height / 576.0f;
     // An alpha is kept in a byte, then faded.
     const auto faded = [&p, fade](const wchar_t* key) {
         return alphaByte(alphaByte(p.getFloat(key, 255.0f)) * static_cast<double>(fade) / 100.0);
@@ -82,19 +83,21 @@ void cTimerRenderer::setupTextStyles(StyledText& text, StyledText& shadow, float
         record->setFontStyle(0);
     }
 
-    const ColourBytes face = colourBytes(p, L"TextColor", kFallbackWhite);
-    text.setFaceColour(face.r, face.g, face.b, p.getBool(L"tFaceON", true) ? faded(L"TextAlpha") : 0);
-    const ColourBytes outline = colourBytes(p, L"BorderColor", kFallbackYellow);
-    text.setOutlineColour(outline.r, outline.g, outline.b, faded(L"BorderAlpha"));
-    const ColourBytes glow = colourBytes(p, L"GlowColor", kFallbackYellow);
-    text.setGlowColour(glow.r, glow.g, glow.b, faded(L"GlowAlpha"));
-    text.setOutlineWidth(p.getBool(L"tOutlineON", false) ? fontHeight * p.getFloat(L"BorderWidth", 0.0f) / 200.0f
-                                                         : 0.0f);
-    text.setGlowWidth(p.getFloat(L"BorderGlow", 0.0f), m_Width);
+    const ColourBytes face = colourBytes(p, styledtext::kTextColour, kFallbackWhite);
+    text.setFaceColour(face.r, face.g, face.b,
+                       p.getBool(styledtext::kFaceOn, true) ? faded(styledtext::kTextAlpha) : 0);
+    const ColourBytes outline = colourBytes(p, styledtext::kOutlineColour, kFallbackYellow);
+    text.setOutlineColour(outline.r, outline.g, outline.b, faded(styledtext::kOutlineAlpha));
+    const ColourBytes glow = colourBytes(p, styledtext::kGlowColour, kFallbackYellow);
+    text.setGlowColour(glow.r, glow.g, glow.b, faded(styledtext::kGlowAlpha));
+    text.setOutlineWidth(p.getBool(styledtext::kOutlineOn, false)
+                             ? fontHeight * p.getFloat(styledtext::kOutlineWidth, 0.0f) / 200.0f
+                             : 0.0f);
+    text.setGlowWidth(p.getFloat(styledtext::kGlowWidth, 0.0f), m_Width);
 
     // The shadow is the face alone, without outline or glow.
-    const ColourBytes shade = colourBytes(p, L"ShadowColor", kFallbackCyan);
-    shadow.setFaceColour(shade.r, shade.g, shade.b, faded(L"TextShadowAlpha"));
+    const ColourBytes shade = colourBytes(p, styledtext::kShadowColour, kFallbackCyan);
+    shadow.setFaceColour(shade.r, shade.g, shade.b, faded(styledtext::kShadowAlpha));
     shadow.setOutlineWidth(0.0f);
 }
 
@@ -107,32 +110,32 @@ void cTimerRenderer::render2D(lx2d::Graphics* graphics)
     const float a = pictureScale();
 
     float eye = 0.0f, spread = 0.0f;
-    if (p.getProperty(L"processEyeState", L"mono") == L"right") {
-        eye = 2.0f * p.getFloat(L"disparity", 3.0f);
-        spread = p.getFloat(L"spread", 0.0f);
+    if (p.getProperty(styledtext::kEyeState, L"mono") == L"right") {
+        eye = 2.0f * p.getFloat(styledtext::kDisparity, 3.0f);
+        spread = p.getFloat(styledtext::kSpread, 0.0f);
     }
     const int passes = smoothingPasses(p);
-    const bool shadowOn = p.getBool(L"tShadowON", true);
-    const bool anyBox = p.getBool(L"tBoxON", false) || p.getBool(L"tBorderON", false) ||
-                        p.getBool(L"tBoxShadowON", false);
-    const int trimX = truncToInt(p.getFloat(L"BoxTrimX", 0.0f));
-    const int moveX = truncToInt(p.getFloat(L"BoxMoveX", 0.0f));
+    const bool shadowOn = p.getBool(styledtext::kShadowOn, true);
+    const bool anyBox = p.getBool(styledtext::kBoxOn, false) || p.getBool(timer::kBoxBorderOn, false) ||
+                        p.getBool(styledtext::kBoxShadowOn, false);
+    const int trimX = truncToInt(p.getFloat(styledtext::kBoxTrimX, 0.0f));
+    const int moveX = truncToInt(p.getFloat(styledtext::kBoxMoveX, 0.0f));
 
     StyledText text, shadow;
     const std::wstring display = getStringToDisplay();
     const float fade = fadeOfFrame();
     setupTextStyles(text, shadow, fade);
 
-    const float fontHeight = p.getFloat(L"FontHeight", 20.0f) * m_Height / 576.0f;
-    const int trimY = truncToInt(truncToInt(p.getFloat(L"BoxTrimY", 0.0f)) * fontHeight / 100.0f);
-    const int moveY = truncToInt(truncToInt(p.getFloat(L"BoxMoveY", 0.0f)) * fontHeight / 100.0f);
+    const float fontHeight = p.getFloat(styledtext::kFontHeight, 20.0f) * m_Height / 576.0f;
+    const int trimY = truncToInt(truncToInt(p.getFloat(styledtext::kBoxTrimY, 0.0f)) * fontHeight / 100.0f);
+    const int moveY = truncToInt(truncToInt(p.getFloat(styledtext::kBoxMoveY, 0.0f)) * fontHeight / 100.0f);
 
     // The text pad counts from the picture's centre in input pixels; the shadow pad's distance from it is in
     // percent of the font height.
-    const float x0 = p.getFloat(L"TextPosition.x", 0.0f) * a;
-    const float y0 = p.getFloat(L"TextPosition.y", 0.0f) * a;
-    const float shadowX = p.getFloat(L"TextShadow.x", 0.0f) - x0 - 50.0f + 4.0f;
-    const float shadowY = p.getFloat(L"TextShadow.y", 0.0f) - y0 + 4.0f;
+    const float x0 = p.getFloat(styledtext::kTextPositionX, 0.0f) * a;
+    const float y0 = p.getFloat(styledtext::kTextPositionY, 0.0f) * a;
+    const float shadowX = p.getFloat(styledtext::kTextShadowX, 0.0f) - x0 - 50.0f + 4.0f;
+    const float shadowY = p.getFloat(styledtext::kTextShadowY, 0.0f) - y0 + 4.0f;
     const float tx = x0 + m_Width * 0.5f;
     float ty = y0 + m_Height * 0.5f;
     int textWidth = 0, textHeight = 0;
@@ -142,7 +145,7 @@ void cTimerRenderer::render2D(lx2d::Graphics* graphics)
     // Text, shadow and box turn together about the text position.
     lx2d::Matrix turn;
     turn.Translate(m_Width * 0.5f + x0, m_Height * 0.5f + y0, lx2d::MatrixOrderPrepend);
-    turn.Rotate(p.getFloat(L"rotation", 0.0f), lx2d::MatrixOrderPrepend);
+    turn.Rotate(p.getFloat(timer::kRotation, 0.0f), lx2d::MatrixOrderPrepend);
     turn.Translate(-(m_Width * 0.5f + x0), -(m_Height * 0.5f + y0), lx2d::MatrixOrderPrepend);
     graphics->SetTransform(&turn);
 
@@ -158,7 +161,7 @@ void cTimerRenderer::render2D(lx2d::Graphics* graphics)
     const float textAtY = toDrawY(ty);
     bool lowered = false;
 
-    if (p.getBool(L"quality", true)) {
+    if (p.getBool(styledtext::kQuality, true)) {
         shadow.setPosition(shadowAtX, shadowAtY);
         text.setPosition(textAtX, textAtY);
         drawTextStraight(
@@ -174,8 +177,8 @@ void cTimerRenderer::render2D(lx2d::Graphics* graphics)
         // carry the fade again as their opacity.
         const int layerWidth = truncToInt(textWidth + 25.0);
         const float faceScale = fittedLayerScale(layerWidth, textHeight, textLayerScale(fontHeight, m_Height), lowered);
-        const float shadowScale = fittedLayerScale(layerWidth, textHeight, textShadowSoftness(p.getInt(L"shadType")),
-                                                   lowered);
+        const float shadowScale = fittedLayerScale(layerWidth, textHeight,
+                                                   textShadowSoftness(p.getInt(styledtext::kShadowType)), lowered);
         LXGraphics faceLayer(layerWidth, textHeight, faceScale, faceScale, &m_Layers.face);
         LXGraphics shadowLayer(layerWidth, textHeight, shadowScale, shadowScale, &m_Layers.shadow);
         faceLayer.setGreyscaleOpacity(false, fade / 100.0f);
@@ -183,7 +186,7 @@ void cTimerRenderer::render2D(lx2d::Graphics* graphics)
 
         int facePasses = passes;
         ConvEffect filter;
-        const bool filtered = faceSmoothingFilter(p.getInt(L"filterType"), facePasses, passes - 3, filter);
+        const bool filtered = faceSmoothingFilter(p.getInt(styledtext::kFilterType), facePasses, passes - 3, filter);
         fillTextLayers(
             shadowLayer,
             [&](lx2d::Graphics& layer) {

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "../../lxcounter/ccounter/CounterKeys.h"
 #include "ParameterValues.h"
+#include "StyledTextKeys.h"
 #include "StraightText.h"
 #include "StyledText.h"
 #include "TextLayers.h"
@@ -45,12 +47,12 @@ void CounterRenderer::render2D(lx2d::Graphics* graphics)
     applyAspectScale(graphics, m_Height);
 
     Placement at;
-    if (p.getProperty(L"processEyeState", L"mono") == L"right") {
-        at.eye = 2.0f * p.getFloat(L"disparity", 3.0f);
-        at.spread = p.getFloat(L"spread", 0.0f);
+    if (p.getProperty(styledtext::kEyeState, L"mono") == L"right") {
+        at.eye = 2.0f * p.getFloat(styledtext::kDisparity, 3.0f);
+        at.spread = p.getFloat(styledtext::kSpread, 0.0f);
     }
 
-    if (p.getString(L"Text", L" counting 00:00:00 *").find(L'~') == std::wstring::npos) {
+    if (p.getString(counter::kText, L" counting 00:00:00 *").find(L'~') == std::wstring::npos) {
         logWarning(L"error: there MUST be a tilde (~) in your text to mark where the number goes");
         logError(L"error: no ~ in source string 2D");
         return;
@@ -59,26 +61,26 @@ void CounterRenderer::render2D(lx2d::Graphics* graphics)
 
     // An aspect of 0 or less, or one that is not a number, would make the drawing vanish into a singular
     // transform; it counts as 1.
-    float aspect = p.getFloat(L"Aspect", 0.0f);
+    float aspect = p.getFloat(counter::kAspect, 0.0f);
     if (!(aspect > 0.0f) || !std::isfinite(aspect))
         aspect = 1.0f;
     graphics->ScaleTransform(aspect, 1.0f, lx2d::MatrixOrderPrepend);
 
-    const int sheenOpacity = truncToInt(p.getFloat(L"boxGradOpac", 0.0f) * 2.55);
+    const int sheenOpacity = truncToInt(p.getFloat(counter::kBoxSheenOpacity, 0.0f) * 2.55);
     StyledText main, shadow;
     const std::wstring text = buildCounterText();
     setUpTextStyles(main, shadow);
 
-    const float fontHeight = p.getFloat(L"FontHeight", 20.0f) * m_Height / 576.0f;
-    const int growY = truncToInt(truncToInt(p.getFloat(L"BoxTrimY", 0.0f)) * fontHeight / 100.0f);
-    const int moveY = truncToInt(truncToInt(p.getFloat(L"BoxMoveY", 0.0f)) * fontHeight / 100.0f);
+    const float fontHeight = p.getFloat(styledtext::kFontHeight, 20.0f) * m_Height / 576.0f;
+    const int growY = truncToInt(truncToInt(p.getFloat(styledtext::kBoxTrimY, 0.0f)) * fontHeight / 100.0f);
+    const int moveY = truncToInt(truncToInt(p.getFloat(styledtext::kBoxMoveY, 0.0f)) * fontHeight / 100.0f);
     const float layerScale = textLayerScale(fontHeight, m_Height);
 
     // The text pad at (0, 0) centres the layout point across the frame and puts it one text height above the
     // middle; the shadow pad's offset from the text pad is in percent of the text height.
-    const float tx = p.getFloat(L"TextPosition.x", 0.0f), ty = p.getFloat(L"TextPosition.y", 0.0f);
-    const float sx = p.getFloat(L"TextShadow.x", 0.0f) - tx - 46.0f;
-    const float sy = p.getFloat(L"TextShadow.y", 0.0f) - ty + 4.0f;
+    const float tx = p.getFloat(styledtext::kTextPositionX, 0.0f), ty = p.getFloat(styledtext::kTextPositionY, 0.0f);
+    const float sx = p.getFloat(styledtext::kTextShadowX, 0.0f) - tx - 46.0f;
+    const float sy = p.getFloat(styledtext::kTextShadowY, 0.0f) - ty + 4.0f;
     at.by = ty + 0.5f * m_Height - fontHeight;
     at.bx = (0.5f * m_Width + tx) / aspect;
     at.shadowX = static_cast<float>(at.bx + static_cast<double>(sx) * fontHeight / 100.0);
@@ -87,28 +89,28 @@ void CounterRenderer::render2D(lx2d::Graphics* graphics)
 
     int textWidth = 0, textHeight = 0;
     main.measure(*graphics, text, textWidth, textHeight);
-    const int boxX = truncToInt(toDrawX(truncToInt(p.getFloat(L"BoxMoveX", 0.0f)) + at.bx) + at.eye);
+    const int boxX = truncToInt(toDrawX(truncToInt(p.getFloat(styledtext::kBoxMoveX, 0.0f)) + at.bx) + at.eye);
     const int boxY = truncToInt(toDrawY(moveY + at.by));
     // Sums of converted values are converted again: each may be held at the end of the range.
-    const int boxW = truncToInt(static_cast<double>(textWidth) + truncToInt(p.getFloat(L"BoxTrimX", 0.0f)));
+    const int boxW = truncToInt(static_cast<double>(textWidth) + truncToInt(p.getFloat(styledtext::kBoxTrimX, 0.0f)));
     const int boxH = truncToInt(static_cast<double>(textHeight) + growY);
-    const bool sheenOn = p.getBool(L"boxGradON", false);
-    const int sheenAngle = truncToInt(p.getFloat(L"boxGradAngle", 0.0f));
-    const int sheenWidth = truncToInt(p.getFloat(L"boxGradWid", 0.0f));
-    const bool shadowOn = p.getBool(L"tShadowON", true);
-    const float faceTrimY = p.getFloat(L"faceTrimY", 0.0f);
+    const bool sheenOn = p.getBool(counter::kBoxSheenOn, false);
+    const int sheenAngle = truncToInt(p.getFloat(counter::kBoxSheenAngle, 0.0f));
+    const int sheenWidth = truncToInt(p.getFloat(counter::kBoxSheenWidth, 0.0f));
+    const bool shadowOn = p.getBool(styledtext::kShadowOn, true);
+    const float faceTrimY = p.getFloat(counter::kFaceTrimY, 0.0f);
     bool lowered = false;
 
     // The main text is drawn even with the face off: its face is then transparent, and the outline and glow
     // (and a face sheen) still show.
-    if (p.getBool(L"quality", true)) {
+    if (p.getBool(styledtext::kQuality, true)) {
         shadow.setPosition(toDrawX(at.shadowX) + at.eye + halfSpread, toDrawY(at.shadowY));
         main.setPosition(toDrawX(at.bx) + at.eye + at.spread, toDrawY(at.by));
         drawTextStraight(
             *graphics,
             [&] {
-                if (p.getBool(L"tBoxON", false) || p.getBool(L"tBoxBorderON", false) ||
-                    p.getBool(L"tBoxShadowON", false))
+                if (p.getBool(styledtext::kBoxOn, false) || p.getBool(counter::kBoxBorderOn, false) ||
+                    p.getBool(styledtext::kBoxShadowOn, false))
                     lowered |= drawTextBox(*graphics, boxX, boxY, boxW, boxH, sheenOn, sheenAngle, sheenWidth,
                                            sheenOpacity);
             },
@@ -118,16 +120,16 @@ void CounterRenderer::render2D(lx2d::Graphics* graphics)
         // comes out soft when drawn back at full size. Both layers are 25 pixels wider than the text.
         const int layerWidth = truncToInt(textWidth + 25.0);
         const float faceScale = fittedLayerScale(layerWidth, textHeight, layerScale, lowered);
-        const float shadowScale =
-            fittedLayerScale(layerWidth, textHeight, textShadowSoftness(p.getInt(L"shadType")), lowered);
+        const float shadowScale = fittedLayerScale(layerWidth, textHeight,
+                                                   textShadowSoftness(p.getInt(styledtext::kShadowType)), lowered);
         LXGraphics faceLayer(layerWidth, textHeight, faceScale, faceScale, &m_Layers->face);
         faceLayer.setGreyscaleOpacity(false, 1.0f);
         LXGraphics shadowLayer(layerWidth, textHeight, shadowScale, shadowScale, &m_Layers->shadow);
-        shadowLayer.setGreyscaleOpacity(false, p.getFloat(L"fade", 0.0f) / 100.0f);
+        shadowLayer.setGreyscaleOpacity(false, p.getFloat(counter::kFade, 0.0f) / 100.0f);
 
         int facePasses = passes;
         ConvEffect filter;
-        const bool filtered = faceSmoothingFilter(p.getInt(L"filterType"), facePasses, passes - 1, filter);
+        const bool filtered = faceSmoothingFilter(p.getInt(styledtext::kFilterType), facePasses, passes - 1, filter);
         fillTextLayers(
             shadowLayer,
             [&](lx2d::Graphics& layer) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CounterRenderer.h"
+#include "../../lxcounter/ccounter/CounterKeys.h"
 #include "ParameterValues.h"
 #include "helpers/StringList.h"
 #include "helpers/TextFormat.h"
@@ -41,7 +42,7 @@ std::wstring CounterRenderer::buildCounterText()
 {
     tplugin::iParameterSet& parameters = *m_Parameters;
     // The spaces around the text make sure that both pieces around the "~" exist.
-    const std::wstring text = L" " + parameters.getString(L"Text", L"\u00a3~") + L" ";
+    const std::wstring text = L" " + parameters.getString(counter::kText, L"\u00a3~") + L" ";
     if (text.find(L'~') == std::wstring::npos)
         return L"error: no ~ in source string";
     StringList pieces;
@@ -50,18 +51,18 @@ std::wstring CounterRenderer::buildCounterText()
     const std::wstring suffix = pieces.size() < 2 ? std::wstring() : pieces[1];
 
     // The page allows values up to 1e15: 64 bits hold every one of them.
-    const std::int64_t value = truncToInt64(parameters.getFloat(L"Counter", 0.0f));
+    const std::int64_t value = truncToInt64(parameters.getFloat(counter::kCounter, 0.0f));
     std::wstring number = std::to_wstring(value);
-    if (parameters.getBool(L"thousands", false)) {
+    if (parameters.getBool(counter::kThousands, false)) {
         if (value >= 1000)
             number = groupDigits(number, false);
-    } else if (parameters.getBool(L"decimalPoint", false)) {
+    } else if (parameters.getBool(counter::kDecimalPoint, false)) {
         if (value >= 10)
             number = groupDigits(number, true);
     }
     // The page offers widths of 3 to 12; a wider one stored in a project or typed in (a billion would build a
     // text of a billion spaces) is held to the page's widest.
-    number = padLeft(number, std::min(truncToInt(parameters.getFloat(L"padNumbers", 6.0f)), kWidestPadding));
+    number = padLeft(number, std::min(truncToInt(parameters.getFloat(counter::kPadNumbers, 6.0f)), kWidestPadding));
     return prefix + number + suffix;
 }
 

@@ -1,5 +1,7 @@
 #include "LookButtons.h"
 
+#include "StyledTextKeys.h"
+
 #include "lxos/KeyState.h"
 
 namespace allplugins {
@@ -12,7 +14,7 @@ LookPress pressLookButton(BuiltInLooks& looks, torvane::cPtr<tplugin::iParameter
     if (lxos::isKeyDown(lxos::eKey::Shift)) {
         if (!looks.storePresetByName(parameters, key))
             return LookPress::None;
-        parameters->setBool(L"updatePresets", false);
+        parameters->setBool(styledtext::kUpdatePresets, false);
         return LookPress::Stored;
     }
     return looks.applyPresetByName(parameters, key) ? LookPress::Applied : LookPress::None;

@@ -5,6 +5,7 @@
 #include "helpers/StringList.h"
 
 #include "StyledText.h"
+#include "StyledTextKeys.h"
 
 namespace allplugins {
 
@@ -18,8 +19,8 @@ ColourBytes colourBytes(tplugin::iParameterSet& parameters, const std::wstring& 
 std::wstring chosenFontFamily(tplugin::iParameterSet& parameters)
 {
     StringList families;
-    listFontFamilies(families, parameters.getChoiceText(L"FontInitial"));
-    const int index = parameters.getInt(L"FontName");
+    listFontFamilies(families, parameters.getChoiceText(styledtext::kFontInitial));
+    const int index = parameters.getInt(styledtext::kFontName);
     if (index > 0 && static_cast<std::size_t>(index) < families.size())
         return families[static_cast<std::size_t>(index)];
     return defaultFontName();
@@ -33,31 +34,32 @@ void setTextLayout(StyledText& record, tplugin::iParameterSet& parameters, int f
     };
     record.setFontSize(fontSize);
     record.setPosition(0.0f, 0.0f);
-    record.setNumberSpacing(factor(L"numCharSpacing"));
-    record.setCharSpacing(factor(L"charSpacing"));
-    record.setSpaceSpacing(factor(L"spacSpacing"));
-    record.setDotSpacing(-parameters.getFloat(L"dotSpacing", 0.0f));
+    record.setNumberSpacing(factor(styledtext::kNumberSpacing));
+    record.setCharSpacing(factor(styledtext::kCharSpacing));
+    record.setSpaceSpacing(factor(styledtext::kSpaceSpacing));
+    record.setDotSpacing(-parameters.getFloat(styledtext::kDotSpacing, 0.0f));
     record.setFontName(family);
-    record.setGlyphMode(parameters.getBool(L"Monospace", false));
+    record.setGlyphMode(parameters.getBool(styledtext::kMonospace, false));
 }
 
 void restoreStyleColours(tplugin::iParameterSet& parameters)
 {
     const torvane::cColour yellow(1.0f, 1.0f, 0.0f);
-    for (const wchar_t* key : {L"TextColor", L"ShadowColor", L"BoxColor1", L"BoxColor2", L"BoxColor3", L"BorderColor",
-                               L"GlowColor", L"BoxShadowColor"})
+    for (const wchar_t* key :
+         {styledtext::kTextColour, styledtext::kShadowColour, styledtext::kBoxColour1, styledtext::kBoxColour2,
+          styledtext::kBoxColour3, styledtext::kOutlineColour, styledtext::kGlowColour, styledtext::kBoxShadowColour})
         parameters.setColour(key, parameters.getColour(key, yellow));
 }
 
 int smoothingPasses(tplugin::iParameterSet& parameters)
 {
-    if (parameters.getBool(L"convOn4", true))
+    if (parameters.getBool(styledtext::kConvolutionOn4, true))
         return 4;
-    if (parameters.getBool(L"convOn3", true))
+    if (parameters.getBool(styledtext::kConvolutionOn3, true))
         return 3;
-    if (parameters.getBool(L"convOn2", true))
+    if (parameters.getBool(styledtext::kConvolutionOn2, true))
         return 2;
-    if (parameters.getBool(L"convOn1", true))
+    if (parameters.getBool(styledtext::kConvolutionOn1, true))
         return 1;
     return 0;
 }
