@@ -64,10 +64,10 @@ inline void put8(Picture& p, int x, int y, int channel, uint8_t v)
         p.row8(y)[x * 4 + channel] = v;
 }
 
-// The 24-bit view of an 8-bit picture, both ways. Byte by byte, one thread took 1.0 ms
-// to export a 1080p frame and 1.2 ms to fold back 400 changed rows of it; sixteen pixels
-// a step with byte shuffles take 0.66 ms (about what moving the bytes costs) and 0.4 ms.
-// Pixels after the last whole block go one by one. (bench_host: BM_Rgb24View*.)
+// The 24-bit view of an 8-bit picture, both ways, sixteen pixels a step with byte shuffles:
+// about what moving the bytes costs, where byte by byte takes half as long again to export
+// a frame and three times as long to fold changed rows back. Pixels after the last whole
+// block go one by one. (bench_host: BM_Rgb24View*.)
 void packRowScalar(const uint8_t* in, uint8_t* out, int count)
 {
     for (int x = 0; x < count; ++x) {

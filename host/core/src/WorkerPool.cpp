@@ -13,9 +13,9 @@ namespace {
 thread_local const WorkerPool* tCurrentPool = nullptr;
 
 // The pool's lock is held for a push or a pop, well under a microsecond, but a thread that
-// found it taken slept on it until woken: the workers answering a burst of tasks queued up
-// on it and started one after another, 5 us apart here (8 bands on 8 workers began over
-// 40 us, now 13). It is polled first, a few tens of microseconds at most.
+// finds it taken and sleeps on it waits to be woken: the workers answering a burst of tasks
+// would queue up on it and start one after another, a wake-up apart. It is polled first, a
+// few tens of microseconds at most.
 void lockPolling(std::unique_lock<std::mutex>& lock)
 {
     if (!spinUntil([&] { return lock.try_lock(); }, std::chrono::microseconds(40)))

@@ -56,8 +56,7 @@ void over8(std::uint8_t* dst, const std::uint32_t* src, const std::uint8_t* cov,
     for (int i = 0; i < n; ++i, dst += kStep) {
         if (kCoverage && cov[i] == 0) {
             // Pixels the mask does not reach are never written: their run is skipped eight at a time, where
-            // testing them one by one was much of this loop's time; with the run search below, a 1080p counter
-            // frame (face, outline, shadow, box) takes 0.95 of its time (median of 41 pairs on one core).
+            // testing them one by one is much of this loop's time.
             const int skip = runLength(cov + i, n - i, 0) - 1;
             i += skip;
             dst += kStep * skip;

@@ -72,8 +72,7 @@ struct MaskFill {
 
 // The last string this thread filled into its mask. A shadow and its text one whole pixel apart, or a caption
 // drawn again where it was, are handed to Cairo alike: the second takes the mask as it stands, where filling it
-// again cost as much as the first. Measured over 100 frames at 1920x1080, whole process: the metadata overlay
-// with every row on takes 0.66 of the time it took, the time-code burn-in 0.76, the light one 0.86.
+// again costs as much as the first. For the burn-ins, that is up to a third of a frame's time.
 struct LastStringMask {
     std::uint64_t masksBegun = 0; // the thread's count of masks just after this one was begun
     MaskFill fill;

@@ -55,7 +55,7 @@ public:
         Entry* entry = entryOf(key);
         if (!entry) {
             // Seen for the first time: only the key is kept. A running time code never comes back, and keeping its
-            // masks made every frame fault in new memory for them (the time-code burn-in's system time rose 13 %).
+            // masks would make every frame fault in new memory for them.
             if (entries_.size() < kMasks) {
                 entry = &entries_.emplace_back();
             } else {

@@ -1,10 +1,9 @@
 #pragma once
 // The coverage masks of the strings a thread drew last, kept by everything that decides them: the text, the font,
 // the origin, the device transform, the target's size (the mask is cut to it) and one bit or anti-aliased. A
-// burn-in draws the same captions at the same places frame after frame; each string's mask was laid out and filled
-// by Cairo again every frame, and a kept copy gives the very pixels the fill gave. Measured over 100 frames at
-// 1920x1080, whole process, with the laid-out text and font metrics kept too: the metadata overlay with every row
-// on takes 0.54 to 0.57 of the time it took.
+// burn-in draws the same captions at the same places frame after frame; laying out and filling each string's mask
+// again every frame costs close to half of the metadata overlay's time (with the laid-out text and font metrics
+// kept too), and a kept copy gives the very pixels the fill gives.
 #include <string>
 
 #include <cairo.h>

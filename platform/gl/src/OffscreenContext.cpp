@@ -166,9 +166,8 @@ bool OffscreenContext::allocateStorage(int width, int height)
     // The colour buffer is a texture, not a renderbuffer: a texture given blue-first 8-bit
     // data without a sized format is stored blue first, so the blue-first read-back of every
     // frame is a plain copy. A renderbuffer is stored red first, and llvmpipe swaps the
-    // channels of every pixel it reads back: over 100 frames at 1080p the read-back took a
-    // median of 0.9-1.1 ms from a renderbuffer and 0.6 ms from this texture. The stored
-    // samples are the same 8 bits either way.
+    // channels of every pixel it reads back: at 1080p that takes at least half as long again
+    // as the copy. The stored samples are the same 8 bits either way.
     GLint boundTexture = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
     glBindTexture(GL_TEXTURE_2D, m_ColourTexture);

@@ -5,11 +5,10 @@
 // went idle about a hundred; the host's workers and the threads waiting on them poll first,
 // so that the passes of a frame hand work over without a system call. The poll outlasts
 // the gaps between a frame's passes (the render thread's own steps, a tenth of a
-// millisecond or so): at 50 us the workers were asleep again at nearly every pass of a face
-// blur's frame, and on 8 workers its bands began up to 0.1 ms after the pass (100 frames
-// through lxhost: 20% longer; 500 us gained no more and cost the timer's process 60% more
-// processor time, this 25%). The poll gives the core away between rounds, so a busy
-// machine loses little to it.
+// millisecond or so): a much shorter poll leaves the workers asleep again at nearly every
+// pass of a face blur's frame, each pass's bands starting late, and a much longer one gains
+// nothing and spends processor time in renders that leave the workers idle. The poll gives
+// the core away between rounds, so a busy machine loses little to it.
 #include <chrono>
 #include <thread>
 

@@ -61,8 +61,7 @@ void main()
 // within float rounding. The powers move a sum by at most 3 x 99 x 6e-7 (0.05 of a step),
 // far from the half step where the written sample would round the other way; a negative
 // sum is written as 0 either way. On the page defaults (the identity matrix, the effect's
-// common use) the six powers took about 19 ms of processor time a 1080p frame: 100 frames
-// ran in 0.62 x the processor time and 0.64 x the wall time without them.
+// common use) the six powers are over a third of a 1080p frame's time on llvmpipe.
 const char* const kMatrixWithoutGammas = R"GLSL(
 void main()
 {

@@ -104,8 +104,8 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
     blur.setGreyscaleOpacity(false, 1.0f);
     blur.setInterpolationMode(lx2d::InterpolationModeHighQualityBicubic);
     // The stretch gives each pixel of the surface from its own position alone: drawn in bands of rows on the
-    // host's workers, the first blur pass following it down the surface (see below). (On the costliest page the
-    // 2-D drawing was about 60% of a frame, all on one thread.)
+    // host's workers, the first blur pass following it down the surface (see below): on one thread, the 2-D drawing
+    // would be more than half of a frame on the costliest page.
     // Destination columns and rows of the region: before the frame, on it, after it.
     const int dx[3] = {0, left - region.left, right - region.left};
     const int dw[3] = {left - region.left, right - left, region.width() - (right - region.left)};
@@ -129,10 +129,9 @@ void cBlurFaceRenderer::render2D(lx2d::Graphics* graphics)
 
     // The passes run in place, each pixel reading the ones already rewritten above and left of it, so one pass
     // cannot be cut into bands; the passes are pipelined instead, each a few rows behind the one before, the first
-    // behind the stretch. (On the costliest page its ten passes were 8 ms of a 38 ms frame, all on one thread.) The
-    // mask is laid into the copy's alpha as one more such pass. It does not depend on the passes: when the last
-    // frame's does not serve, it is painted on another worker meanwhile (1.5 ms of that frame, 0.5 of a new
-    // effect's 3), and its pass waits for it.
+    // behind the stretch (on one thread, the costliest page's ten passes would be a fifth of its frame). The mask is
+    // laid into the copy's alpha as one more such pass. It does not depend on the passes: when the last frame's does
+    // not serve, it is painted on another worker meanwhile, and its pass waits for it.
     const int passes = blurFacePasses(settings);
     ConvEffect convolutionA, convolutionB;
     convolutionA.setChannels(true, true, true, false);

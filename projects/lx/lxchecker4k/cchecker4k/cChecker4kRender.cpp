@@ -16,9 +16,9 @@ void cChecker4kRender::onRender(int frame, int, int)
     const int tiles = checkerTilesPerSide(*m_Parameters, kCheckerRenderDefaultTiles);
 
     // Each band is copied in from the input and painted by the worker that takes it while it
-    // is in that core's cache, where the host copied the whole frame before the first band:
-    // on 8 workers a 1080p frame took 0.24 ms and now 0.18, a UHD frame 1.18 and now 0.87
-    // (medians in-process, same frames).
+    // is in that core's cache, rather than the host copying the whole frame before the first
+    // band and every worker reading its band back from memory (about a quarter less time a
+    // frame on 8 workers, at 1080p and UHD alike).
     const ImageView output = viewOutputFilledInBands(m_RenderResult, tplugin::kBufferRGBA8);
     if (!output)
         return;

@@ -17,11 +17,11 @@ constexpr int kPixelBytes = 3;
 
 #ifdef __SSE2__
 // Sixteen pixels (48 bytes, three vectors) a step: each vector keeps its own luma bytes
-// and takes the colour bytes of the vector `shift` pixels away. Done byte by byte, a
-// 1080p frame's shift took about 1.9 ms of a 9.8 ms frame through lxhost (perf, 100
-// frames); in vectors it is a few tenths of that. A step loads all it reads before it
-// stores, and the pixels it reads lie ahead of those already stored in the direction of
-// travel, so every source pixel is read before it is overwritten, as one by one.
+// and takes the colour bytes of the vector `shift` pixels away. Done byte by byte, the
+// shift is about a fifth of a 1080p frame's time through lxhost; in vectors it is a few
+// tenths of that. A step loads all it reads before it stores, and the pixels it reads lie
+// ahead of those already stored in the direction of travel, so every source pixel is read
+// before it is overwritten, as one by one.
 constexpr int kBlockPixels = 16;
 
 struct ColourMasks {

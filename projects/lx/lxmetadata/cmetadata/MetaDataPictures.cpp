@@ -28,7 +28,7 @@ double coverage(int x, int y, double centreX, double centreY, double radius)
     // The samples span [x + 1/16, x + 15/16] across and down. A pixel whose samples all lie well inside the circle
     // (or all well outside it) has share 1 (or 0) without sampling; the margin is far above the rounding of the
     // sums, so only pixels at the edge are sampled, and each gets the share it got. The lamp and logo pictures are
-    // painted as a plug-in starts: sampling every pixel of their discs took about 7 ms of each run, this 0.7.
+    // painted as a plug-in starts, where sampling every pixel of their discs costs ten times as long.
     constexpr double kFirst = 0.5 / kSamples, kLast = 1.0 - kFirst, kMargin = 1e-6;
     auto nearest = [](double lo, double hi, double centre) {
         return centre < lo ? lo - centre : centre > hi ? centre - hi : 0.0;

@@ -46,9 +46,8 @@ protected:
     // first pass. The renderer then samples the frame texel by texel, not blended with its
     // neighbours: at a texel's centre the blend weighs the neighbours by 0 and gives that
     // texel, so the samples are the same (compared byte for byte at even and odd sizes up
-    // to 4K), while llvmpipe reads one texel instead of four and skips the weighing: the
-    // monochrome's 100 frames at 1080p took 0.70 x the processor time, 0.90 x the wall
-    // time of the whole run. The family's: no.
+    // to 4K), while llvmpipe reads one texel instead of four and skips the weighing (close to
+    // a third less processor time for the monochrome at 1080p). The family's: no.
     virtual bool readsFrameAtOwnPixel() const { return false; }
 
     // Clear colour black with the alpha of "BackAlpha" (default 0, truncated), no-clear

@@ -26,9 +26,8 @@ LXGpuRenderer::LXGpuRenderer(const LXGpuEffectRender& effect, bool withPass2D)
     setWireframe(false);
     // One quad over the whole frame (and, for a first pass, one into its own picture):
     // nothing is drawn twice, so the depth test has nothing to decide. Without the buffer
-    // llvmpipe drew a 1080p frame in about half the time (a median of 5-6 ms against 9-10 ms
-    // over 60 frames: no depth read, test and write for every pixel, no depth clear), and
-    // 8 MB less is allocated and faulted in with the context.
+    // llvmpipe draws a 1080p frame in about half the time (no depth read, test and write for
+    // every pixel, no depth clear), and 8 MB less is allocated and faulted in with the context.
     setUseDepthBuffer(false);
 }
 
