@@ -5,7 +5,7 @@ set -eu
 PACKAGES="build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
 libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libglew-dev libglu1-mesa-dev \
 libcairo2-dev libpango1.0-dev libfontconfig-dev fontconfig libpng-dev \
-fonts-dejavu-core fonts-liberation libcli11-dev nlohmann-json3-dev ffmpeg jq shellcheck"
+fonts-dejavu-core fonts-liberation libcli11-dev nlohmann-json3-dev ffmpeg jq shellcheck clang-format-14"
 
 missing=""
 for p in $PACKAGES; do
