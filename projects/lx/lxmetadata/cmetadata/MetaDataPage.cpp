@@ -40,8 +40,9 @@ void leftJustifiedMenu(LXPage& page, const LXPage::Menu& menu)
 
 void cMetaDataUI::addFrame(LXPage& page)
 {
-    page.box({.name = L"MeasureMe", .rect = {0, 0, 40, 40}, .colour = cColour::kDarkGrey});
-    page.box({.name = L"Page1W", .rect = {0, 0, 72, 8}, .colour = cColour::kMenuBkgnd});
+    // One page and no tabs.
+    addPageFrame(
+        page, {.backdrop = {}, .pages = {{.name = L"Page1W", .rect = {0, 0, 72, 8}, .colour = cColour::kMenuBkgnd}}});
     page.box({.name = L"Page1W_aa", .rect = {0, 0, 1, 8}, .colour = cColour::kBlack});
     page.box({.name = L"Page1W_bb", .rect = {38, 0, 1, 5}, .colour = cColour::kBlack});
     page.box({.name = L"Page1W_cc", .rect = {64, 0, 8, 8}, .colour = cColour::kMenuBkgnd});
