@@ -27,7 +27,6 @@ void cChromaDelayUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
                                       .page = L"Page3W",
                                       .rect = {1, 4.5f, 7, 1},
                                       .pageRect = {9, 0.5f, 30.5f, 5}}},
-                            .group = L"master",
                             .backdrop = {0, 0, 40, 6}});
         page.slider({.control = L"Page1W_ChromaDelay",
                      .key = chromadelay::kDelay,

@@ -23,7 +23,6 @@ void cDeinterlaceDalmorUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters
                                       .page = L"Page3W",
                                       .rect = {1, 4.5f, 7, 1},
                                       .pageRect = {9, 0.5f, 30.5f, 5}}},
-                            .group = L"master",
                             .backdrop = {0, 0, 40, 6}});
         addInfoLogo(page, L"Page3W");
         addInfoLabels(page, {.page = L"Page3W", .column = 1, .width = 28.5f});
