@@ -66,7 +66,7 @@ std::vector<PageTab> masterAndInfoTabs(const MasterTab& master, const InfoTab& i
 struct PageFrame {
     // The first tab starts on and passes `group` as its group text (its own control name
     // when empty); the others join its group. The page boxes follow in the order of the
-    // tabs, each in `pageColour`.
+    // tabs, each in `pageColour`, unless `pages` lists them.
     std::vector<PageTab> tabs{};
     std::wstring group{};
     // The backdrop behind the tab column; none when its width is 0.
