@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "../../lxcounter/ccounter/CounterKeys.h"
+#include "CounterKeys.h"
 #include "ParameterValues.h"
 #include "StyledTextKeys.h"
 #include "StraightText.h"

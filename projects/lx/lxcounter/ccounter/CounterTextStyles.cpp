@@ -1,6 +1,6 @@
 // The counter's main text and shadow styles from the text-style parameters of its page.
 #include "CounterRenderer.h"
-#include "../../lxcounter/ccounter/CounterKeys.h"
+#include "CounterKeys.h"
 #include "ParameterValues.h"
 #include "StyledTextKeys.h"
 #include "StyledText.h"

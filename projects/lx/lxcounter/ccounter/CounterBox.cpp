@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "CounterRenderer.h"
-#include "../../lxcounter/ccounter/CounterKeys.h"
+#include "CounterKeys.h"
 #include "ParameterValues.h"
 #include "StyledTextKeys.h"
 #include "TextLayers.h"
