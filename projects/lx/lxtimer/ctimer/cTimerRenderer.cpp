@@ -75,11 +75,8 @@ void cTimerRenderer::setupTextStyles(StyledText& text, StyledText& shadow, float
         return alphaByte(alphaByte(p.getFloat(key, 255.0f)) * static_cast<double>(fade) / 100.0);
     };
 
-    const std::wstring family = chosenFontFamily(p);
-    for (StyledText* record : {&text, &shadow}) {
-        setTextLayout(*record, p, truncToInt(fontHeight), family);
-        record->setFontStyle(0);
-    }
+    // The timer's text is always in the regular style.
+    setTextShapes(text, shadow, p, fontHeight, 0, m_Width);
 
     const ColourBytes face = colourBytes(p, styledtext::kTextColour, kFallbackWhite);
     text.setFaceColour(face.r, face.g, face.b,
@@ -88,15 +85,10 @@ void cTimerRenderer::setupTextStyles(StyledText& text, StyledText& shadow, float
     text.setOutlineColour(outline.r, outline.g, outline.b, faded(styledtext::kOutlineAlpha));
     const ColourBytes glow = colourBytes(p, styledtext::kGlowColour, kFallbackYellow);
     text.setGlowColour(glow.r, glow.g, glow.b, faded(styledtext::kGlowAlpha));
-    text.setOutlineWidth(p.getBool(styledtext::kOutlineOn, false)
-                             ? fontHeight * p.getFloat(styledtext::kOutlineWidth, 0.0f) / 200.0f
-                             : 0.0f);
-    text.setGlowWidth(p.getFloat(styledtext::kGlowWidth, 0.0f), m_Width);
 
-    // The shadow is the face alone, without outline or glow.
+    // The shadow is the face alone, without glow.
     const ColourBytes shade = colourBytes(p, styledtext::kShadowColour, kFallbackCyan);
     shadow.setFaceColour(shade.r, shade.g, shade.b, faded(styledtext::kShadowAlpha));
-    shadow.setOutlineWidth(0.0f);
 }
 
 void cTimerRenderer::render2D(lx2d::Graphics* graphics)
