@@ -38,7 +38,7 @@ struct TextFrame {
     int shadeBias = 0;        // lift of the shading filters
     float faceOpacity = 1.0f; // of the layers drawn back
     float shadowOpacity = 1.0f;
-    TextLayerStore* layers = nullptr; // the layers' memory, kept by the caller
+    TextLayerStore* layers = nullptr; // the layers' memory, kept by the caller; needed unless straight
 };
 
 // Draws the frame onto `graphics`: `drawBox` draws the box in its place between picture and text and returns
