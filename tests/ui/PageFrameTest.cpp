@@ -98,6 +98,59 @@ TEST_F(UiFixture, AFrameWithoutBackdropAndWithAGroupTextOfItsOwn)
     EXPECT_EQ(calls[3].colour, cColour::kDarkGrey);
 }
 
+// Listed page boxes are made in their order in place of the tabs' ones, so that a box can
+// lie between two pages; the backdrop takes the name and colour given.
+TEST_F(UiFixture, ListedPageBoxesReplaceTheTabsOnesAndTheBackdropTakesItsOwnName)
+{
+    ui->build = [](TestUI& ui) {
+        LXPage page = ui.settingsPage();
+        ui.addPageFrame(page, {.tabs = {{.button = L"master", .page = L"Page1W", .pageRect = {1, 1, 1, 1}},
+                                        {.button = L"Page3B", .page = L"Page3W", .pageRect = {2, 2, 2, 2}}},
+                               .backdrop = {1, 1.5f, 7, 4},
+                               .backdropName = L"BG",
+                               .backdropColour = cColour::kRed,
+                               .pageColour = cColour::kDarkGrey,
+                               .pages = {{.name = L"Page1W", .rect = {9, 0.5f, 20, 5}},
+                                         {.name = L"PageAW", .rect = {31, 1, 7, 4}, .colour = cColour::kRed},
+                                         {.name = L"Page3W", .rect = {9, 0.5f, 30.5f, 5}, .colour = cColour::kWhite}}});
+    };
+    attachAll();
+    const std::vector<BuilderCall>& calls = builder().calls;
+    EXPECT_EQ(controlsOf(calls),
+              (std::vector<std::wstring>{L"MeasureMe", L"BG", L"master", L"Page3B", L"Page1W", L"PageAW", L"Page3W"}));
+    ASSERT_EQ(calls.size(), 7u);
+    EXPECT_EQ(rectOf(calls[1]), (std::vector<float>{1, 1.5f, 7, 4}));
+    EXPECT_EQ(calls[1].colour, cColour::kRed);
+    EXPECT_EQ(calls[2].group, L"master");
+    EXPECT_EQ(calls[3].group, L"master");
+    struct Box {
+        std::vector<float> rect;
+        cColour colour;
+    };
+    const Box boxes[] = {
+        {{9, 0.5f, 20, 5}, cColour::kBlack}, {{31, 1, 7, 4}, cColour::kRed}, {{9, 0.5f, 30.5f, 5}, cColour::kWhite}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(calls[4 + i].kind, "box") << i;
+        EXPECT_EQ(rectOf(calls[4 + i]), boxes[i].rect) << i;
+        EXPECT_EQ(calls[4 + i].colour, boxes[i].colour) << i;
+    }
+}
+
+// A page without tabs: its listed page box still follows the frame.
+TEST_F(UiFixture, AFrameWithoutTabsMakesItsListedPageBoxes)
+{
+    ui->build = [](TestUI& ui) {
+        LXPage page = ui.settingsPage();
+        ui.addPageFrame(page, {.backdrop = {}, .pages = {{.name = L"Page4W", .rect = {8, 0.5f, 31.3f, 5}}}});
+    };
+    attachAll();
+    const std::vector<BuilderCall>& calls = builder().calls;
+    EXPECT_EQ(controlsOf(calls), (std::vector<std::wstring>{L"MeasureMe", L"Page4W"}));
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(rectOf(calls[1]), (std::vector<float>{8, 0.5f, 31.3f, 5}));
+    EXPECT_EQ(calls[1].colour, cColour::kBlack);
+}
+
 TEST_F(UiFixture, TheInfoPageHoldsThreeLabelsAndOnlyTheTextsGiven)
 {
     params->setString(L"version", L"kept");

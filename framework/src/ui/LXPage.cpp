@@ -1,6 +1,7 @@
 #include "ui/LXPage.h"
 
 #include "ui/LXBasePluginUI.h"
+#include "ui/LXRadioGroup.h"
 #include "ui/ToggleControl.h"
 
 namespace allplugins {
@@ -18,11 +19,9 @@ void LXPage::toggle(const Toggle& t)
 
 void LXPage::radioGroup(const std::vector<Toggle>& toggles, const std::wstring& leaderGroup)
 {
-    for (const Toggle& member : toggles) {
-        Toggle made = member;
-        made.group = &member == &toggles.front() ? leaderGroup : toggles.front().control;
-        toggle(made);
-    }
+    LXRadioGroup group(*this, leaderGroup);
+    for (const Toggle& member : toggles)
+        group.add(member);
 }
 
 void LXPage::slider(const Slider& s)

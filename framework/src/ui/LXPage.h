@@ -190,7 +190,8 @@ public:
     // A radio group whose toggles are made one after another: the first, the group's
     // leader, passes leaderGroup as its group text (the host takes an empty one as the
     // leader's own name), every other one the leader's control name. The group is stated
-    // here once: a member's own .group is not read.
+    // here once: a member's own .group is not read. A group whose toggles are made apart is
+    // an LXRadioGroup.
     void radioGroup(const std::vector<Toggle>& toggles, const std::wstring& leaderGroup = {});
     void slider(const Slider& slider);
     void menu(const Menu& menu);

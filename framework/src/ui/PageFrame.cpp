@@ -59,21 +59,22 @@ void LXBasePluginUI::addPageFrame(LXPage& page, const PageFrame& frame)
 {
     page.box({.name = L"MeasureMe", .rect = {0.0f, 0.0f, 40.0f, 40.0f}, .colour = cColour::kDarkGrey});
     if (frame.backdrop.w > 0.0f)
-        page.box({.name = L"masterBG", .rect = frame.backdrop, .colour = cColour::kBlack});
-    if (frame.tabs.empty())
+        page.box({.name = frame.backdropName, .rect = frame.backdrop, .colour = frame.backdropColour});
+    std::vector<LXPage::Toggle> tabs;
+    for (const PageTab& tab : frame.tabs)
+        tabs.push_back({.control = tab.button,
+                        .key = tab.key,
+                        .initial = tabs.empty(),
+                        .page = tab.page,
+                        .rect = tab.rect,
+                        .caption = tab.caption,
+                        .flag = tab.flag});
+    if (!tabs.empty())
+        page.radioGroup(tabs, frame.group.empty() ? tabs.front().control : frame.group);
+    if (!frame.pages.empty()) {
+        for (const LXPage::Box& box : frame.pages)
+            page.box(box);
         return;
-    const std::wstring& first = frame.tabs.front().button;
-    for (const PageTab& tab : frame.tabs) {
-        const bool isFirst = &tab == &frame.tabs.front();
-        const std::wstring group = isFirst ? (frame.group.empty() ? first : frame.group) : first;
-        page.toggle({.control = tab.button,
-                     .key = tab.key,
-                     .initial = isFirst,
-                     .group = group,
-                     .page = tab.page,
-                     .rect = tab.rect,
-                     .caption = tab.caption,
-                     .flag = tab.flag});
     }
     for (const PageTab& tab : frame.tabs)
         page.box({.name = tab.page, .rect = tab.pageRect, .colour = frame.pageColour});

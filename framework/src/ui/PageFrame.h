@@ -1,8 +1,9 @@
 #pragma once
 // The frame a settings page is built in, described once and added by the page base
 // (LXBasePluginUI::addPageFrame): the grid-measuring box "MeasureMe", the backdrop of the
-// tab column "masterBG", the tab buttons, which form one radio group and each show their
-// page, and the page boxes they show. Controls named "<page box>_..." then lie on a page.
+// tab column ("masterBG" on most pages), the tab buttons, which form one radio group and
+// each show their page, and the page boxes they show. Controls named "<page box>_..." then
+// lie on a page.
 //
 // The information page holds three labels bound to the keys below, one a row from row 1.
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "torvane/cColour.h"
 #include "tplugin/Geometry.h"
+#include "ui/LXPage.h"
 
 namespace allplugins {
 
@@ -64,12 +66,19 @@ std::vector<PageTab> masterAndInfoTabs(const MasterTab& master, const InfoTab& i
 struct PageFrame {
     // The first tab starts on and passes `group` as its group text (its own control name
     // when empty); the others join its group. The page boxes follow in the order of the
-    // tabs, each in `pageColour`.
+    // tabs, each in `pageColour`, unless `pages` lists them.
     std::vector<PageTab> tabs{};
     std::wstring group{};
-    // "masterBG" behind the tab column in black; none when its width is 0.
+    // The backdrop behind the tab column; none when its width is 0.
     tplugin::cRect backdrop{0.0f, 0.0f, 9.0f, 6.0f};
+    std::wstring backdropName = L"masterBG";
+    torvane::cColour backdropColour = torvane::cColour::kBlack;
     torvane::cColour pageColour = torvane::cColour::kBlack;
+    // The page boxes in the order they are made, for a page whose boxes are not one for each
+    // tab: a page box no tab shows, or boxes that a later page box must cover. Given, they
+    // are made in place of the tabs' page boxes (the tabs' pageRects and pageColour are then
+    // not read), also when there are no tabs.
+    std::vector<LXPage::Box> pages{};
 };
 
 // The labels "<page>_spare1", "<page>_spare2" and "<page>_version" at (column, 1), (column,

@@ -18,28 +18,22 @@ void cMosaicUI::addEffectControls(LXPage& page)
                  .maximum = 500,
                  .digits = 2,
                  .decimals = 0});
-    page.slider({.control = L"Page1W_lightX",
-                 .key = mosaic::kLightX,
-                 .rect = {9, 1, 8, 1},
-                 .caption = L"light X",
-                 .initial = 0,
-                 .minimum = -1,
-                 .maximum = 1,
-                 .digits = 1,
-                 .decimals = 1,
-                 .smallStep = 0.01f,
-                 .largeStep = 0.01f});
-    page.slider({.control = L"Page1W_lightY",
-                 .key = mosaic::kLightY,
-                 .rect = {9, 2, 8, 1},
-                 .caption = L"light Y",
-                 .initial = 0,
-                 .minimum = -1,
-                 .maximum = 1,
-                 .digits = 1,
-                 .decimals = 1,
-                 .smallStep = 0.01f,
-                 .largeStep = 0.01f});
+    // The light's direction, X above Y.
+    const LXPage::Slider light[] = {
+        {.control = L"Page1W_lightX", .key = mosaic::kLightX, .rect = {9, 1, 8, 1}, .caption = L"light X"},
+        {.control = L"Page1W_lightY", .key = mosaic::kLightY, .rect = {9, 2, 8, 1}, .caption = L"light Y"}};
+    for (const LXPage::Slider& axis : light)
+        page.slider({.control = axis.control,
+                     .key = axis.key,
+                     .rect = axis.rect,
+                     .caption = axis.caption,
+                     .initial = 0,
+                     .minimum = -1,
+                     .maximum = 1,
+                     .digits = 1,
+                     .decimals = 1,
+                     .smallStep = 0.01f,
+                     .largeStep = 0.01f});
     page.slider({.control = L"Page1W_trim",
                  .key = mosaic::kTrim,
                  .rect = {9, 3, 8, 1},

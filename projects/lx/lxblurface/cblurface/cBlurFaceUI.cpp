@@ -22,13 +22,7 @@ void cBlurFaceUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
 void cBlurFaceUI::buildPage(LXPage& page)
 {
     using D = BlurFaceDefaults;
-    addPageFrame(page, {.tabs = {{.button = L"master",
-                                  .key = L"master",
-                                  .caption = L"BlurFace",
-                                  .page = L"Page1W",
-                                  .rect = {1, 1.5f, 7, 1},
-                                  .flag = 1,
-                                  .pageRect = {9, 0, 25, 5.5f}}}});
+    addPageFrame(page, {.tabs = {masterTab({.caption = L"BlurFace", .pageRect = tplugin::cRect{9, 0, 25, 5.5f}})}});
     page.box({.name = L"PageAW", .rect = {32.5f, 0, 7, 6}, .colour = cColour::kRed});
     page.picture({.picture = logoBitmap(), .name = L"PageAW", .rect = {30, 0, 6, 6}, .intoExistingBox = true});
 

@@ -9,15 +9,7 @@ void cCamcorderUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
 {
     LXBasePluginUI::onSetSettings(std::move(parameters)); // also sets the host options
     if (LXPage page = settingsPage()) {
-        const PageTab layout{.button = L"master",
-                             .key = L"master",
-                             .caption = L"layout",
-                             .page = L"Page1W",
-                             .rect = {1, 1.5f, 7, 1},
-                             .flag = 1};
-        const PageTab info{
-            .button = L"Page3B", .key = L"info", .caption = L"info", .page = L"Page3W", .rect = {1, 2.5f, 7, 1}};
-        addPageFrame(page, {.tabs = {layout, info}});
+        addPageFrame(page, {.tabs = masterAndInfoTabs({.caption = L"layout"}, {.row = 2.5f, .number = 3})});
         addBracketControls(page);
         addIndicatorControls(page);
         addClockControls(page);

@@ -12,19 +12,8 @@ void cChecker4kUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     if (!m_Params)
         return;
     if (LXPage page = settingsPage()) {
-        addPageFrame(page, {.tabs = {{.button = L"master",
-                                      .key = L"master",
-                                      .caption = L"Checker4k",
-                                      .page = L"Page1W",
-                                      .rect = {1, 1.5f, 7, 1},
-                                      .flag = 1,
-                                      .pageRect = {9, 0, 30.5f, 5}},
-                                     {.button = L"Page3B",
-                                      .key = L"info",
-                                      .caption = L"info",
-                                      .page = L"Page3W",
-                                      .rect = {1, 4.5f, 7, 1},
-                                      .pageRect = {9, 0.5f, 30.5f, 5}}},
+        addPageFrame(page, {.tabs = {masterTab({.caption = L"Checker4k", .pageRect = tplugin::cRect{9, 0, 30.5f, 5}}),
+                                     infoTab({.number = 3, .pageRect = tplugin::cRect{9, 0.5f, 30.5f, 5}})},
                             .backdrop = {0, 0, 40, 6}});
         // One radio group led by "medium", which starts selected; left to right the
         // radios read tiny, small, medium, large.

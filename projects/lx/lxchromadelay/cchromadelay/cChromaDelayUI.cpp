@@ -14,20 +14,8 @@ void cChromaDelayUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     m_Params->setBool(kForceSingleRenderProcess, false);
     m_Params->setBool(kResultHasKey, true);
     if (LXPage page = settingsPage()) {
-        addPageFrame(page, {.tabs = {{.button = L"master",
-                                      .key = L"master",
-                                      .caption = L"ChromaDelay",
-                                      .page = L"Page1W",
-                                      .rect = {1, 1.5f, 7, 1},
-                                      .flag = 1,
-                                      .pageRect = {9, 0, 30.5f, 5}},
-                                     {.button = L"Page3B",
-                                      .key = L"info",
-                                      .caption = L"info",
-                                      .page = L"Page3W",
-                                      .rect = {1, 4.5f, 7, 1},
-                                      .pageRect = {9, 0.5f, 30.5f, 5}}},
-                            .group = L"master",
+        addPageFrame(page, {.tabs = {masterTab({.caption = L"ChromaDelay", .pageRect = tplugin::cRect{9, 0, 30.5f, 5}}),
+                                     infoTab({.number = 3, .pageRect = tplugin::cRect{9, 0.5f, 30.5f, 5}})},
                             .backdrop = {0, 0, 40, 6}});
         page.slider({.control = L"Page1W_ChromaDelay",
                      .key = chromadelay::kDelay,

@@ -1,5 +1,5 @@
 #pragma once
-// The counter's parameter keys that its own classes, the styled-text engine's counter code and its tests name.
+// The counter's parameter keys that its own classes and its tests name.
 // The style keys the counter shares with the timer are in StyledTextKeys.h; the page makes both from its tables.
 namespace allplugins::counter {
 

@@ -6,6 +6,7 @@
 #include "PageRows.h"
 #include "ParameterValues.h"
 #include "ShadowPads.h"
+#include "StyledTextKeys.h"
 #include "cCounterUI.h"
 #include "helpers/FontHelpers.h"
 #include "ui/HostOptions.h"
@@ -67,19 +68,19 @@ void cCounterUI::addTabsAndLayerToggles(LXPage& page)
     auto layer = [](const wchar_t* key, float row) {
         return LXPage::Toggle{.control = key, .key = key, .rect = {6, row, 0.6f, 0.6f}, .flag = 1};
     };
-    addRows(page,
-            {tab(L"master", L"master", L"home", L"Page1W", 0, true),
-             tab(L"Page3B", L"face", L"text face", L"Page3W", 2, false),
-             tab(L"Page6B", L"outline", L"text outline", L"Page6W", 3, false),
-             tab(L"Page2B", L"shadow", L"text glow", L"Page2W", 4, false),
-             tab(L"Page4B", L"box", L"BG face", L"Page4W", 5, false),
-             tab(L"Page7B", L"BoxLine", L"BG border", L"Page7W", 6, false),
-             tab(L"Page8B", L"boxShad", L"BG shadow", L"Page8W", 7, false), LeftJustify{L"Page3B"},
-             LeftJustify{L"Page2B"}, LeftJustify{L"Page6B"}, LeftJustify{L"Page4B"}, LeftJustify{L"Page8B"},
-             LeftJustify{L"Page7B"}, layer(L"tFaceON", 2.2f), layer(L"tOutlineON", 3.2f), layer(L"tShadowON", 4.2f),
-             layer(L"tBoxON", 5.2f), layer(L"tBoxBorderON", 6.2f), layer(L"tBoxShadowON", 7.2f),
-             // Shares row 0 with the narrow "home" button.
-             tab(L"Page5B", L"C+", L"Stereo3D", L"Page5W", 0, false)});
+    addRows(page, {tab(L"master", styledtext::kTabHome, L"home", L"Page1W", 0, true),
+                   tab(L"Page3B", styledtext::kTabFace, L"text face", L"Page3W", 2, false),
+                   tab(L"Page6B", styledtext::kTabOutline, L"text outline", L"Page6W", 3, false),
+                   tab(L"Page2B", styledtext::kTabShadow, L"text glow", L"Page2W", 4, false),
+                   tab(L"Page4B", styledtext::kTabBox, L"BG face", L"Page4W", 5, false),
+                   tab(L"Page7B", styledtext::kTabBoxBorder, L"BG border", L"Page7W", 6, false),
+                   tab(L"Page8B", styledtext::kTabBoxShadow, L"BG shadow", L"Page8W", 7, false), LeftJustify{L"Page3B"},
+                   LeftJustify{L"Page2B"}, LeftJustify{L"Page6B"}, LeftJustify{L"Page4B"}, LeftJustify{L"Page8B"},
+                   LeftJustify{L"Page7B"}, layer(styledtext::kFaceOn, 2.2f), layer(styledtext::kOutlineOn, 3.2f),
+                   layer(styledtext::kShadowOn, 4.2f), layer(styledtext::kBoxOn, 5.2f),
+                   layer(counter::kBoxBorderOn, 6.2f), layer(styledtext::kBoxShadowOn, 7.2f),
+                   // Shares row 0 with the narrow "home" button.
+                   tab(L"Page5B", styledtext::kTabStereo, L"Stereo3D", L"Page5W", 0, false)});
 }
 
 void cCounterUI::addPads(LXPage& page)
@@ -134,7 +135,8 @@ void cCounterUI::addLookButtons(LXPage& page)
                    LXPage::Button{.control = L"CDemoD", .key = L"demoD", .rect = {11, 7, 0.7f, 0.7f}, .caption = L"D"},
                    LXPage::Button{.control = L"CDemoE", .key = L"demoE", .rect = {12, 7, 0.7f, 0.7f}, .caption = L"E"},
                    // Turned off when a look is stored.
-                   LXPage::Toggle{.control = L"Page1W_Cupdate", .key = L"updatePresets", .rect = {1, 0, 0.1f, 0.1f}}});
+                   LXPage::Toggle{
+                       .control = L"Page1W_Cupdate", .key = styledtext::kUpdatePresets, .rect = {1, 0, 0.1f, 0.1f}}});
 }
 
 void cCounterUI::addTextAndNumber(LXPage& page)
@@ -191,14 +193,14 @@ void cCounterUI::addQualityAndFont(LXPage& page, const StringList& families, con
     };
     addRows(page,
             {// "quality" on draws straight onto the picture; "good" draws through smoothing layers.
-             radio(L"Cbest", L"best", L"Cbest", {18, 5, 4, 1}, L"good", true),
-             radio(L"Cquality", L"quality", L"Cbest", {22, 5, 4, 1}, L"fast", false),
-             radio(L"Cconv1", L"convOn1", L"Cconv1", {18, 6, 1, 1}, L"1", true),
-             radio(L"Cconv2", L"convOn2", L"Cconv1", {19, 6, 1, 1}, L"2", false),
-             radio(L"Cconv3", L"convOn3", L"Cconv1", {20, 6, 1, 1}, L"3", false),
-             radio(L"Cconv4", L"convOn4", L"Cconv1", {21, 6, 1, 1}, L"4", false),
+             radio(L"Cbest", styledtext::kBest, L"Cbest", {18, 5, 4, 1}, L"good", true),
+             radio(L"Cquality", styledtext::kQuality, L"Cbest", {22, 5, 4, 1}, L"fast", false),
+             radio(L"Cconv1", styledtext::kConvolutionOn1, L"Cconv1", {18, 6, 1, 1}, L"1", true),
+             radio(L"Cconv2", styledtext::kConvolutionOn2, L"Cconv1", {19, 6, 1, 1}, L"2", false),
+             radio(L"Cconv3", styledtext::kConvolutionOn3, L"Cconv1", {20, 6, 1, 1}, L"3", false),
+             radio(L"Cconv4", styledtext::kConvolutionOn4, L"Cconv1", {21, 6, 1, 1}, L"4", false),
              LXPage::Menu{.control = L"filterTypeC",
-                          .key = L"filterType",
+                          .key = styledtext::kFilterType,
                           .rect = {22, 6, 4, 1},
                           .items = {L"FXblur", L"FXshade1", L"FXshade2"}},
              LeftJustify{L"filterTypeC"},
@@ -208,7 +210,7 @@ void cCounterUI::addQualityAndFont(LXPage& page, const StringList& families, con
              rowLabel(L"label17", 1, L"font size"),
              LeftJustify{L"Clabel17"},
              stepped({.control = L"CFontHeight",
-                      .key = L"FontHeight",
+                      .key = styledtext::kFontHeight,
                       .rect = {22, 1, 4, 1},
                       .initial = 50,
                       .minimum = 20,
@@ -216,7 +218,7 @@ void cCounterUI::addQualityAndFont(LXPage& page, const StringList& families, con
                       .digits = 3},
                      0.1f),
              stepped({.control = L"Caspect",
-                      .key = L"Aspect",
+                      .key = counter::kAspect,
                       .rect = {22, 2, 4, 1},
                       .initial = 1,
                       .minimum = 0.2f,
@@ -239,7 +241,7 @@ void cCounterUI::addQualityAndFont(LXPage& page, const StringList& families, con
              rowLabel(L"label19", 4, L"font style"),
              LeftJustify{L"Clabel19"},
              LXPage::Menu{.control = L"CfontStyle",
-                          .key = L"fontStyle",
+                          .key = styledtext::kFontStyle,
                           .rect = {22, 4, 4, 1},
                           .items = {L"Regular", L"Bold", L"Italic", L"BoldItalic", L"Underline", L"Strikeout"}},
              LeftJustify{L"CfontStyle"}});

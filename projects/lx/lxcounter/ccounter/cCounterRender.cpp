@@ -1,6 +1,5 @@
 #include "cCounterRender.h"
 
-#include <memory>
 #include <string>
 
 #include "CounterKeys.h"
@@ -11,10 +10,7 @@ namespace allplugins {
 
 void cCounterRender::onRender(int frame, int lastFrame, int third)
 {
-    auto renderer = std::make_unique<CounterRenderer>();
-    renderer->setLayerStore(&m_Layers);
-    m_Renderer = std::move(renderer);
-    m_Renderer->setOwner(this);
+    useRenderer<CounterRenderer>().setLayerStore(&m_Layers);
     // The user must say where the number goes; without a "~" nothing is drawn, and the output stays untouched
     // (not even the input is copied into it).
     if (m_Parameters &&

@@ -35,13 +35,12 @@ void cDeadPixelUI::buildPage(LXPage& page)
 {
     const tplugin::cRect pageRect{9, 0, 80, 8};
     addPageFrame(
-        page, {.tabs = {{.button = L"Page1B",
-                         .key = L"Text",
-                         .caption = L"Identify dead pixels",
-                         .page = L"Page1W",
-                         .rect = {1, 1, 7, 1},
-                         .flag = 1,
-                         .pageRect = pageRect},
+        page, {.tabs = {numberedTab({.number = 1,
+                                     .key = L"Text",
+                                     .caption = L"Identify dead pixels",
+                                     .row = 1,
+                                     .pageRect = pageRect,
+                                     .flag = 1}),
                         infoTab({.row = 3, .pageRect = pageRect}),
                         numberedTab({.number = 3, .key = L"help", .caption = L"help", .row = 2, .pageRect = pageRect})},
                .backdrop = {},

@@ -22,11 +22,10 @@ void cDeinterlaceUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     m_Params->setBool(kResultHasKey, true);
 
     const tplugin::cRect pageRect{9, 0.5f, 31, 5};
-    addPageFrame(page,
-                 {.tabs = {masterTab({.caption = L"Deinterlace", .pageRect = pageRect}),
-                           numberedTab({.key = L"render mode", .caption = L"render mode", .pageRect = pageRect}),
-                           numberedTab({.number = 3, .key = L"+", .caption = L"+", .row = 3.5f, .pageRect = pageRect})},
-                  .group = L"master"});
+    addPageFrame(
+        page, {.tabs = {masterTab({.caption = L"Deinterlace", .pageRect = pageRect}),
+                        numberedTab({.key = L"render mode", .caption = L"render mode", .pageRect = pageRect}),
+                        numberedTab({.number = 3, .key = L"+", .caption = L"+", .row = 3.5f, .pageRect = pageRect})}});
     addInfoLabels(page, {.page = L"Page3W", .column = 1, .width = 28.5f});
 
     // Three columns of methods, field 1 above field 2, blend spanning both rows.

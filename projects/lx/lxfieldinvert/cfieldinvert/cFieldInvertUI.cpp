@@ -16,8 +16,7 @@ void cFieldInvertUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     if (LXPage page = settingsPage()) {
         const tplugin::cRect pageRect{9, 0.5f, 31, 5};
         addPageFrame(page, {.tabs = masterAndInfoTabs({.caption = L"field Invert", .pageRect = pageRect},
-                                                      {.row = 2.5f, .key = L"+", .pageRect = pageRect}),
-                            .group = L"master"});
+                                                      {.row = 2.5f, .key = L"+", .pageRect = pageRect})});
         const std::wstring group = L"Page1W_spatial";
         page.radioGroup(
             {{.control = group,

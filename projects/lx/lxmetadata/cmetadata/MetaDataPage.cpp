@@ -8,6 +8,7 @@
 #include "MetaDataMarker.h"
 #include "RowColours.h"
 #include "cMetaDataUI.h"
+#include "ui/LXRadioGroup.h"
 
 namespace allplugins {
 
@@ -40,8 +41,9 @@ void leftJustifiedMenu(LXPage& page, const LXPage::Menu& menu)
 
 void cMetaDataUI::addFrame(LXPage& page)
 {
-    page.box({.name = L"MeasureMe", .rect = {0, 0, 40, 40}, .colour = cColour::kDarkGrey});
-    page.box({.name = L"Page1W", .rect = {0, 0, 72, 8}, .colour = cColour::kMenuBkgnd});
+    // One page and no tabs.
+    addPageFrame(
+        page, {.backdrop = {}, .pages = {{.name = L"Page1W", .rect = {0, 0, 72, 8}, .colour = cColour::kMenuBkgnd}}});
     page.box({.name = L"Page1W_aa", .rect = {0, 0, 1, 8}, .colour = cColour::kBlack});
     page.box({.name = L"Page1W_bb", .rect = {38, 0, 1, 5}, .colour = cColour::kBlack});
     page.box({.name = L"Page1W_cc", .rect = {64, 0, 8, 8}, .colour = cColour::kMenuBkgnd});
@@ -106,14 +108,18 @@ void cMetaDataUI::addRows(LXPage& page)
         const wchar_t* caption;
         float column;
     };
+    // A group of three for each row, made a column at a time; "L", made first, leads and
+    // passes its own name.
+    std::vector<LXRadioGroup> justify;
+    for (int r = 0; r < kRows; ++r)
+        justify.emplace_back(page, L"Page1W_" + rowKey(r, L"jL"));
     for (const Justify& j : {Justify{L"jL", L"L", 20}, Justify{L"jC", L"C", 21}, Justify{L"jR", L"R", 22}})
         for (int r = 0; r < kRows; ++r)
-            page.toggle({.control = L"Page1W_" + rowKey(r, j.suffix),
-                         .key = rowKey(r, j.suffix),
-                         .initial = j.suffix == std::wstring(L"jL"),
-                         .group = L"Page1W_" + rowKey(r, L"jL"),
-                         .rect = {j.column, at(r), 1, 1},
-                         .caption = j.caption});
+            justify[static_cast<size_t>(r)].add({.control = L"Page1W_" + rowKey(r, j.suffix),
+                                                 .key = rowKey(r, j.suffix),
+                                                 .initial = j.suffix == std::wstring(L"jL"),
+                                                 .rect = {j.column, at(r), 1, 1},
+                                                 .caption = j.caption});
     for (int r = 0; r < kRows; ++r)
         page.label({.control = L"Page1W_Copac" + number(r),
                     .key = L"opac" + number(r),

@@ -17,25 +17,10 @@ void cQuadSplitUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
 
 void cQuadSplitUI::buildPage(LXPage& page)
 {
-    addPageFrame(page, {.tabs = {{.button = L"master",
-                                  .key = L"master",
-                                  .caption = L"QuadSplit",
-                                  .page = L"Page1W",
-                                  .rect = {1, 1.5f, 7, 1},
-                                  .flag = 1,
-                                  .pageRect = {9, 0, 30.5f, 5}},
-                                 {.button = L"Page3B",
-                                  .key = L"info",
-                                  .caption = L"info",
-                                  .page = L"Page3W",
-                                  .rect = {1, 4.5f, 7, 1},
-                                  .pageRect = {9, 0.5f, 30.5f, 5}},
-                                 {.button = L"Page4B",
-                                  .key = L"xtra",
-                                  .caption = L"zoom",
-                                  .page = L"Page4W",
-                                  .rect = {1, 2.5f, 7, 1},
-                                  .pageRect = {9, 0.5f, 30.5f, 5}}},
+    const tplugin::cRect pageRect{9, 0.5f, 30.5f, 5};
+    addPageFrame(page, {.tabs = {masterTab({.caption = L"QuadSplit", .pageRect = tplugin::cRect{9, 0, 30.5f, 5}}),
+                                 infoTab({.number = 3, .pageRect = pageRect}),
+                                 numberedTab({.number = 4, .key = L"xtra", .caption = L"zoom", .pageRect = pageRect})},
                         .backdrop = {0, 0, 40, 6}});
     addInfoLogo(page, L"Page3W");
 

@@ -22,16 +22,9 @@ void cRoundCornerUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
 void cRoundCornerUI::buildPage(LXPage& page)
 {
     using namespace roundcorner;
-    addPageFrame(
-        page,
-        {.tabs = {{.button = L"master",
-                   .key = L"shape",
-                   .caption = L"shape",
-                   .page = L"Page1W",
-                   .rect = {1, 1.5f, 7, 1},
-                   .flag = 1},
-                  {.button = L"Page3B", .key = L"+", .caption = L"info", .page = L"Page3W", .rect = {1, 4.5f, 7, 1}}},
-         .group = L"settings"});
+    addPageFrame(page,
+                 {.tabs = {masterTab({.caption = L"shape", .key = L"shape"}), infoTab({.key = L"+", .number = 3})},
+                  .group = L"settings"});
     addInfoLogo(page, L"Page3W");
 
     page.slider({.control = L"Page1W_RadiusC",

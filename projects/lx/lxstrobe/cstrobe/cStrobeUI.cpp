@@ -18,23 +18,22 @@ void cStrobeUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
                                               .caption = L"advanced",
                                               .pageRect = tplugin::cRect{9, 0.5f, 21, 5}}),
                                  infoTab({.row = 3.5f})}});
-    addSettingsControls(page);
-    addAdvancedControls(page);
+    LXRadioGroup mode(page, L"Page1W");
+    addSettingsControls(page, mode);
+    addAdvancedControls(page, mode);
     addInfoLabels(page, {.page = L"Page2W", .column = 1, .width = 28.5f});
     setInfoTexts({.spare1 = L"Strobe: holds every source frame for the strobe length, or fades it into the next"});
     addMeasureAndBorders();
 }
 
-void cStrobeUI::addSettingsControls(LXPage& page)
+void cStrobeUI::addSettingsControls(LXPage& page, LXRadioGroup& mode)
 {
-    // The mode's radio group starts here and goes on on the "advanced" page.
-    page.toggle({.control = L"Page1W_simpleStrobeC",
-                 .key = strobe::kSimpleStrobe,
-                 .initial = true,
-                 .group = L"Page1W",
-                 .rect = {0, 1, 8, 1.5f},
-                 .caption = L"simpleStrobe",
-                 .flag = 1});
+    mode.add({.control = L"Page1W_simpleStrobeC",
+              .key = strobe::kSimpleStrobe,
+              .initial = true,
+              .rect = {0, 1, 8, 1.5f},
+              .caption = L"simpleStrobe",
+              .flag = 1});
     const std::wstring sharp = L"Page1W_sharpC";
     page.radioGroup({{.control = sharp,
                       .key = strobe::kSharp,
@@ -62,7 +61,7 @@ void cStrobeUI::addSettingsControls(LXPage& page)
     page.label({.control = L"Page1W_speed", .key = strobe::kSpeed, .rect = {22, 4, 8.4f, 1}, .text = L" speed is"});
 }
 
-void cStrobeUI::addAdvancedControls(LXPage& page)
+void cStrobeUI::addAdvancedControls(LXPage& page, LXRadioGroup& mode)
 {
     page.label({.control = L"Page3W_interlacedSourceC",
                 .key = strobe::kInterlacedSource,
@@ -72,25 +71,21 @@ void cStrobeUI::addAdvancedControls(LXPage& page)
                 .key = strobe::kProgressiveSource,
                 .rect = {9, 1, 8, 0.8f},
                 .text = L"progressive source"});
-    const std::wstring mode = L"Page1W_simpleStrobeC";
-    page.toggle({.control = L"Page3W_fieldsMoveF1C",
-                 .key = strobe::kFieldsMoveF1,
-                 .group = mode,
-                 .rect = {0, 2, 8, 1},
-                 .caption = L"inter-field motion (F1)",
-                 .flag = 1});
-    page.toggle({.control = L"Page3W_fieldsMoveF2C",
-                 .key = strobe::kFieldsMoveF2,
-                 .group = mode,
-                 .rect = {0, 3, 8, 1},
-                 .caption = L"inter-field motion (F2)",
-                 .flag = 1});
-    page.toggle({.control = L"Page3W_framesMoveC",
-                 .key = strobe::kFramesMove,
-                 .group = mode,
-                 .rect = {9, 2, 8, 1},
-                 .caption = L"inter-frame motion",
-                 .flag = 1});
+    mode.add({.control = L"Page3W_fieldsMoveF1C",
+              .key = strobe::kFieldsMoveF1,
+              .rect = {0, 2, 8, 1},
+              .caption = L"inter-field motion (F1)",
+              .flag = 1});
+    mode.add({.control = L"Page3W_fieldsMoveF2C",
+              .key = strobe::kFieldsMoveF2,
+              .rect = {0, 3, 8, 1},
+              .caption = L"inter-field motion (F2)",
+              .flag = 1});
+    mode.add({.control = L"Page3W_framesMoveC",
+              .key = strobe::kFramesMove,
+              .rect = {9, 2, 8, 1},
+              .caption = L"inter-frame motion",
+              .flag = 1});
     page.label({.control = L"Page3W_addframeBlendC",
                 .key = strobe::kAddFrameBlend,
                 .rect = {9, 3, 8, 1},

@@ -4,6 +4,7 @@
 // motion modes give.
 #include "module/LXClassRegistration.h"
 #include "ui/LXBasePluginUI.h"
+#include "ui/LXRadioGroup.h"
 
 namespace allplugins {
 
@@ -14,8 +15,9 @@ public:
     void onParamChange(const std::wstring& key) override;
 
 private:
-    void addSettingsControls(LXPage& page);
-    void addAdvancedControls(LXPage& page);
+    // The mode's radio group starts on the settings page and goes on on the "advanced" page.
+    void addSettingsControls(LXPage& page, LXRadioGroup& mode);
+    void addAdvancedControls(LXPage& page, LXRadioGroup& mode);
 };
 
 } // namespace allplugins

@@ -10,22 +10,17 @@ void cTimecodeUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     LXPage page = settingsPage();
     if (!page)
         return; // no monitor or no page builder: nothing to build
-    page.box({.name = L"MeasureMe", .rect = {0, 0, 40, 40}, .colour = cColour::kDarkGrey});
-    page.box({.name = L"BG", .rect = {1, 1.5f, 7, 4}, .colour = cColour::kRed});
-    page.radioGroup(
-        {{.control = L"master",
-          .key = L"master",
-          .initial = true,
-          .page = L"Page1W",
-          .rect = {1, 1.5f, 7, 1},
-          .caption = L"TC",
-          .flag = 1},
-         {.control = L"Page2B", .key = L"face", .page = L"Page2W", .rect = {1, 2.5f, 7, 1}, .caption = L"logos"},
-         {.control = L"Page3B", .key = L"copyright", .page = L"Page3W", .rect = {1, 3.5f, 7, 1}, .caption = L"more"},
-         {.control = L"Page4B", .key = L"+", .page = L"Page4W", .rect = {1, 4.5f, 7, 1}, .caption = L"info"}},
-        L"master");
-    for (const wchar_t* box : {L"Page1W", L"Page2W", L"Page3W", L"Page4W"})
-        page.box({.name = box, .rect = {8, 0.5f, 31.3f, 5}, .colour = cColour::kBlack});
+    // The backdrop is a red box right behind the four tabs.
+    const tplugin::cRect pageRect{8, 0.5f, 31.3f, 5};
+    addPageFrame(
+        page, {.tabs = {masterTab({.caption = L"TC", .pageRect = pageRect}),
+                        numberedTab({.key = L"face", .caption = L"logos", .pageRect = pageRect}),
+                        numberedTab(
+                            {.number = 3, .key = L"copyright", .caption = L"more", .row = 3.5f, .pageRect = pageRect}),
+                        infoTab({.row = 4.5f, .key = L"+", .number = 4, .pageRect = pageRect})},
+               .backdrop = {1, 1.5f, 7, 4},
+               .backdropName = L"BG",
+               .backdropColour = cColour::kRed});
 
     addTimeCodeTab(page);
     addLogoTab(page);

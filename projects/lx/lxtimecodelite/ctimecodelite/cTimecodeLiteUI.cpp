@@ -12,9 +12,10 @@ void cTimecodeLiteUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     LXPage page = settingsPage();
     if (!page)
         return; // no parameter set, monitor or page builder: nothing to build
-    page.box({.name = L"MeasureMe", .rect = {0, 0, 40, 40}, .colour = cColour::kDarkGrey});
-    page.box({.name = L"BG", .rect = {1, 1.5f, 7, 4}, .colour = cColour::kBlack});
-    page.box({.name = L"Page4W", .rect = {8, 0.5f, 31.3f, 5}, .colour = cColour::kBlack});
+    // No tabs: the information page is the one page, always shown.
+    addPageFrame(page, {.backdrop = {1, 1.5f, 7, 4},
+                        .backdropName = L"BG",
+                        .pages = {{.name = L"Page4W", .rect = {8, 0.5f, 31.3f, 5}}}});
     addInfoLabels(page, {.page = L"Page4W", .column = 1});
     setInfoTexts({.spare1 = L"no user controls"});
     // Written back so that the colour exists in the project with its default.

@@ -1,16 +1,12 @@
-// The box behind the timer's text: gradient brushes and border pen from the box parameters, handed to the
-// framework's rounded box.
+// The box behind the timer's text: the box record filled from the box parameters, in the timer's own rounding,
+// and handed to the shared box painter.
 #include "ParameterValues.h"
 #include "StyledTextKeys.h"
+#include "TextBox.h"
 #include "TextLayers.h"
 #include "TimerKeys.h"
 #include "cTimerRenderer.h"
 #include "helpers/NumberConversions.h"
-#include "image/RoundedBox.h"
-#include "lx2d/Brush.h"
-#include "lx2d/Graphics.h"
-#include "lx2d/LinearGradientBrush.h"
-#include "lx2d/Pen.h"
 
 namespace allplugins {
 
@@ -44,61 +40,46 @@ bool cTimerRenderer::drawTimerBox(lx2d::Graphics& graphics, int x, int y, int w,
                            c.g, c.b);
     };
 
+    TextBox box;
     // The box shadow pad counts from the text pad, as stored (not scaled to the output).
     const float textX = p.getFloat(styledtext::kTextPositionX, 0.0f),
                 textY = p.getFloat(styledtext::kTextPositionY, 0.0f);
-    const int dx = truncToInt(p.getFloat(styledtext::kBoxShadowX, 0.0f) - textX - 100.0f + 10.0f -
+    box.shadowDx = truncToInt(p.getFloat(styledtext::kBoxShadowX, 0.0f) - textX - 100.0f + 10.0f -
                               static_cast<float>(spreadHalf));
-    const int dy = truncToInt(p.getFloat(styledtext::kBoxShadowY, 0.0f) - textY + 10.0f);
+    box.shadowDy = truncToInt(p.getFloat(styledtext::kBoxShadowY, 0.0f) - textY + 10.0f);
     const float fontHeight = p.getFloat(styledtext::kFontHeight, 20.0f) * m_Height / 576.0f;
-    const int corner = truncToInt(p.getFloat(styledtext::kBoxRadius, 0.0f) * fontHeight / 50.0f);
-    const int width = p.getBool(styledtext::kMonospace, false) ? truncToInt(w * 1.2 + 50.0) : w;
-    const lx2d::Rect gradient(truncToInt(x - 12.0), truncToInt(y - 12.0), truncToInt(width + 24.0),
-                              truncToInt(h + 24.0));
+    box.corner = truncToInt(p.getFloat(styledtext::kBoxRadius, 0.0f) * fontHeight / 50.0f);
+    box.x = x;
+    box.y = y;
+    box.width = p.getBool(styledtext::kMonospace, false) ? truncToInt(w * 1.2 + 50.0) : w;
+    box.height = h;
+    box.gradientArea = lx2d::Rect(truncToInt(x - 12.0), truncToInt(y - 12.0), truncToInt(box.width + 24.0),
+                                  truncToInt(h + 24.0));
     const float boxLine = p.getFloat(styledtext::kBoxLineWidth, 0.0f);
-    const float lineWidth = p.getBool(styledtext::kBoxLineScale, false)
-                                ? boxLine * (1.0f / m_Width) * 20.0f * fontHeight
-                                : boxLine * (1.0f / m_Width) * 400.0f;
-    const float angle = gradientAngle(p);
+    box.borderWidth = p.getBool(styledtext::kBoxLineScale, false) ? boxLine * (1.0f / m_Width) * 20.0f * fontHeight
+                                                                  : boxLine * (1.0f / m_Width) * 400.0f;
+    box.gradientAngle = gradientAngle(p);
 
-    const lx2d::Color c1 = colour(styledtext::kBoxColour1, styledtext::kBoxAlpha1, kFallbackMagenta);
-    const lx2d::Color c2 = colour(styledtext::kBoxColour2, styledtext::kBoxAlpha2, kFallbackMagenta);
-    const lx2d::Color c3 = colour(styledtext::kBoxColour3, styledtext::kBoxAlpha3, kFallbackWhite);
-    const lx2d::Color cs = colour(styledtext::kBoxShadowColour, styledtext::kBoxShadowAlpha, kFallbackWhite);
+    box.colour1 = colour(styledtext::kBoxColour1, styledtext::kBoxAlpha1, kFallbackMagenta);
+    box.colour2 = colour(styledtext::kBoxColour2, styledtext::kBoxAlpha2, kFallbackMagenta);
+    box.borderColour = colour(styledtext::kBoxColour3, styledtext::kBoxAlpha3, kFallbackWhite);
+    box.shadowFrom = colour(styledtext::kBoxShadowColour, styledtext::kBoxShadowAlpha, kFallbackWhite);
 
-    graphics.SetCompositingMode(lx2d::CompositingModeSourceOver);
-    graphics.SetSmoothingMode(lx2d::SmoothingModeAntiAlias);
-
-    // The fill runs from the second colour to the first; the border's gradient the other way.
-    lx2d::LinearGradientBrush fill(gradient, c2, c1, angle, false);
-    lx2d::LinearGradientBrush border(gradient, c1, c2, angle, false);
-    const bool gamma = p.getBool(timer::kBoxGradientGamma, false);
-    for (lx2d::LinearGradientBrush* brush : {&fill, &border}) {
-        brush->SetWrapMode(lx2d::WrapModeTile);
-        brush->SetGammaCorrection(gamma);
-    }
-    if (p.getBool(styledtext::kBoxGradientStyle1, false)) {
-        fill.SetLinearColors(c1, c2);
-        border.SetLinearColors(c2, c1);
-    }
-    if (p.getBool(styledtext::kBoxGradientStyle2, false))
-        for (lx2d::LinearGradientBrush* brush : {&fill, &border})
-            brush->SetBlendBellShape(0.5f, 1.0f);
-    if (p.getBool(styledtext::kBoxGradientStyle3, false))
-        for (lx2d::LinearGradientBrush* brush : {&fill, &border})
-            brush->SetBlendTriangularShape(0.5f, 1.0f);
-
-    const lx2d::SolidBrush solid(c1);
-    const lx2d::SolidBrush shadow(cs);
-    lx2d::Pen pen(c3, lineWidth);
-    if (!p.getBool(timer::kBoxEdgeStyle1, true))
-        pen.SetBrush(&border);
-
-    return drawRoundedBox(graphics, x, y, width, h, dx, dy, corner,
-                          boxShadowSoftness(p.getInt(styledtext::kBoxShadowType)), &shadow,
-                          p.getBool(timer::kBoxGradientOff, false) ? static_cast<const lx2d::Brush*>(&solid) : &fill,
-                          &pen, p.getBool(styledtext::kBoxShadowOn, false), p.getBool(styledtext::kBoxOn, false),
-                          p.getBool(timer::kBoxBorderOn, false), &m_Layers.boxShadow);
+    // The fill runs from the second colour to the first; the border's gradient the other way. A solid shadow,
+    // kept from frame to frame while the box stays.
+    box.fillFromSecond = true;
+    box.gammaCorrection = p.getBool(timer::kBoxGradientGamma, false);
+    box.style1 = p.getBool(styledtext::kBoxGradientStyle1, false);
+    box.style2 = p.getBool(styledtext::kBoxGradientStyle2, false);
+    box.style3 = p.getBool(styledtext::kBoxGradientStyle3, false);
+    box.borderGradient = !p.getBool(timer::kBoxEdgeStyle1, true);
+    box.gradientFill = !p.getBool(timer::kBoxGradientOff, false);
+    box.shadowScale = boxShadowSoftness(p.getInt(styledtext::kBoxShadowType));
+    box.shadowStore = &m_Layers.boxShadow;
+    box.shadowOn = p.getBool(styledtext::kBoxShadowOn, false);
+    box.fillOn = p.getBool(styledtext::kBoxOn, false);
+    box.borderOn = p.getBool(timer::kBoxBorderOn, false);
+    return drawTextBox(graphics, box);
 }
 
 } // namespace allplugins

@@ -29,6 +29,10 @@ inline constexpr const wchar_t* kEventNameHoldStart = L"eventnameHoldStart";
 
 inline constexpr const wchar_t* kRotation = L"rotation"; // degrees
 
+// The timer's own tabs, beside those the counter shares.
+inline constexpr const wchar_t* kTabTiming = L"timing";
+inline constexpr const wchar_t* kTabAppearance = L"appearance";
+
 // The timer's box: the gradient's edges, the solid fill that replaces it, the border's switch.
 inline constexpr const wchar_t* kBoxGradientNorth = L"gradN";
 inline constexpr const wchar_t* kBoxGradientEast = L"gradE";
@@ -37,6 +41,7 @@ inline constexpr const wchar_t* kBoxGradientWest = L"gradW";
 inline constexpr const wchar_t* kBoxGradientGamma = L"gamma";
 inline constexpr const wchar_t* kBoxGradientOff = L"gradOFF";
 inline constexpr const wchar_t* kBoxEdgeStyle1 = L"edgeStyle1"; // off: the border takes the gradient
+inline constexpr const wchar_t* kBoxEdgeStyle2 = L"edgeStyle2";
 inline constexpr const wchar_t* kBoxBorderOn = L"tBorderON";
 
 } // namespace allplugins::timer

@@ -5,6 +5,7 @@
 #include "PageRows.h"
 #include "ParameterValues.h"
 #include "ShadowPads.h"
+#include "StyledTextKeys.h"
 #include "TimerKeys.h"
 #include "TimerPadMarker.h"
 #include "cTimerUI.h"
@@ -70,25 +71,25 @@ void cTimerUI::addHeader(LXPage& page)
     // Rows 2 to 4 of the tab column style the text, rows 5 to 7 the box behind it.
     addRows(page,
             {LXPage::Toggle{.control = L"master",
-                            .key = L"master",
+                            .key = styledtext::kTabHome,
                             .initial = true,
                             .group = L"master",
                             .page = L"Page1W",
                             .rect = {0, 0, 1, 1},
                             .caption = L"*",
                             .flag = 1},
-             tab(L"Page9B", L"timing", L"timing-->", L"Page9W", {10, 0, 6, 2}),
-             tab(L"Page10B", L"appearance", L"appearance", L"Page10W", {5, 1, 4, 1}),
-             tab(L"Page3B", L"face", L"face", L"Page3W", {5, 2, 4, 1}),
-             tab(L"Page2B", L"shadow", L"shadow", L"Page2W", {5, 3, 4, 1}),
-             tab(L"Page6B", L"outline", L"outline", L"Page6W", {5, 4, 4, 1}),
-             tab(L"Page4B", L"box", L"face", L"Page4W", {5, 5, 4, 1}),
-             tab(L"Page8B", L"boxShad", L"shadow", L"Page8W", {5, 6, 4, 1}),
-             tab(L"Page7B", L"BoxLine", L"border", L"Page7W", {5, 7, 4, 1}), layer(L"tFaceON", 2.2f),
-             layer(L"tShadowON", 3.2f), layer(L"tOutlineON", 4.2f), layer(L"tBoxON", 5.2f),
-             layer(L"tBoxShadowON", 6.2f), layer(L"tBorderON", 7.2f),
-             tab(L"Page5B", L"C+", L"3D", L"Page5W", {5, 0, 4, 1}), label(L"Clabel1", L"label1", {1, 2, 4, 3}, L"text"),
-             label(L"Clabel2", L"label2", {1, 5, 4, 3}, L"box")});
+             tab(L"Page9B", timer::kTabTiming, L"timing-->", L"Page9W", {10, 0, 6, 2}),
+             tab(L"Page10B", timer::kTabAppearance, L"appearance", L"Page10W", {5, 1, 4, 1}),
+             tab(L"Page3B", styledtext::kTabFace, L"face", L"Page3W", {5, 2, 4, 1}),
+             tab(L"Page2B", styledtext::kTabShadow, L"shadow", L"Page2W", {5, 3, 4, 1}),
+             tab(L"Page6B", styledtext::kTabOutline, L"outline", L"Page6W", {5, 4, 4, 1}),
+             tab(L"Page4B", styledtext::kTabBox, L"face", L"Page4W", {5, 5, 4, 1}),
+             tab(L"Page8B", styledtext::kTabBoxShadow, L"shadow", L"Page8W", {5, 6, 4, 1}),
+             tab(L"Page7B", styledtext::kTabBoxBorder, L"border", L"Page7W", {5, 7, 4, 1}),
+             layer(styledtext::kFaceOn, 2.2f), layer(styledtext::kShadowOn, 3.2f), layer(styledtext::kOutlineOn, 4.2f),
+             layer(styledtext::kBoxOn, 5.2f), layer(styledtext::kBoxShadowOn, 6.2f), layer(timer::kBoxBorderOn, 7.2f),
+             tab(L"Page5B", styledtext::kTabStereo, L"3D", L"Page5W", {5, 0, 4, 1}),
+             label(L"Clabel1", L"label1", {1, 2, 4, 3}, L"text"), label(L"Clabel2", L"label2", {1, 5, 4, 3}, L"box")});
 }
 
 void cTimerUI::addPads(LXPage& page)
@@ -166,17 +167,17 @@ void cTimerUI::addCountAndColours(LXPage& page)
              radio(L"Page1W_downC", timer::kCountDown, L"Page1W_upC", {6.5f, 6, 6, 0.7f}, L"count DOWN", false, 1),
              // A colour column at x: its label, its colour and, right of the label, its opacity.
              label(L"Page1W_Clabel7", L"label7", at(13), L"text face"),
-             colour(L"Page1W_TextColor", L"TextColor", 13, 1, cColour(1, 1, 1)),
-             opacity(L"Page1W_CTextAlpha", L"TextAlpha", 13, 0.5f, L"LX"),
+             colour(L"Page1W_TextColor", styledtext::kTextColour, 13, 1, cColour(1, 1, 1)),
+             opacity(L"Page1W_CTextAlpha", styledtext::kTextAlpha, 13, 0.5f, L"LX"),
              label(L"Page1W_Clabel8", L"label8", at(22), L"text shadow"),
-             colour(L"Page1W_CShadowColor", L"ShadowColor", 22, 1, cColour(0, 0, 0)),
-             opacity(L"Page1W_CTextShadowAlpha", L"TextShadowAlpha", 22, 1, L"LX"),
+             colour(L"Page1W_CShadowColor", styledtext::kShadowColour, 22, 1, cColour(0, 0, 0)),
+             opacity(L"Page1W_CTextShadowAlpha", styledtext::kShadowAlpha, 22, 1, L"LX"),
              label(L"Page1W_Clabel11", L"label11", at(31), L"text outline"),
-             colour(L"Page1W_CBorderColor", L"BorderColor", 31, 1, cColour(0, 0, 0)),
-             opacity(L"Page1W_CBorderAlpha", L"BorderAlpha", 31, 1, L""),
+             colour(L"Page1W_CBorderColor", styledtext::kOutlineColour, 31, 1, cColour(0, 0, 0)),
+             opacity(L"Page1W_CBorderAlpha", styledtext::kOutlineAlpha, 31, 1, L""),
              label(L"Page1W_Clabel14", L"label14", at(40), L"text glow"),
-             colour(L"Page1W_GlowColor", L"GlowColor", 40, 1, cColour(0.3f, 0.3f, 1)),
-             opacity(L"Page1W_CGlowAlpha", L"GlowAlpha", 40, 1, L"")});
+             colour(L"Page1W_GlowColor", styledtext::kGlowColour, 40, 1, cColour(0.3f, 0.3f, 1)),
+             opacity(L"Page1W_CGlowAlpha", styledtext::kGlowAlpha, 40, 1, L"")});
 }
 
 void cTimerUI::addLookButtons(LXPage& page)
@@ -192,7 +193,7 @@ void cTimerUI::addLookButtons(LXPage& page)
         x += 1;
     }
     // Turned off when a look is stored.
-    page.toggle({.control = L"Page1W_Cupdate", .key = L"updatePresets", .rect = {0, 0, 0.1f, 0.1f}});
+    page.toggle({.control = L"Page1W_Cupdate", .key = styledtext::kUpdatePresets, .rect = {0, 0, 0.1f, 0.1f}});
 }
 
 void cTimerUI::addTimingPage(LXPage& page)

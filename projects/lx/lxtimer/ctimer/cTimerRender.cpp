@@ -1,7 +1,5 @@
 #include "cTimerRender.h"
 
-#include <memory>
-
 #include "TimerKeys.h"
 #include "TimerWindow.h"
 #include "cTimerRenderer.h"
@@ -10,8 +8,7 @@ namespace allplugins {
 
 void cTimerRender::onRender(int frame, int lastFrame, int third)
 {
-    m_Renderer = std::make_unique<cTimerRenderer>(m_Random, m_Layers);
-    m_Renderer->setOwner(this);
+    useRenderer<cTimerRenderer>(m_Random, m_Layers);
     if (!m_Parameters || !readTimerWindow(*m_Parameters, 0.0f, 50.0f).shows(frame))
         return;
     setNoClear(!m_Parameters->getBool(timer::kWithBackground, false));

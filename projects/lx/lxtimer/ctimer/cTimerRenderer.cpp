@@ -3,17 +3,15 @@
 #include "cTimerRenderer.h"
 
 #include "ParameterValues.h"
-#include "StraightText.h"
 #include "StyledText.h"
 #include "StyledTextKeys.h"
+#include "TextFrame.h"
 #include "TextLayers.h"
 #include "TimerKeys.h"
 #include "TimerText.h"
 #include "TimerWindow.h"
 #include "helpers/NumberConversions.h"
 #include "helpers/SCurve.h"
-#include "image/ConvEffect.h"
-#include "image/LXGraphics.h"
 #include "lx2d/Graphics.h"
 #include "lx2d/Matrix.h"
 #include "shared/LXSharedData.h"
@@ -77,11 +75,8 @@ void cTimerRenderer::setupTextStyles(StyledText& text, StyledText& shadow, float
         return alphaByte(alphaByte(p.getFloat(key, 255.0f)) * static_cast<double>(fade) / 100.0);
     };
 
-    const std::wstring family = chosenFontFamily(p);
-    for (StyledText* record : {&text, &shadow}) {
-        setTextLayout(*record, p, truncToInt(fontHeight), family);
-        record->setFontStyle(0);
-    }
+    // The timer's text is always in the regular style.
+    setTextShapes(text, shadow, p, fontHeight, 0, m_Width);
 
     const ColourBytes face = colourBytes(p, styledtext::kTextColour, kFallbackWhite);
     text.setFaceColour(face.r, face.g, face.b,
@@ -90,15 +85,10 @@ void cTimerRenderer::setupTextStyles(StyledText& text, StyledText& shadow, float
     text.setOutlineColour(outline.r, outline.g, outline.b, faded(styledtext::kOutlineAlpha));
     const ColourBytes glow = colourBytes(p, styledtext::kGlowColour, kFallbackYellow);
     text.setGlowColour(glow.r, glow.g, glow.b, faded(styledtext::kGlowAlpha));
-    text.setOutlineWidth(p.getBool(styledtext::kOutlineOn, false)
-                             ? fontHeight * p.getFloat(styledtext::kOutlineWidth, 0.0f) / 200.0f
-                             : 0.0f);
-    text.setGlowWidth(p.getFloat(styledtext::kGlowWidth, 0.0f), m_Width);
 
-    // The shadow is the face alone, without outline or glow.
+    // The shadow is the face alone, without glow.
     const ColourBytes shade = colourBytes(p, styledtext::kShadowColour, kFallbackCyan);
     shadow.setFaceColour(shade.r, shade.g, shade.b, faded(styledtext::kShadowAlpha));
-    shadow.setOutlineWidth(0.0f);
 }
 
 void cTimerRenderer::render2D(lx2d::Graphics* graphics)
@@ -159,49 +149,32 @@ void cTimerRenderer::render2D(lx2d::Graphics* graphics)
     const float shadowAtY = toDrawY(shadowY * fontHeight / 100.0f + ty);
     const float textAtX = toDrawX(tx) + eye + spread;
     const float textAtY = toDrawY(ty);
-    bool lowered = false;
 
-    if (p.getBool(styledtext::kQuality, true)) {
-        shadow.setPosition(shadowAtX, shadowAtY);
-        text.setPosition(textAtX, textAtY);
-        drawTextStraight(
-            *graphics,
-            [&] {
-                if (anyBox)
-                    lowered |= drawTimerBox(*graphics, boxX, boxY, boxW, boxH, fade, halfSpread);
-            },
-            shadowOn ? &shadow : nullptr, text, display, 0.0f, 0.0f);
-    } else {
-        // The face is drawn supersampled and smoothed, the shadow at reduced resolution and blurred, so that it
-        // comes out soft when drawn back at full size. Both layers are 25 pixels wider than the text and both
-        // carry the fade again as their opacity.
-        const int layerWidth = truncToInt(textWidth + 25.0);
-        const float faceScale = fittedLayerScale(layerWidth, textHeight, textLayerScale(fontHeight, m_Height), lowered);
-        const float shadowScale = fittedLayerScale(layerWidth, textHeight,
-                                                   textShadowSoftness(p.getInt(styledtext::kShadowType)), lowered);
-        LXGraphics faceLayer(layerWidth, textHeight, faceScale, faceScale, &m_Layers.face);
-        LXGraphics shadowLayer(layerWidth, textHeight, shadowScale, shadowScale, &m_Layers.shadow);
-        faceLayer.setGreyscaleOpacity(false, fade / 100.0f);
-        shadowLayer.setGreyscaleOpacity(false, fade / 100.0f);
-
-        int facePasses = passes;
-        ConvEffect filter;
-        const bool filtered = faceSmoothingFilter(p.getInt(styledtext::kFilterType), facePasses, passes - 3, filter);
-        fillTextLayers(
-            shadowLayer,
-            [&](lx2d::Graphics& layer) {
-                if (shadowOn)
-                    shadow.draw(layer, display, false, 0.0f, 0.0f);
-            },
-            faceLayer, [&](lx2d::Graphics& layer) { text.draw(layer, display, false, 0.0f, 0.0f); },
-            filtered ? &filter : nullptr, facePasses - 1);
-
-        lowered |= drawTimerBox(*graphics, boxX, boxY, boxW, boxH, fade, halfSpread);
-        drawTextLayersBack(*graphics, shadowLayer, truncToInt(shadowAtX), truncToInt(shadowAtY), faceLayer,
-                           truncToInt(textAtX), truncToInt(textAtY));
+    TextFrame frame;
+    frame.main = &text;
+    frame.shadow = shadowOn ? &shadow : nullptr;
+    frame.text = display;
+    frame.textX = textAtX;
+    frame.textY = textAtY;
+    frame.shadowX = shadowAtX;
+    frame.shadowY = shadowAtY;
+    frame.textWidth = textWidth;
+    frame.textHeight = textHeight;
+    frame.fontHeight = fontHeight;
+    frame.frameHeight = m_Height;
+    frame.straight = p.getBool(styledtext::kQuality, true);
+    frame.boxShows = anyBox;
+    if (!frame.straight) {
+        // Both layers carry the fade again as their opacity.
+        frame.shadowType = p.getInt(styledtext::kShadowType);
+        frame.filterType = p.getInt(styledtext::kFilterType);
+        frame.passes = passes;
+        frame.shadeBias = passes - 3;
+        frame.faceOpacity = fade / 100.0f;
+        frame.shadowOpacity = fade / 100.0f;
+        frame.layers = &m_Layers;
     }
-    if (lowered)
-        warnLayersLowered(fontHeight);
+    drawTextFrame(*graphics, frame, [&] { return drawTimerBox(*graphics, boxX, boxY, boxW, boxH, fade, halfSpread); });
 }
 
 } // namespace allplugins

@@ -37,7 +37,6 @@ void cWorldClockUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
     if (!page)
         return; // no monitor or no page builder: nothing to build
     addPageFrame(page, {.tabs = masterAndInfoTabs({.caption = L"WorldClock"}), // the first shows kPage
-                        .group = L"master",
                         .backdrop = {0, 0, 40, 6}});
     addRadios(page);
     addStartTime(page);

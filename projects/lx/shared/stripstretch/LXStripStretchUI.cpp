@@ -35,24 +35,14 @@ void LXStripStretchUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
 
 void LXStripStretchUI::buildPage(LXPage& page)
 {
-    // Boxes and tabs by hand rather than as a page frame: the info page box comes after the
-    // illustration boxes, so that it covers them while the info tab is up.
-    page.box({.name = L"MeasureMe", .rect = {0, 0, 40, 40}, .colour = cColour::kDarkGrey});
-    page.box({.name = L"masterBG", .rect = {0, 0, 9, 6}, .colour = cColour::kBlack});
-    page.radioGroup(
-        {{.control = L"master",
-          .key = L"master",
-          .initial = true,
-          .page = kMainPage,
-          .rect = {1, 1.5f, 7, 1},
-          .caption = m_Page.mainCaption,
-          .flag = 1},
-         {.control = L"Page3B", .key = L"info", .page = kInfoPage, .rect = {1, 4.5f, 7, 1}, .caption = L"info"}},
-        L"master");
-    page.box({.name = kMainPage, .rect = {9, 0.5f, 20, 5}, .colour = cColour::kBlack});
+    // The page boxes are listed: the info page box comes after the illustration boxes, so
+    // that it covers them while the info tab is up.
+    std::vector<LXPage::Box> boxes = {{.name = kMainPage, .rect = {9, 0.5f, 20, 5}}};
     for (const wchar_t* name : kPictureBoxOrder)
-        page.box({.name = name, .rect = kPictureRect, .colour = cColour::kRed});
-    page.box({.name = kInfoPage, .rect = {9, 0.5f, 30.5f, 5}, .colour = cColour::kBlack});
+        boxes.push_back({.name = name, .rect = kPictureRect, .colour = cColour::kRed});
+    boxes.push_back({.name = kInfoPage, .rect = {9, 0.5f, 30.5f, 5}});
+    addPageFrame(page, {.tabs = {masterTab({.caption = m_Page.mainCaption}), infoTab({.row = 4.5f, .number = 3})},
+                        .pages = boxes});
 
     for (const PictureBox& box : kPictureBoxes)
         page.picture({.picture = stripStretchPicture(box.protectedStrip),

@@ -42,6 +42,21 @@ void setTextLayout(StyledText& record, tplugin::iParameterSet& parameters, int f
     record.setGlyphMode(parameters.getBool(styledtext::kMonospace, false));
 }
 
+void setTextShapes(StyledText& main, StyledText& shadow, tplugin::iParameterSet& parameters, float fontHeight,
+                   int fontStyle, float frameWidth)
+{
+    const std::wstring family = chosenFontFamily(parameters);
+    for (StyledText* record : {&main, &shadow}) {
+        setTextLayout(*record, parameters, truncToInt(fontHeight), family);
+        record->setFontStyle(fontStyle);
+    }
+    main.setOutlineWidth(parameters.getBool(styledtext::kOutlineOn, false)
+                             ? fontHeight * parameters.getFloat(styledtext::kOutlineWidth, 0.0f) / 200.0f
+                             : 0.0f);
+    main.setGlowWidth(parameters.getFloat(styledtext::kGlowWidth, 0.0f), frameWidth);
+    shadow.setOutlineWidth(0.0f);
+}
+
 void restoreStyleColours(tplugin::iParameterSet& parameters)
 {
     const torvane::cColour yellow(1.0f, 1.0f, 0.0f);

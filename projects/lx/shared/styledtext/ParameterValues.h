@@ -36,6 +36,13 @@ std::wstring chosenFontFamily(tplugin::iParameterSet& parameters);
 // "dotSpacing" as extra pixels of a punctuation cell), glyph-by-glyph layout ("Monospace"), position (0, 0).
 void setTextLayout(StyledText& record, tplugin::iParameterSet& parameters, int fontSize, const std::wstring& family);
 
+// What of the main text and its shadow is not colour: both laid out as setTextLayout (the font size is the font
+// height truncated, the family the page's choice) in `fontStyle`; the main text's outline "BorderWidth"
+// two-hundredths of the font height (none with "tOutlineON" off) and its glow "BorderGlow" on a frame
+// `frameWidth` wide; the shadow a face alone, without outline.
+void setTextShapes(StyledText& main, StyledText& shadow, tplugin::iParameterSet& parameters, float fontHeight,
+                   int fontStyle, float frameWidth);
+
 // Writes back every colour of the styled-text pages as the host holds it ("TextColor", "ShadowColor",
 // "BoxColor1" to "BoxColor3", "BorderColor", "GlowColor", "BoxShadowColor"); one the host cannot give is written as
 // yellow, so that it shows.

@@ -24,8 +24,9 @@ inline constexpr const wchar_t* kTextPositionY = L"TextPosition.y";
 inline constexpr const wchar_t* kTextShadowX = L"TextShadow.x";
 inline constexpr const wchar_t* kTextShadowY = L"TextShadow.y";
 
-// Smoothing.
+// Smoothing: "quality" draws straight onto the picture, "best" (the page's "good") through smoothing layers.
 inline constexpr const wchar_t* kQuality = L"quality";
+inline constexpr const wchar_t* kBest = L"best";
 inline constexpr const wchar_t* kFilterType = L"filterType";
 inline constexpr const wchar_t* kShadowType = L"shadType";
 inline constexpr const wchar_t* kConvolutionOn1 = L"convOn1";
@@ -72,6 +73,16 @@ inline constexpr const wchar_t* kBoxMoveY = L"BoxMoveY";
 inline constexpr const wchar_t* kBoxGradientStyle1 = L"gradStyle1";
 inline constexpr const wchar_t* kBoxGradientStyle2 = L"gradStyle2";
 inline constexpr const wchar_t* kBoxGradientStyle3 = L"gradStyle3";
+
+// The tabs both pages share: each shows its page of the settings (the group of the home tab, "master").
+inline constexpr const wchar_t* kTabHome = L"master";
+inline constexpr const wchar_t* kTabFace = L"face";
+inline constexpr const wchar_t* kTabOutline = L"outline";
+inline constexpr const wchar_t* kTabShadow = L"shadow";
+inline constexpr const wchar_t* kTabBox = L"box";
+inline constexpr const wchar_t* kTabBoxBorder = L"BoxLine";
+inline constexpr const wchar_t* kTabBoxShadow = L"boxShad";
+inline constexpr const wchar_t* kTabStereo = L"C+";
 
 // The look buttons: a page write that marks the stored looks as needing an update.
 inline constexpr const wchar_t* kUpdatePresets = L"updatePresets";

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "CounterRenderer.h"
-#include "../../lxcounter/ccounter/CounterKeys.h"
+#include "CounterKeys.h"
 #include "ParameterValues.h"
 #include "helpers/StringList.h"
 #include "helpers/TextFormat.h"

@@ -1,6 +1,6 @@
 // The counter's main text and shadow styles from the text-style parameters of its page.
 #include "CounterRenderer.h"
-#include "../../lxcounter/ccounter/CounterKeys.h"
+#include "CounterKeys.h"
 #include "ParameterValues.h"
 #include "StyledTextKeys.h"
 #include "StyledText.h"
@@ -24,12 +24,7 @@ void CounterRenderer::setUpTextStyles(StyledText& main, StyledText& shadow)
     const float fontHeight = p.getFloat(styledtext::kFontHeight, 20.0f) * m_Height / 576.0f;
     const double fade = p.getFloat(counter::kFade, 0.0f) / 100.0;
 
-    const int style = fontStyleOf(p.getInt(styledtext::kFontStyle));
-    const std::wstring family = chosenFontFamily(p);
-    for (StyledText* record : {&main, &shadow}) {
-        setTextLayout(*record, p, truncToInt(fontHeight), family);
-        record->setFontStyle(style);
-    }
+    setTextShapes(main, shadow, p, fontHeight, fontStyleOf(p.getInt(styledtext::kFontStyle)), m_Width);
 
     main.setFaceSheen(p.getBool(counter::kFaceSheenOn, false), truncToInt(p.getFloat(counter::kFaceSheenAngle, 0.0f)),
                       truncToInt(p.getFloat(counter::kFaceSheenWidth, 0.0f)),
@@ -62,16 +57,10 @@ void CounterRenderer::setUpTextStyles(StyledText& main, StyledText& shadow)
     const ColourBytes glow = colourBytes(p, styledtext::kGlowColour, kFallbackYellow);
     main.setGlowColour(glow.r, glow.g, glow.b, alphaByte(p.getFloat(styledtext::kGlowAlpha, 255.0f)));
 
-    main.setOutlineWidth(p.getBool(styledtext::kOutlineOn, false)
-                             ? fontHeight * p.getFloat(styledtext::kOutlineWidth, 0.0f) / 200.0f
-                             : 0.0f);
-    main.setGlowWidth(p.getFloat(styledtext::kGlowWidth, 0.0f), m_Width);
-
-    // The shadow is a face alone: no outline, no glow, no sheen.
+    // The shadow is a face alone: no glow, no sheen.
     const ColourBytes shade = colourBytes(p, styledtext::kShadowColour, kFallbackCyan);
     shadow.setFaceColour(shade.r, shade.g, shade.b,
                          alphaByte(p.getFloat(styledtext::kShadowAlpha, 255.0f) * fade * 2.55));
-    shadow.setOutlineWidth(0.0f);
 }
 
 } // namespace allplugins

@@ -4,15 +4,13 @@
 
 #include <cmath>
 
-#include "../../lxcounter/ccounter/CounterKeys.h"
+#include "CounterKeys.h"
 #include "ParameterValues.h"
 #include "StyledTextKeys.h"
-#include "StraightText.h"
 #include "StyledText.h"
+#include "TextFrame.h"
 #include "TextLayers.h"
 #include "helpers/FontHelpers.h"
-#include "image/ConvEffect.h"
-#include "image/LXGraphics.h"
 #include "logging/LXLog.h"
 #include "lx2d/Graphics.h"
 
@@ -74,7 +72,6 @@ void CounterRenderer::render2D(lx2d::Graphics* graphics)
     const float fontHeight = p.getFloat(styledtext::kFontHeight, 20.0f) * m_Height / 576.0f;
     const int growY = truncToInt(truncToInt(p.getFloat(styledtext::kBoxTrimY, 0.0f)) * fontHeight / 100.0f);
     const int moveY = truncToInt(truncToInt(p.getFloat(styledtext::kBoxMoveY, 0.0f)) * fontHeight / 100.0f);
-    const float layerScale = textLayerScale(fontHeight, m_Height);
 
     // The text pad at (0, 0) centres the layout point across the frame and puts it one text height above the
     // middle; the shadow pad's offset from the text pad is in percent of the text height.
@@ -97,55 +94,39 @@ void CounterRenderer::render2D(lx2d::Graphics* graphics)
     const bool sheenOn = p.getBool(counter::kBoxSheenOn, false);
     const int sheenAngle = truncToInt(p.getFloat(counter::kBoxSheenAngle, 0.0f));
     const int sheenWidth = truncToInt(p.getFloat(counter::kBoxSheenWidth, 0.0f));
-    const bool shadowOn = p.getBool(styledtext::kShadowOn, true);
     const float faceTrimY = p.getFloat(counter::kFaceTrimY, 0.0f);
-    bool lowered = false;
 
     // The main text is drawn even with the face off: its face is then transparent, and the outline and glow
     // (and a face sheen) still show.
-    if (p.getBool(styledtext::kQuality, true)) {
-        shadow.setPosition(toDrawX(at.shadowX) + at.eye + halfSpread, toDrawY(at.shadowY));
-        main.setPosition(toDrawX(at.bx) + at.eye + at.spread, toDrawY(at.by));
-        drawTextStraight(
-            *graphics,
-            [&] {
-                if (p.getBool(styledtext::kBoxOn, false) || p.getBool(counter::kBoxBorderOn, false) ||
-                    p.getBool(styledtext::kBoxShadowOn, false))
-                    lowered |= drawTextBox(*graphics, boxX, boxY, boxW, boxH, sheenOn, sheenAngle, sheenWidth,
-                                           sheenOpacity);
-            },
-            shadowOn ? &shadow : nullptr, main, text, at.bx, at.by + faceTrimY);
-    } else {
-        // The face is drawn supersampled and filtered, the shadow at reduced resolution and blurred, so that it
-        // comes out soft when drawn back at full size. Both layers are 25 pixels wider than the text.
-        const int layerWidth = truncToInt(textWidth + 25.0);
-        const float faceScale = fittedLayerScale(layerWidth, textHeight, layerScale, lowered);
-        const float shadowScale = fittedLayerScale(layerWidth, textHeight,
-                                                   textShadowSoftness(p.getInt(styledtext::kShadowType)), lowered);
-        LXGraphics faceLayer(layerWidth, textHeight, faceScale, faceScale, &m_Layers->face);
-        faceLayer.setGreyscaleOpacity(false, 1.0f);
-        LXGraphics shadowLayer(layerWidth, textHeight, shadowScale, shadowScale, &m_Layers->shadow);
-        shadowLayer.setGreyscaleOpacity(false, p.getFloat(counter::kFade, 0.0f) / 100.0f);
-
-        int facePasses = passes;
-        ConvEffect filter;
-        const bool filtered = faceSmoothingFilter(p.getInt(styledtext::kFilterType), facePasses, passes - 1, filter);
-        fillTextLayers(
-            shadowLayer,
-            [&](lx2d::Graphics& layer) {
-                if (shadowOn)
-                    shadow.draw(layer, text, false, at.bx, at.by + faceTrimY);
-            },
-            faceLayer, [&](lx2d::Graphics& layer) { main.draw(layer, text, false, at.bx, at.by + faceTrimY); },
-            filtered ? &filter : nullptr, facePasses - 1);
-
-        lowered |= drawTextBox(*graphics, boxX, boxY, boxW, boxH, sheenOn, sheenAngle, sheenWidth, sheenOpacity);
-        drawTextLayersBack(*graphics, shadowLayer, truncToInt(toDrawX(at.shadowX) + at.eye + halfSpread),
-                           truncToInt(toDrawY(at.shadowY)), faceLayer,
-                           truncToInt(toDrawX(at.bx) + at.eye + at.spread), truncToInt(toDrawY(at.by)));
+    TextFrame frame;
+    frame.main = &main;
+    frame.shadow = p.getBool(styledtext::kShadowOn, true) ? &shadow : nullptr;
+    frame.text = text;
+    frame.textX = toDrawX(at.bx) + at.eye + at.spread;
+    frame.textY = toDrawY(at.by);
+    frame.shadowX = toDrawX(at.shadowX) + at.eye + halfSpread;
+    frame.shadowY = toDrawY(at.shadowY);
+    frame.sheenX = at.bx;
+    frame.sheenY = at.by + faceTrimY;
+    frame.textWidth = textWidth;
+    frame.textHeight = textHeight;
+    frame.fontHeight = fontHeight;
+    frame.frameHeight = static_cast<float>(m_Height);
+    frame.straight = p.getBool(styledtext::kQuality, true);
+    frame.boxShows = p.getBool(styledtext::kBoxOn, false) || p.getBool(counter::kBoxBorderOn, false) ||
+                     p.getBool(styledtext::kBoxShadowOn, false);
+    if (!frame.straight) {
+        frame.shadowType = p.getInt(styledtext::kShadowType);
+        frame.filterType = p.getInt(styledtext::kFilterType);
+        frame.passes = passes;
+        frame.shadeBias = passes - 1;
+        frame.faceOpacity = 1.0f;
+        frame.shadowOpacity = p.getFloat(counter::kFade, 0.0f) / 100.0f;
+        frame.layers = m_Layers;
     }
-    if (lowered)
-        warnLayersLowered(fontHeight);
+    drawTextFrame(*graphics, frame, [&] {
+        return drawTextBox(*graphics, boxX, boxY, boxW, boxH, sheenOn, sheenAngle, sheenWidth, sheenOpacity);
+    });
 }
 
 } // namespace allplugins
