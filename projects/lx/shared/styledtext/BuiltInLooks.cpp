@@ -41,6 +41,8 @@ struct ColourRow {
 
 constexpr std::int8_t U = kUnset;
 
+// One row a key and one column a look: kept as written, the formatter would pack the rows.
+// clang-format off
 // Bools: drawing mode, filter passes, layout, which parts show, and the box's gradient choices.
 const BoolRow kBools[] = {
     {L"quality", {1, 0, 1, 0, 1, 0, 1, 0, 0, 1}},
@@ -122,6 +124,7 @@ const ColourRow kColours[] = {
     {L"BoxShadow", {{0, 0, 0}, {0.2f, 0.2f, 1}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
                     {0, 0, 0}, {0.2f, 0.2f, 1}, {0.2f, 0.2f, 1}, {0.2f, 0.2f, 1}, {0.2f, 0.2f, 1}}},
 };
+// clang-format on
 
 } // namespace
 
