@@ -30,19 +30,21 @@ constexpr int kHeight = 1080;
 // The canvas as a session sets it up: conversions in bands on the host's workers.
 std::shared_ptr<OutputCanvas> sessionCanvas()
 {
-    static cPtr<HostService> service(new HostService(std::make_shared<HostLog>(nullptr), HostEnvironment::defaultWorkerCount()));
+    static cPtr<HostService> service(
+        new HostService(std::make_shared<HostLog>(nullptr), HostEnvironment::defaultWorkerCount()));
     auto canvas = std::make_shared<OutputCanvas>(kWidth, kHeight);
-    canvas->setParallelRunner([](int count, const std::function<void(int)>& body) { service->parallelFor(count, body); },
-                              service->getWorkerCount() * 2);
+    canvas->setParallelRunner(
+        [](int count, const std::function<void(int)>& body) { service->parallelFor(count, body); },
+        service->getWorkerCount() * 2);
     return canvas;
 }
 
 cPtr<HostSource> barsClip(int length)
 {
     auto log = std::make_shared<HostLog>(nullptr);
-    return cPtr<HostSource>(new HostSource(std::make_unique<GeneratedClip>(GeneratedClip::Kind::Bars, kWidth, kHeight,
-                                                                           length),
-                                           ClipTiming(), std::make_shared<RenderClock>(), log));
+    return cPtr<HostSource>(
+        new HostSource(std::make_unique<GeneratedClip>(GeneratedClip::Kind::Bars, kWidth, kHeight, length),
+                       ClipTiming(), std::make_shared<RenderClock>(), log));
 }
 
 // A view asked for, written at one pixel (so that a converted view has something to fold

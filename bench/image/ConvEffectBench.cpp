@@ -51,18 +51,9 @@ void runConvolution(benchmark::State& state, const ConvKernel& kernel, int worke
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(source.size()));
 }
 
-void BM_ConvEffect3x3_8Tiles(benchmark::State& state)
-{
-    runConvolution(state, ConvKernel(kBox, 3, 9, 0), 8);
-}
-void BM_ConvEffect3x3_OneThread(benchmark::State& state)
-{
-    runConvolution(state, ConvKernel(kBox, 3, 9, 0), 1);
-}
-void BM_ConvEffect3x3Laplacian_8Tiles(benchmark::State& state)
-{
-    runConvolution(state, ConvKernel(), 8);
-}
+void BM_ConvEffect3x3_8Tiles(benchmark::State& state) { runConvolution(state, ConvKernel(kBox, 3, 9, 0), 8); }
+void BM_ConvEffect3x3_OneThread(benchmark::State& state) { runConvolution(state, ConvKernel(kBox, 3, 9, 0), 1); }
+void BM_ConvEffect3x3Laplacian_8Tiles(benchmark::State& state) { runConvolution(state, ConvKernel(), 8); }
 void BM_ConvEffect5x5Sharpen_8Tiles(benchmark::State& state)
 {
     runConvolution(state, ConvKernel(kSharpen5, 5, 5, 0), 8);

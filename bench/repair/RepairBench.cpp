@@ -42,8 +42,13 @@ void renderFrames(benchmark::State& state, const char* plugin, const std::vector
 const std::vector<Setting> kBlurSettings[] = {
     {},
     {{L"Page1W_ToggleHQ", 1, true}, {L"blur3", 1, true}, {L"blur2", 0, true}},
-    {{L"Page1W_ToggleHQ", 1, true}, {L"blur3", 1, true}, {L"blur2", 0, true}, {L"maxSec", 1, true},
-     {L"noSec", 0, true}, {L"maskSize", 30, false}, {L"maskAspect", 0, false}},
+    {{L"Page1W_ToggleHQ", 1, true},
+     {L"blur3", 1, true},
+     {L"blur2", 0, true},
+     {L"maxSec", 1, true},
+     {L"noSec", 0, true},
+     {L"maskSize", 30, false},
+     {L"maskAspect", 0, false}},
 };
 
 // Every pointer on, in the middle of the frame, with both grids full.

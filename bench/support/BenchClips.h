@@ -19,10 +19,8 @@ lxhost::Picture noisyRamp(int width, int height, unsigned seed, bool opaque);
 // still is: a benchmark times the host and the effect, not copies of the bench's clip.
 class StillClip : public lxhost::FrameProvider {
 public:
-    explicit StillClip(lxhost::Picture picture)
-        : m_Picture(std::make_shared<const lxhost::Picture>(std::move(picture)))
-    {
-    }
+    explicit StillClip(lxhost::Picture picture) : m_Picture(std::make_shared<const lxhost::Picture>(std::move(picture)))
+    {}
     int width() const override { return m_Picture->width(); }
     int height() const override { return m_Picture->height(); }
     int length() const override { return 1000000; }

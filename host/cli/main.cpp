@@ -23,7 +23,7 @@
 // The kit's assertion hands its failure here. One line names it; declining it lets the
 // kit end the process with exit code 1.
 extern "C" __attribute__((visibility("default"))) bool ferroxFatalHandler(const char* message, const char* file,
-                                                                           int line)
+                                                                          int line)
 {
     std::fprintf(stderr, "error: %s (%s:%d)\n", lxhost::escapedForLine(message ? message : "assertion failed").c_str(),
                  lxhost::escapedForLine(file ? file : "?").c_str(), line);
@@ -56,8 +56,9 @@ bool infoAskedForByEnvironment()
 
 void addSourceOptions(CLI::App& command, lxhost::cli::CommandOptions& o)
 {
-    command.add_option("--input", o.input, "PNG file or pattern (in_%04d.png), - for raw BGRA on stdin, bars, "
-                                           "solid:R,G,B[,A] or ramp");
+    command.add_option("--input", o.input,
+                       "PNG file or pattern (in_%04d.png), - for raw BGRA on stdin, bars, "
+                       "solid:R,G,B[,A] or ramp");
     command.add_option("--size", o.size, "WIDTHxHEIGHT of generated clips and raw input (default 1920x1080)")
         ->check(notEmpty("WIDTHxHEIGHT"));
     command.add_option("--clip", o.clips, "NAME=SRC: an extra clip for the clip selector NAME");

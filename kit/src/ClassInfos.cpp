@@ -45,18 +45,18 @@ std::wstring iInstance::cClassInfo::getName() { return getGuid().getComment(); }
 std::vector<cPtr<iClassInfo>> iInstance::cClassInfo::getBaseClasses() { return {}; }
 cPtr<iClassInfo> iInstance::cClassInfo::clone() { return newInfo<iInstance::cClassInfo>(); }
 
-#define LX_INTERFACE_CLASS_INFO(Interface, idText)                                           \
-    Interface::cClassInfo::~cClassInfo() = default;                                          \
-    cGuid Interface::cClassInfo::getGuid()                                                   \
-    {                                                                                        \
-        static cClassIdSetup setup;                                                          \
-        return setup.get([] { return cGuid(idText); });                                      \
-    }                                                                                        \
-    std::wstring Interface::cClassInfo::getName() { return getGuid().getComment(); }        \
-    std::vector<cPtr<iClassInfo>> Interface::cClassInfo::getBaseClasses()                    \
-    {                                                                                        \
-        return {newInfo<iInstance::cClassInfo>()};                                           \
-    }                                                                                        \
+#define LX_INTERFACE_CLASS_INFO(Interface, idText)                                                                     \
+    Interface::cClassInfo::~cClassInfo() = default;                                                                    \
+    cGuid Interface::cClassInfo::getGuid()                                                                             \
+    {                                                                                                                  \
+        static cClassIdSetup setup;                                                                                    \
+        return setup.get([] { return cGuid(idText); });                                                                \
+    }                                                                                                                  \
+    std::wstring Interface::cClassInfo::getName() { return getGuid().getComment(); }                                   \
+    std::vector<cPtr<iClassInfo>> Interface::cClassInfo::getBaseClasses()                                              \
+    {                                                                                                                  \
+        return {newInfo<iInstance::cClassInfo>()};                                                                     \
+    }                                                                                                                  \
     cPtr<iClassInfo> Interface::cClassInfo::clone() { return newInfo<Interface::cClassInfo>(); }
 
 LX_INTERFACE_CLASS_INFO(iTpluginUI, kTpluginUIIdText)

@@ -10,8 +10,7 @@ const char* cRecoverable::what() const noexcept { return m_Message.c_str(); }
 
 cNotSupported::cNotSupported(std::string sourcePath, int line, std::string message)
     : cRecoverable(std::move(message)), m_SourcePath(std::move(sourcePath)), m_Line(line)
-{
-}
+{}
 cNotSupported::~cNotSupported() = default;
 
 cBadFormat::cBadFormat(std::string message) : cRecoverable(std::move(message)) {}

@@ -89,8 +89,7 @@ std::wstring cTimeCode::toString() const
 {
     const Parts p = parts();
     wchar_t buffer[32];
-    std::swprintf(buffer, 32, L"%02d:%02d:%02d%lc%02d", p.hours, p.minutes, p.seconds, m_Drop ? L';' : L':',
-                  p.frames);
+    std::swprintf(buffer, 32, L"%02d:%02d:%02d%lc%02d", p.hours, p.minutes, p.seconds, m_Drop ? L';' : L':', p.frames);
     return buffer;
 }
 

@@ -65,13 +65,13 @@ TEST_F(CpuChecker4k, EveryTileCountGivesThePatternWithItsRemainderTiles)
         bool tiny, small, medium, large;
         unsigned tiles;
     } cases[] = {
-        {107, 63, false, false, false, true, 10}, // tiles 10 x 6, a narrower eleventh column and row
-        {60, 40, false, false, true, false, 20},  // exact 3 x 2 tiles
-        {95, 61, false, true, false, false, 30},  // 3 x 2, remainders on both sides
-        {103, 52, true, false, false, false, 50}, // 2 x 1
+        {107, 63, false, false, false, true, 10},  // tiles 10 x 6, a narrower eleventh column and row
+        {60, 40, false, false, true, false, 20},   // exact 3 x 2 tiles
+        {95, 61, false, true, false, false, 30},   // 3 x 2, remainders on both sides
+        {103, 52, true, false, false, false, 50},  // 2 x 1
         {190, 97, false, false, false, false, 90}, // no size: 2 x 1 tiles, columns 180.. are tiles 90..94
-        {107, 63, true, false, false, true, 10},  // "Large" is asked first
-        {95, 61, true, true, false, false, 30},   // then "SmallSize" before "tiny"
+        {107, 63, true, false, false, true, 10},   // "Large" is asked first
+        {95, 61, true, true, false, false, 30},    // then "SmallSize" before "tiny"
     };
     for (const auto& c : cases) {
         const Picture input = randomPicture(c.width, c.height, c.tiles + c.width);
@@ -90,7 +90,9 @@ TEST_F(CpuChecker4k, EveryTileCountGivesThePatternWithItsRemainderTiles)
 class LevelClip : public FrameProvider {
 public:
     using tLevel = int (*)(int frame, int x);
-    LevelClip(int width, int height, int length, tLevel level) : m_Width(width), m_Height(height), m_Length(length), m_Level(level) {}
+    LevelClip(int width, int height, int length, tLevel level)
+        : m_Width(width), m_Height(height), m_Length(length), m_Level(level)
+    {}
     int width() const override { return m_Width; }
     int height() const override { return m_Height; }
     int length() const override { return m_Length; }
@@ -118,8 +120,11 @@ TEST_F(CpuChecker4k, EveryTileTintsEverySampleValueExactly)
     const struct {
         bool tiny, small, medium, large;
         int tiles;
-    } counts[] = {{false, false, false, true, 10}, {false, false, true, false, 20}, {false, true, false, false, 30},
-                  {true, false, false, false, 50}, {false, false, false, false, 90}};
+    } counts[] = {{false, false, false, true, 10},
+                  {false, false, true, false, 20},
+                  {false, true, false, false, 30},
+                  {true, false, false, false, 50},
+                  {false, false, false, false, 90}};
     for (const auto& c : counts) {
         const int narrow = 2 * c.tiles - 1;
         const struct {

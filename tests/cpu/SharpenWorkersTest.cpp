@@ -22,12 +22,13 @@ TEST(CpuSharpenWorkers, EveryWorkerCountGivesTheSameFrames)
     // Bars are interlaced with motion between the fields; both source types and both
     // qualities are rendered.
     const std::string clip = "--input bars --size 61x171 --frames 1-2";
-    const LxhostFrames unchanged = renderWithHost(clip + " --threads 1 --set Page1W_ToggleHQ=false --set strengthA=true "
+    const LxhostFrames unchanged = renderWithHost(clip +
+                                                  " --threads 1 --set Page1W_ToggleHQ=false --set strengthA=true "
                                                   "--set trimBright=0");
     ASSERT_EQ(unchanged.status, 0);
-    for (const std::string settings : {" --set Page1W_ToggleHQ=false --set strengthG=true",
-                                       " --set ProcessAll=true --set strengthE=true",
-                                       " --set ProcessAll=true --set strengthB=true --set trimBright=-5"}) {
+    for (const std::string settings :
+         {" --set Page1W_ToggleHQ=false --set strengthG=true", " --set ProcessAll=true --set strengthE=true",
+          " --set ProcessAll=true --set strengthB=true --set trimBright=-5"}) {
         const LxhostFrames one = renderWithHost(clip + " --threads 1" + settings);
         ASSERT_EQ(one.status, 0) << settings;
         ASSERT_EQ(one.frames.size(), 2u * 61 * 171 * 4);

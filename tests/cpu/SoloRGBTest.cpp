@@ -38,7 +38,9 @@ protected:
 // Pixels owned by a test, with a pitch of its choosing.
 class TestImage : public tplugin::iImage, public torvane::cRefCount {
 public:
-    TestImage(int width, int height, int pitch) : m_Width(width), m_Height(height), m_Pitch(pitch), m_Bytes(pitch * height) {}
+    TestImage(int width, int height, int pitch)
+        : m_Width(width), m_Height(height), m_Pitch(pitch), m_Bytes(pitch * height)
+    {}
     void getSize(int& width, int& height) override
     {
         width = m_Width;
@@ -58,8 +60,7 @@ class PaddedResult : public tplugin::iResult, public torvane::cRefCount {
 public:
     PaddedResult(int width, int height, int padding)
         : rgba(new TestImage(width, height, width * 4)), rgb(new TestImage(width, height, width * 3 + padding))
-    {
-    }
+    {}
     cPtr<tplugin::iImage> getImage(int format) override
     {
         if (format == tplugin::kBufferRGBA8)

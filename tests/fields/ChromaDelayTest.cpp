@@ -195,12 +195,12 @@ TEST(FieldsChromaDelayCommandLine, WideFramesMoveTheSameWithEveryWorkerCount)
         {lxtest::assign(chromadelay::kLumaOnly, "true"), 0, true},
     };
     for (const auto& c : cases) {
-        const fieldstest::CommandLineFrame one =
-            fieldstest::renderThroughCommandLine(LX_CHROMADELAY_PLUGIN, input, "--threads 1 --set " + c.settings);
+        const fieldstest::CommandLineFrame one = fieldstest::renderThroughCommandLine(
+            LX_CHROMADELAY_PLUGIN, input, "--threads 1 --set " + c.settings);
         ASSERT_EQ(one.run.status, 0) << one.run.err;
         expectColourMoved(
-            input, one.picture,
-            [&](int x) { return c.noColour ? -1 : std::clamp(x - c.shift, 0, kWide - 1); }, c.settings, 2);
+            input, one.picture, [&](int x) { return c.noColour ? -1 : std::clamp(x - c.shift, 0, kWide - 1); },
+            c.settings, 2);
         for (int threads : {2, 3, 8}) {
             const fieldstest::CommandLineFrame many = fieldstest::renderThroughCommandLine(
                 LX_CHROMADELAY_PLUGIN, input, "--threads " + std::to_string(threads) + " --set " + c.settings);

@@ -47,8 +47,8 @@ TEST(NumberConversions, AlphaBytesClampToTheByteInsteadOfWrapping)
     const struct {
         double value;
         int byte;
-    } cases[] = {{-1.0, 0}, {0.0, 0}, {0.99, 0}, {127.6, 127}, {254.99, 254}, {255.0, 255},
-                 {255.0 * 2.55, 255}, {1e9, 255}, {kInf, 255}, {-kInf, 0}, {kNaN, 0}};
+    } cases[] = {{-1.0, 0},           {0.0, 0},   {0.99, 0},   {127.6, 127}, {254.99, 254}, {255.0, 255},
+                 {255.0 * 2.55, 255}, {1e9, 255}, {kInf, 255}, {-kInf, 0},   {kNaN, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(alphaByte(c.value), c.byte);
@@ -61,9 +61,11 @@ TEST(NumberConversions, HeldWithinKeepsInRangeValuesAndHoldsTheRest)
     const struct {
         float value;
         float held;
-    } cases[] = {{0.0f, 0.0f},    {9.0f, 9.0f},      {4.5f, 4.5f},   {9.0001f, 9.0f}, {-0.5f, 0.0f},
-                 {1e30f, 9.0f},   {-1e30f, 0.0f},    {kFloatInf, 9.0f}, {-kFloatInf, 0.0f},
-                 {std::numeric_limits<float>::quiet_NaN(), 1.0f}};
+    } cases[] = {{0.0f, 0.0f},       {9.0f, 9.0f},
+                 {4.5f, 4.5f},       {9.0001f, 9.0f},
+                 {-0.5f, 0.0f},      {1e30f, 9.0f},
+                 {-1e30f, 0.0f},     {kFloatInf, 9.0f},
+                 {-kFloatInf, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 1.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(heldWithin(c.value, 0.0f, 9.0f, 1.0f), c.held);

@@ -38,9 +38,10 @@ TEST(SharedData, OutputInfoBuildsTimeCodesAtTheOutputRate)
 
     LXSharedData data;
     data.setOutputInfo(info);
-    const std::vector<std::string> expectedOrder = {
-        "getRect", "getInfoValue", "getFrameSize", "getImageSize", "getAspect", "getProgressiveScan", "getInfoFlag",
-        "getFrameRate", "getSourceTimeCode", "getSourceLength", "getSourceFlag1001", "getDestTimeCode"};
+    const std::vector<std::string> expectedOrder = {"getRect",         "getInfoValue",      "getFrameSize",
+                                                    "getImageSize",    "getAspect",         "getProgressiveScan",
+                                                    "getInfoFlag",     "getFrameRate",      "getSourceTimeCode",
+                                                    "getSourceLength", "getSourceFlag1001", "getDestTimeCode"};
     EXPECT_EQ(info->calls, expectedOrder);
 
     EXPECT_EQ(data.getFps(), 30);

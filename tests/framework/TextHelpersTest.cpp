@@ -27,10 +27,7 @@ TEST(SplitLines, DropsEmptyRunsAndEdgeDelimiters)
         StringList pieces;
     };
     const Case cases[] = {
-        {L";;a;b;;", L";", {L"a", L"b"}},
-        {L"plain", L";", {L"plain"}},
-        {L"", L";", {}},
-        {L";;;", L";", {}},
+        {L";;a;b;;", L";", {L"a", L"b"}},        {L"plain", L";", {L"plain"}}, {L"", L";", {}}, {L";;;", L";", {}},
         {L"a\nb,c", L"\n,", {L"a", L"b", L"c"}},
     };
     for (const Case& c : cases) {
@@ -124,7 +121,9 @@ TEST(NarrowToWide, ConvertsUtf8AndHonoursCapacity)
 TEST(ReadWholeFile, AddsATerminatingZeroAndReportsMissingFiles)
 {
     const std::string path = testing::TempDir() + "lx_empty_file";
-    { std::ofstream(path, std::ios::binary); }
+    {
+        std::ofstream(path, std::ios::binary);
+    }
     size_t size = 99;
     auto empty = readWholeFile(widen(path), &size);
     ASSERT_TRUE(empty);

@@ -50,8 +50,8 @@ inline std::string writeCoordinatePicture(const lxtest::TemporaryFolder& folder,
 }
 
 // The same picture as frames 1 to `frames` of a PNG sequence; the pattern for --input.
-inline std::string writeCoordinateSequence(const lxtest::TemporaryFolder& folder, const std::string& prefix,
-                                           int width, int height, int tag, int frames)
+inline std::string writeCoordinateSequence(const lxtest::TemporaryFolder& folder, const std::string& prefix, int width,
+                                           int height, int tag, int frames)
 {
     const std::string first = writeCoordinatePicture(folder, prefix + "_0001.png", width, height, tag);
     for (int n = 2; n <= frames; ++n) {
@@ -96,9 +96,9 @@ struct RenderedFrame {
 inline std::vector<RenderedFrame> renderFramesThroughLxhost(const std::string& deliverable, int width, int height,
                                                             int frames, const std::string& arguments)
 {
-    const lxtest::LxhostFrames run =
-        lxtest::LxhostRunner().renderFrames(std::string(LX_PLUGIN_DIR) + "/" + deliverable + ".so",
-                                            "--frames 1-" + std::to_string(frames) + " " + arguments);
+    const lxtest::LxhostFrames run = lxtest::LxhostRunner().renderFrames(
+        std::string(LX_PLUGIN_DIR) + "/" + deliverable + ".so",
+        "--frames 1-" + std::to_string(frames) + " " + arguments);
     EXPECT_EQ(run.status, 0) << run.log;
     const size_t frameBytes = static_cast<size_t>(width) * height * 4;
     EXPECT_EQ(run.frames.size(), frameBytes * frames) << run.log;

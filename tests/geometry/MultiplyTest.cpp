@@ -115,8 +115,8 @@ TEST_F(MultiplyTest, TilesMapTheWholePictureOntoEachTile)
     // 4 divides 40 x 24; 3 leaves a strip at the right filled by a fourth column; 3.7
     // counts as 3; spread shrinks 3 x 3 tiles to a quarter of the frame each.
     // A stored count far above the slider's is held at its 24.
-    const Case cases[] = {{"4", 4, false}, {"3", 3, false}, {"3.7", 3, false}, {"1000", 24, false},
-                          {"3", 3, true},  {"5", 5, true}};
+    const Case cases[] = {{"4", 4, false},     {"3", 3, false}, {"3.7", 3, false},
+                          {"1000", 24, false}, {"3", 3, true},  {"5", 5, true}};
     // One run for each spread setting, its cases a frame each.
     for (const bool spread : {false, true}) {
         std::vector<Case> run;
@@ -126,9 +126,9 @@ TEST_F(MultiplyTest, TilesMapTheWholePictureOntoEachTile)
         std::string keys;
         for (size_t n = 0; n < run.size(); ++n)
             keys += keyAt(multiply::kRepeats, static_cast<int>(n + 1), run[n].repeats);
-        const std::vector<RenderedFrame> out =
-            renderSequence(static_cast<int>(run.size()), " --set " + assign(multiply::kSpread, spread ? "true" : "false") +
-                                                             " --set " + assign(multiply::kBackground, "0,0,1") + keys);
+        const std::vector<RenderedFrame> out = renderSequence(
+            static_cast<int>(run.size()), " --set " + assign(multiply::kSpread, spread ? "true" : "false") + " --set " +
+                                              assign(multiply::kBackground, "0,0,1") + keys);
         for (size_t n = 0; n < run.size(); ++n)
             expectTiles(out[n], layoutFor(run[n].n, spread), kBlue, std::string("xByx ") + run[n].repeats);
     }

@@ -126,18 +126,19 @@ TEST_F(RoundCornerTest, EachToggleRoundsTheCornerOfItsNameAsSeenInThePicture)
     const int frames = static_cast<int>(std::size(radii));
     std::string radiusKeys;
     for (int n = 1; n <= frames; ++n)
-        radiusKeys += keyAt(roundcorner::kRadius, n, radii[n - 1].value) + keyAt(roundcorner::kFacets, n, radii[n - 1].facets);
+        radiusKeys += keyAt(roundcorner::kRadius, n, radii[n - 1].value) +
+                      keyAt(roundcorner::kFacets, n, radii[n - 1].facets);
     for (const Corner& rounded : corners) {
-        const std::vector<RenderedFrame> out =
-            renderSequence(frames, window(10, 6, 30, 18) + " --set " + assign(roundcorner::kSoft, "0") + " --set " +
-                                       assign(rounded.key, "true") + radiusKeys);
+        const std::vector<RenderedFrame> out = renderSequence(frames, window(10, 6, 30, 18) + " --set " +
+                                                                          assign(roundcorner::kSoft, "0") + " --set " +
+                                                                          assign(rounded.key, "true") + radiusKeys);
         for (int n = 0; n < frames; ++n) {
             for (const Corner& c : corners) {
                 const bool cut = &c == &rounded;
                 const Bgra expected = cut ? kTransparent : coordinateColour(c.x, c.y, kTag);
                 EXPECT_TRUE(out[n].near(c.x, c.y, expected, 0))
-                    << "radius " << radii[n].value << ", facets " << radii[n].facets << ", corner " << rounded.x << "," << rounded.y << ": "
-                    << out[n].describe(c.x, c.y);
+                    << "radius " << radii[n].value << ", facets " << radii[n].facets << ", corner " << rounded.x << ","
+                    << rounded.y << ": " << out[n].describe(c.x, c.y);
             }
             const int step = radii[n].keptStep;
             const int inX = rounded.x + (rounded.x < 20 ? step : -step);

@@ -88,7 +88,8 @@ const double kThird = 1.0 / 3.0;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColourMatrixMixTest,
     ::testing::Values(MatrixCase{"identity", {1, 0, 0, 0, 1, 0, 0, 0, 1}, 1, 1},
-                      MatrixCase{"mean", {kThird, kThird, kThird, kThird, kThird, kThird, kThird, kThird, kThird}, 1, 1},
+                      MatrixCase{
+                          "mean", {kThird, kThird, kThird, kThird, kThird, kThird, kThird, kThird, kThird}, 1, 1},
                       MatrixCase{"swapRedBlue", {0, 0, 1, 0, 1, 0, 1, 0, 0}, 1, 1},
                       MatrixCase{"squaredThenRooted", {1, 0, 0, 0, 1, 0, 0, 0, 1}, 0.5, 2},
                       MatrixCase{"negativeClampsToBlack", {-1, 0, 0, 0.5, -1, 0.5, 0, 0, 2}, 1, 2.2},

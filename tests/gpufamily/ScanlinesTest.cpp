@@ -67,9 +67,9 @@ TEST_P(ScanlinesRowTest, EveryRowIsTheInputTimesItsFactorAndOpaque)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScanlinesRowTest,
-                         ::testing::Values(ScanlineCase{10, 9, 128, 255, 480},  // deepest, fewest lines
-                                           ScanlineCase{100, 1, 200, 128, 64},  // page defaults, half alpha in
-                                           ScanlineCase{400, 0, 250, 255, 96},  // brightest rows clip at white
+                         ::testing::Values(ScanlineCase{10, 9, 128, 255, 480}, // deepest, fewest lines
+                                           ScanlineCase{100, 1, 200, 128, 64}, // page defaults, half alpha in
+                                           ScanlineCase{400, 0, 250, 255, 96}, // brightest rows clip at white
                                            ScanlineCase{37.5f, 4.5f, 90, 0, 40}));
 
 TEST_F(ScanlinesTest, LinesTenStrengthNineGiveAboutNineAndAHalfPeriodsDownToHalfBrightness)
@@ -92,8 +92,8 @@ TEST_F(ScanlinesTest, LinesTenStrengthNineGiveAboutNineAndAHalfPeriodsDownToHalf
     }
     // 60 radians over the height: 9.5 periods, of which the first starts bright.
     EXPECT_EQ(darkBands, 10);
-    EXPECT_NEAR(darkest, 100, 1);   // factor 0.5
-    EXPECT_EQ(brightest, 255);      // factor 1.5 clips
+    EXPECT_NEAR(darkest, 100, 1); // factor 0.5
+    EXPECT_EQ(brightest, 255);    // factor 1.5 clips
 }
 
 } // namespace

@@ -26,8 +26,8 @@ TEST(ValueLimits, ValuesBeyondASliderRenderAsItsEnd)
 {
     const struct {
         const char* plugin;
-        const char* wild;   // the stored value outside the range
-        const char* atEnd;  // the same key at the end of the slider it lies beyond
+        const char* wild;  // the stored value outside the range
+        const char* atEnd; // the same key at the end of the slider it lies beyond
     } cases[] = {
         {"Lumivex_LXgpuScanlines", "strength=11", "strength=9"},
         {"Lumivex_LXgpuScanlines", "strength=1e30", "strength=9"},
@@ -69,8 +69,8 @@ TEST(ValueLimits, HostClearAlphaBeyondAByteIsOpaque)
     ASSERT_EQ(opaque.status, 0) << opaque.log;
     for (const char* alpha : {"300", "1e30"}) {
         SCOPED_TRACE(alpha);
-        const LxhostFrames wild =
-            render("Lumivex_LXgpuMosaic", std::string("--set SourceON=false --set BackAlpha=") + alpha);
+        const LxhostFrames wild = render("Lumivex_LXgpuMosaic",
+                                         std::string("--set SourceON=false --set BackAlpha=") + alpha);
         ASSERT_EQ(wild.status, 0) << wild.log;
         EXPECT_EQ(wild.frames, opaque.frames);
     }
@@ -88,7 +88,8 @@ TEST(ValueLimits, SharpenTrimBeyondAnIntSaturatesEveryByte)
     } cases[] = {{"1e30", 255}, {"-1e30", 0}, {"3e9", 255}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.trim);
-        const LxhostFrames out = render("Lumivex_LXSharpen", std::string("--set ProcessAll=true --set trimBright=") + c.trim);
+        const LxhostFrames out = render("Lumivex_LXSharpen",
+                                        std::string("--set ProcessAll=true --set trimBright=") + c.trim);
         ASSERT_EQ(out.status, 0) << out.log;
         ASSERT_EQ(out.frames.size(), size_t{kWidth} * kHeight * 4);
         int others = 0;

@@ -116,8 +116,7 @@ TEST_P(MosaicLampTest, EveryPixelFollowsTheLampFactor)
     expectPictureNear(out, [&](int x, int y) { return mosaicReference(tex, x, y, m); });
 }
 
-MosaicSettings lampCase(double lamp, double soft, double trim, double lightX, double lightY, double mix,
-                        bool preAlpha)
+MosaicSettings lampCase(double lamp, double soft, double trim, double lightX, double lightY, double mix, bool preAlpha)
 {
     MosaicSettings m;
     m.size = 101;
@@ -131,19 +130,18 @@ MosaicSettings lampCase(double lamp, double soft, double trim, double lightX, do
     return m;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MosaicLampTest,
-    ::testing::Values(
-        // The page's lamp: 1.5 times the centre colour at the centre, about 1.1 at the corners.
-        LampCase{"PageLamp", lampCase(50, 150, 200, 0, 0, 100, false)},
-        // A strong lamp moved to the tile's right edge and up: the factor goes negative
-        // far from it; full alpha keeps the tiles opaque.
-        LampCase{"MovedLamp", lampCase(200, 50, 100, 1, -0.5, 100, true)},
-        // Softness below 100 %: a plateau capped at 1.
-        LampCase{"SharpPlateau", lampCase(100, 20, 100, 0, 0, 100, true)},
-        // 40 % effect strength over the untouched picture.
-        LampCase{"PartMix", lampCase(50, 150, 150, 0, 0, 40, true)}),
-    [](const ::testing::TestParamInfo<LampCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, MosaicLampTest,
+                         ::testing::Values(
+                             // The page's lamp: 1.5 times the centre colour at the centre, about 1.1 at the corners.
+                             LampCase{"PageLamp", lampCase(50, 150, 200, 0, 0, 100, false)},
+                             // A strong lamp moved to the tile's right edge and up: the factor goes negative
+                             // far from it; full alpha keeps the tiles opaque.
+                             LampCase{"MovedLamp", lampCase(200, 50, 100, 1, -0.5, 100, true)},
+                             // Softness below 100 %: a plateau capped at 1.
+                             LampCase{"SharpPlateau", lampCase(100, 20, 100, 0, 0, 100, true)},
+                             // 40 % effect strength over the untouched picture.
+                             LampCase{"PartMix", lampCase(50, 150, 150, 0, 0, 40, true)}),
+                         [](const ::testing::TestParamInfo<LampCase>& info) { return info.param.name; });
 
 TEST_F(MosaicTest, NoEffectStrengthGivesTheInput)
 {

@@ -28,10 +28,7 @@ inline Colour operator*(const Colour& a, double k) { return {a[0] * k, a[1] * k,
 inline Colour operator*(double k, const Colour& a) { return a * k; }
 
 // The 8-bit pixel a 0..1 colour is stored as.
-inline Rgba stored(const Colour& c)
-{
-    return Rgba{level(c[0]), level(c[1]), level(c[2]), level(c[3])};
-}
+inline Rgba stored(const Colour& c) { return Rgba{level(c[0]), level(c[1]), level(c[2]), level(c[3])}; }
 
 class TextureSampler {
 public:
@@ -86,8 +83,8 @@ inline lxhost::Picture scatteredPicture(int width, int height, int low = 20, int
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             setPixel(picture, x, y,
-                              {low + (37 * x + 91 * y) % span, low + (53 * x + 17 * y * y) % span,
-                               low + (11 * x * x + 29 * y) % span, 255});
+                     {low + (37 * x + 91 * y) % span, low + (53 * x + 17 * y * y) % span,
+                      low + (11 * x * x + 29 * y) % span, 255});
     return picture;
 }
 
@@ -104,8 +101,8 @@ void expectPictureNear(const lxhost::Picture& got, Reference&& reference)
             if (std::abs(g.r - w.r) > 1 || std::abs(g.g - w.g) > 1 || std::abs(g.b - w.b) > 1 ||
                 std::abs(g.a - w.a) > 1) {
                 ++failures;
-                ADD_FAILURE() << "pixel " << x << "," << y << ": got " << g.r << "," << g.g << "," << g.b << ","
-                              << g.a << " want " << w.r << "," << w.g << "," << w.b << "," << w.a;
+                ADD_FAILURE() << "pixel " << x << "," << y << ": got " << g.r << "," << g.g << "," << g.b << "," << g.a
+                              << " want " << w.r << "," << w.g << "," << w.b << "," << w.a;
             }
         }
 }

@@ -88,7 +88,7 @@ TEST(FramePattern, FillsAndMatchesTheFrameNumberField)
     EXPECT_EQ(p.format(7), "out/f_0007.png");
     EXPECT_EQ(p.format(12345), "out/f_12345.png");
     EXPECT_EQ(p.match("out/f_0007.png").value_or(-1), 7);
-    EXPECT_FALSE(p.match("out/f_007.png"));  // not as the pattern writes it
+    EXPECT_FALSE(p.match("out/f_007.png")); // not as the pattern writes it
     EXPECT_FALSE(p.match("out/f_00a7.png"));
     EXPECT_EQ(FramePattern("%d.png").format(3), "3.png");
     EXPECT_EQ(FramePattern("%3d|100%%").format(5), "  5|100%");
@@ -114,9 +114,9 @@ TEST(GeneratedClip, BarsMoveByFieldAndCarryTheFrameNumber)
     EXPECT_EQ(bars.squareSize(), 2);
     EXPECT_EQ(bars.squareTop(), 9);
     auto white = [](const Picture& p, int x, int y) { return p.row8(y)[x * 4] == 255 && p.row8(y)[x * 4 + 2] == 255; };
-    EXPECT_TRUE(white(f1, 0, 10));  // even row: first field at x 0..1
+    EXPECT_TRUE(white(f1, 0, 10)); // even row: first field at x 0..1
     EXPECT_FALSE(white(f1, 2, 10));
-    EXPECT_TRUE(white(f1, 2, 9));   // odd row: second field at x 1..2
+    EXPECT_TRUE(white(f1, 2, 9)); // odd row: second field at x 1..2
     EXPECT_FALSE(white(f1, 0, 9));
     const Picture f3 = bars.frame(3);
     EXPECT_TRUE(white(f3, 4, 10) && white(f3, 5, 10) && !white(f3, 3, 10));
@@ -136,7 +136,8 @@ TEST(GeneratedClip, AFramePaintedOverAnEarlierOneIsThatFrameWhole)
     const std::shared_ptr<const Picture> held = reused.sharedFrame(1);
     for (int n : {2, 7, 100, 3, 65535, 9}) {
         const std::shared_ptr<const Picture> p = reused.sharedFrame(n);
-        const std::shared_ptr<const Picture> fresh = GeneratedClip(GeneratedClip::Kind::Bars, 64, 36, 200).sharedFrame(n);
+        const std::shared_ptr<const Picture> fresh =
+            GeneratedClip(GeneratedClip::Kind::Bars, 64, 36, 200).sharedFrame(n);
         EXPECT_EQ(std::memcmp(p->bytes(), fresh->bytes(), fresh->byteCount()), 0) << n;
     }
     // A frame still held elsewhere is never painted over.
@@ -271,14 +272,16 @@ TEST(PngSequence, GapsSizesAndMissingFilesAreReportedWhenItOpens)
     writeSolidPng(dir / "a_3.png", 2, 2, 0, 0, 0);
     writeSolidPng(dir / "b_1.png", 2, 2, 0, 0, 0);
     writeSolidPng(dir / "b_2.png", 3, 2, 0, 0, 0);
-    { std::ofstream(dir / "c_1.png") << "not a picture"; }
+    {
+        std::ofstream(dir / "c_1.png") << "not a picture";
+    }
     struct Case {
         std::string pattern;
         std::string mentions;
     };
-    for (const Case& c : {Case{dir / "a_%d.png", "a_2.png"}, Case{dir / "b_%d.png", "3x2"},
-                          Case{dir / "c_%d.png", "not a PNG"}, Case{dir / "none_%d.png", "no files match"},
-                          Case{dir / "missing.png", "missing.png"}}) {
+    for (const Case& c :
+         {Case{dir / "a_%d.png", "a_2.png"}, Case{dir / "b_%d.png", "3x2"}, Case{dir / "c_%d.png", "not a PNG"},
+          Case{dir / "none_%d.png", "no files match"}, Case{dir / "missing.png", "missing.png"}}) {
         try {
             PngSequence clip(c.pattern);
             ADD_FAILURE() << c.pattern << " opened";
@@ -408,7 +411,8 @@ TEST(ClipMetadata, ValuesBySetAndKeyWithAllKeysJoined)
     const ClipMetadata m = ClipMetadata::parse(R"({
         "{7E3C0B92-D4F6-4A1B-B2E8-30C1F9A4D6E7}": {"Camera": "A", "Lens": 35, "Scene": "12b"},
         "{08CD10AE-375E-47c5-9801-E89E24CFC619}": {"Originator": "Studio 2", "allKeys": "x;y;"}
-    })", "test");
+    })",
+                                               "test");
     const torvane::cGuid user("{7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7}");
     const torvane::cGuid origin("{{08CD10AE-375E-47c5-9801-E89E24CFC619}}");
     EXPECT_EQ(m.value(user, L"Camera"), L"A");
@@ -454,8 +458,8 @@ TEST(HostSource, FramesOutsideTheClipGetTheNearestAndTheFirstIsReported)
 {
     auto log = std::make_shared<HostLog>();
     log->setCapture(true, true);
-    cPtr<HostSource> source(new HostSource(std::make_unique<NumberedClip>(5), ClipTiming(),
-                                           std::make_shared<RenderClock>(), log));
+    cPtr<HostSource> source(
+        new HostSource(std::make_unique<NumberedClip>(5), ClipTiming(), std::make_shared<RenderClock>(), log));
     EXPECT_EQ(source->hostFrame(3)->row8(0)[0], 3);
     EXPECT_EQ(source->hostFrame(0)->row8(0)[0], 1);
     EXPECT_EQ(source->hostFrame(0)->row8(0)[0], 1);

@@ -16,7 +16,10 @@ namespace lxhosttest {
 using RunResult = lxtest::LxhostRun;
 
 // lxhost with the test plug-ins on its path.
-inline lxtest::LxhostRunner testHost() { return lxtest::LxhostRunner().withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR); }
+inline lxtest::LxhostRunner testHost()
+{
+    return lxtest::LxhostRunner().withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR);
+}
 
 // Runs lxhost with the test plug-ins on its path, feeding `input` to its standard input.
 inline RunResult runHost(const std::vector<std::string>& args, const std::string& input = "")

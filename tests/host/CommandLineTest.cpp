@@ -201,8 +201,8 @@ TEST(CommandLine, ARebuiltPageKeepsTheValuesSetAndHoldsEachControlOnce)
 TEST(CommandLine, RenderWritesEightBitPngFramesNumberedByThePattern)
 {
     TempDir dir;
-    const RunResult r = runHost({"render", "HostCopy", "--input", "solid:10,20,30,200", "--size", "8x4", "--length", "5",
-                          "--frames", "2-4", "--output", dir / "out_%04d.png"});
+    const RunResult r = runHost({"render", "HostCopy", "--input", "solid:10,20,30,200", "--size", "8x4", "--length",
+                                 "5", "--frames", "2-4", "--output", dir / "out_%04d.png"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(dir.files(), (std::vector<std::string>{"out_0002.png", "out_0003.png", "out_0004.png"}));
     const lxhost::Picture p = lxhost::PngCodec::read(dir / "out_0003.png");
@@ -216,8 +216,8 @@ TEST(CommandLine, RenderWritesEightBitPngFramesNumberedByThePattern)
 TEST(CommandLine, AFrameRenderedAtSixteenBitsIsWrittenAtSixteenBits)
 {
     TempDir dir;
-    const RunResult r = runHost({"render", "HostFetch", "--input", "solid:1,2,3", "--size", "6x2", "--length", "1", "--set",
-                          "mode=chain", "--output", dir / "f.png"});
+    const RunResult r = runHost({"render", "HostFetch", "--input", "solid:1,2,3", "--size", "6x2", "--length", "1",
+                                 "--set", "mode=chain", "--output", dir / "f.png"});
     ASSERT_EQ(r.status, 0) << r.err;
     const lxhost::Picture p = lxhost::PngCodec::read(dir / "f.png");
     ASSERT_TRUE(p.isSixteenBit());
@@ -235,8 +235,8 @@ TEST(CommandLine, RawFramesGoInOnStandardInputAndOutOnStandardOutput)
     EXPECT_EQ(r.out, frames);
 
     const RunResult shifted = runHost({"render", "lxtest_fetch", "--input", "-", "--size", "3x2", "--set", "offset=1",
-                                "--frames", "1", "--output", "-"},
-                               frames);
+                                       "--frames", "1", "--output", "-"},
+                                      frames);
     ASSERT_EQ(shifted.status, 0) << shifted.err;
     EXPECT_EQ(shifted.out, frames.substr(24)); // frame 1 shows frame 2
 }
@@ -246,9 +246,13 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
     TempDir dir;
     const std::string out = dir / "o_%d.png";
     const std::string metadata = dir / "bad.json";
-    { std::ofstream(metadata) << "{ not json"; }
+    {
+        std::ofstream(metadata) << "{ not json";
+    }
     const std::string huge = dir / "huge.png";
-    { std::ofstream(huge, std::ios::binary) << pngClaiming(60000, 60000); }
+    {
+        std::ofstream(huge, std::ios::binary) << pngClaiming(60000, 60000);
+    }
     struct Case {
         std::vector<std::string> args;
         std::string input;
@@ -266,11 +270,14 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
         {{"render", "HostCopy", "--frames", "two"}, "", "--frames two"},
         {{"render", "HostCopy", "--size", "0x10"}, "", "--size 0x10"},
         {{"render", "HostCopy", "--fps", "26"}, "", "--fps 26"},
-        {{"render", "HostCopy", "--timecode", "10:00:00;00"}, "",
+        {{"render", "HostCopy", "--timecode", "10:00:00;00"},
+         "",
          "--timecode 10:00:00;00: ';' marks drop-frame time code, which 25 frames a second does not count"},
-        {{"render", "HostCopy", "--fps", "29.97", "--timecode", "00:01:00;01"}, "",
+        {{"render", "HostCopy", "--fps", "29.97", "--timecode", "00:01:00;01"},
+         "",
          "--timecode 00:01:00;01: drop-frame time code skips 00:01:00;00 and ;01: no frame has that label"},
-        {{"render", "HostCopy", "--fps", "30", "--timecode", "10:00:00:30"}, "",
+        {{"render", "HostCopy", "--fps", "30", "--timecode", "10:00:00:30"},
+         "",
          "--timecode 10:00:00:30: expected HH:MM:SS:FF (hours to 23, frames below 30 at 30 frames a second)"},
         {{"render", "HostCopy", "--timecode", "24:00:00:00"}, "", "--timecode 24:00:00:00: expected HH:MM:SS:FF"},
         {{"render", "HostCopy", "--length", "0"}, "", "--length 0"},
@@ -297,7 +304,8 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
         {{"render", "HostCopy", "--input", "-", "--size", "4x4"}, std::string(40, 'x'), "ends within frame 1"},
         {{"render", "HostCopy", "--clip", "nameonly"}, "", "--clip nameonly"},
         {{"render", "HostCopy", "--metadata", metadata}, "", "is not valid JSON"},
-        {{"render", "HostCopy", "--size", "4x4", "--length", "2", "--output", dir / "single.png"}, "",
+        {{"render", "HostCopy", "--size", "4x4", "--length", "2", "--output", dir / "single.png"},
+         "",
          "no frame-number field"},
         {{"render", "HostCopy", "--output", dir / "o_%s.png"}, "", "o_%s.png"},
         {{"render", "HostCopy", "--output", dir / "absent/o_%d.png"}, "", "absent' of"},
@@ -434,12 +442,13 @@ TEST(CommandLine, APngClaimingMoreThanItsDataHoldsFailsOnItsDataNamingTheFile)
     };
     const Case cases[] = {
         {{"--input", full}, "error: out of memory making the 16384x16384 frame buffer of '" + full + "'"},
-        {{"--input", "bars", "--size", "16384x16384"}, "error: out of memory making the 16384x16384 frame of the bars clip"},
+        {{"--input", "bars", "--size", "16384x16384"},
+         "error: out of memory making the 16384x16384 frame of the bars clip"},
         {{"--input", "-", "--size", "16384x16384"}, "error: out of memory making a 16384x16384 frame of the raw input"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args{limit, testHost().binary(), "render", "lxtest_copy", "--threads", "2", "--length",
-                                      "1", "--output", dir / "o_%d.png"};
+        std::vector<std::string> args{limit, testHost().binary(), "render", "lxtest_copy", "--threads",
+                                      "2",   "--length",          "1",      "--output",    dir / "o_%d.png"};
         args.insert(args.end(), c.source.begin(), c.source.end());
         const RunResult r = limited.withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR).run(args);
         EXPECT_EQ(r.status, 1) << c.source[1];
@@ -510,8 +519,8 @@ TEST(CommandLine, AFailedKitAssertionNamesItsPlaceAndExitsWithOne)
 
 TEST(CommandLine, HeldKeysAndThreadsAreAccepted)
 {
-    const RunResult r = runHost({"render", "HostCopy", "--size", "4x4", "--length", "3", "--key", "F11", "--key", "shift",
-                          "--threads", "3", "--fps", "29.97"});
+    const RunResult r = runHost({"render", "HostCopy", "--size", "4x4", "--length", "3", "--key", "F11", "--key",
+                                 "shift", "--threads", "3", "--fps", "29.97"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("error"), std::string::npos);
 }
@@ -546,8 +555,8 @@ TEST(CommandLine, ASinglePngGivenALengthIsHeldForThatManyFrames)
             expected += frame;
         EXPECT_EQ(r.out, expected) << c.frames << " frames";
     }
-    const RunResult past = runHost({"render", "lxtest_copy", "--input", dir / "still.png", "--length", "2", "--frames",
-                                    "3", "--output", "-"});
+    const RunResult past = runHost(
+        {"render", "lxtest_copy", "--input", dir / "still.png", "--length", "2", "--frames", "3", "--output", "-"});
     EXPECT_NE(past.status, 0);
     EXPECT_TRUE(past.oneErrorLine()) << past.err;
     EXPECT_NE(past.err.find("the clip has frames 1-2"), std::string::npos) << past.err;
@@ -560,7 +569,9 @@ TEST(CommandLine, AnErrorOrWarningLineEscapesWhatIsNotPrintableText)
     // text in any script is shown as it is.
     TempDir dir;
     const std::string latin1 = dir / "latin1.json"; // a metadata file saved in Latin-1
-    { std::ofstream(latin1, std::ios::binary) << "{\"\xE9t\xE9\": {}}"; }
+    {
+        std::ofstream(latin1, std::ios::binary) << "{\"\xE9t\xE9\": {}}";
+    }
     struct Case {
         std::vector<std::string> args;
         std::string line; // the whole last line, or a part of it when `whole` is false
@@ -568,21 +579,34 @@ TEST(CommandLine, AnErrorOrWarningLineEscapesWhatIsNotPrintableText)
     };
     const Case cases[] = {
         {{"render", "HostCopy", "--size", "64x36\nX"},
-         "error: --size 64x36\\nX: expected WIDTHxHEIGHT, each from 1 to 16384", true},
+         "error: --size 64x36\\nX: expected WIDTHxHEIGHT, each from 1 to 16384",
+         true},
         {{"render", "HostCopy", "--size", "64\tx36\r"},
-         "error: --size 64\\tx36\\x0D: expected WIDTHxHEIGHT, each from 1 to 16384", true},
+         "error: --size 64\\tx36\\x0D: expected WIDTHxHEIGHT, each from 1 to 16384",
+         true},
         {{"render", "HostCopy", "--key", "\x1B[2J\x7F"}, "error: --key \\x1B[2J\\x7F: not a key", false},
         // Invalid UTF-8: a lone continuation byte, an overlong '/', a surrogate, a sequence cut short.
-        {{"render", "HostCopy", "--key", "a\x80" "b\xC0\xAF" "c\xED\xA0\x80" "d\xE2\x82"},
-         "error: --key a\\x80b\\xC0\\xAFc\\xED\\xA0\\x80d\\xE2\\x82: not a key", false},
-        {{"render", "HostCopy", "--key", "\xC2\x9B" "1m"}, "error: --key \\xC2\\x9B1m: not a key", false},
+        {{"render", "HostCopy", "--key",
+          "a\x80"
+          "b\xC0\xAF"
+          "c\xED\xA0\x80"
+          "d\xE2\x82"},
+         "error: --key a\\x80b\\xC0\\xAFc\\xED\\xA0\\x80d\\xE2\\x82: not a key",
+         false},
+        {{"render", "HostCopy", "--key",
+          "\xC2\x9B"
+          "1m"},
+         "error: --key \\xC2\\x9B1m: not a key",
+         false},
         {{"render", "HostCopy", "--key", "Cl\xC3\xA9 \xE9\x8D\xB5 \xF0\x9F\x8E\xAC"},
-         "error: --key Cl\xC3\xA9 \xE9\x8D\xB5 \xF0\x9F\x8E\xAC: not a key", false},
+         "error: --key Cl\xC3\xA9 \xE9\x8D\xB5 \xF0\x9F\x8E\xAC: not a key",
+         false},
         {{"render", "HostCopy", "--metadata", latin1}, "\\xE9", false},
         {{"da\nnce"}, "error: unknown command 'da\\nnce': list, page or render (see lxhost --help)", true},
         {{"render", "HostCopy", "ex\ntra"}, "error: The following argument was not expected: ex\\ntra", false},
         {{"page", "HostCopy", "--size", "4x4", "--length", "1", "--set", "no\nsuch=1"},
-         "warning: --set no\\nsuch=1: no control of the page edits 'no\\nsuch'", false},
+         "warning: --set no\\nsuch=1: no control of the page edits 'no\\nsuch'",
+         false},
     };
     for (const Case& c : cases) {
         const RunResult r = runHost(c.args);

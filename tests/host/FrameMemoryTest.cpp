@@ -32,8 +32,8 @@ bool holds(const uint8_t* p, std::size_t n, unsigned seed)
 
 TEST(FrameMemory, BlocksOfEverySizeAreAlignedAndWholeToTheirLastByte)
 {
-    for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, 2 * kMiB - 1, 2 * kMiB,
-                             2 * kMiB + 1, kHdFrame}) {
+    for (std::size_t size :
+         {std::size_t{0}, std::size_t{1}, std::size_t{4096}, 2 * kMiB - 1, 2 * kMiB, 2 * kMiB + 1, kHdFrame}) {
         SCOPED_TRACE(size);
         auto* p = static_cast<uint8_t*>(lxos::allocateFrameMemory(size));
         ASSERT_NE(p, nullptr);

@@ -61,16 +61,16 @@ TEST(HostServices, TimeCodesFollowTheRateAndTheStartGiven)
         {"60", "00:00:59:59", 2, "source 00:01:00:00 dest 00:01:00:00 start 00:00:59:59 fps 60 1001 no"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args{"render", "lxtest_services", "--size", "4x4", "--length", "60", "--fps", c.fps,
-                                      "--frames", std::to_string(c.frame)};
+        std::vector<std::string> args{"render", "lxtest_services", "--size", "4x4",      "--length",
+                                      "60",     "--fps",           c.fps,    "--frames", std::to_string(c.frame)};
         if (!c.start.empty()) {
             args.push_back("--timecode");
             args.push_back(c.start);
         }
         const RunResult r = runReporting(args);
         ASSERT_EQ(r.status, 0) << c.fps << " " << c.start << "\n" << r.err;
-        EXPECT_EQ(seenAt(r, c.frame),
-                  "info: frame " + std::to_string(c.frame) + " of 60: " + c.seen + " clip 'bars' length 60 originator '' keys ''")
+        EXPECT_EQ(seenAt(r, c.frame), "info: frame " + std::to_string(c.frame) + " of 60: " + c.seen +
+                                          " clip 'bars' length 60 originator '' keys ''")
             << c.fps << " " << c.start;
     }
 }
@@ -112,7 +112,8 @@ TEST(HostServices, TimelineEventsAreLinesAndButtonsArePressedAtTheirFrames)
              {"inFrame", "--press inFrame: no button of the page has the key 'inFrame' (its buttons: setIn)"},
              {"setIn@0", "--press setIn@0: '0' is not a frame number (1 or more)"},
              {"@3", "--press @3: the key is empty"}}) {
-        const RunResult bad = runHost({"render", "lxtest_services", "--size", "4x4", "--length", "3", "--press", press});
+        const RunResult bad = runHost(
+            {"render", "lxtest_services", "--size", "4x4", "--length", "3", "--press", press});
         EXPECT_NE(bad.status, 0) << press;
         EXPECT_TRUE(bad.oneErrorLine()) << bad.err;
         EXPECT_NE(bad.err.find("error: " + mentions), std::string::npos) << bad.err;

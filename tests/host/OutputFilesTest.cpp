@@ -27,8 +27,8 @@ namespace {
 // One 4x2 frame of a solid colour, written to the path.
 RunResult renderTo(const std::string& path)
 {
-    return runHost({"render", "lxtest_copy", "--input", "solid:10,20,30", "--size", "4x2", "--length", "1", "--output",
-                    path});
+    return runHost(
+        {"render", "lxtest_copy", "--input", "solid:10,20,30", "--size", "4x2", "--length", "1", "--output", path});
 }
 
 // Red of the first pixel of the PNG at the path (blue first in the host's pictures).
@@ -49,9 +49,13 @@ bool isHidden(const std::string& name) { return !name.empty() && name[0] == '.';
 TEST(OutputFiles, ARegularFileOrALinkToOneIsReplacedWholeAndKeepsItsPermissions)
 {
     TempDir dir;
-    { std::ofstream(dir / "old.png") << "an older file"; }
+    {
+        std::ofstream(dir / "old.png") << "an older file";
+    }
     ::chmod((dir / "old.png").c_str(), 0640);
-    { std::ofstream(dir / "real.png") << "the link's file"; }
+    {
+        std::ofstream(dir / "real.png") << "the link's file";
+    }
     fs::create_symlink(dir / "real.png", dir / "link.png");
 
     for (const char* name : {"old.png", "link.png", "new.png"}) {
@@ -83,7 +87,9 @@ TEST(OutputFiles, ANamedPipeIsWrittenInPlaceNotReplaced)
     struct stat st {};
     ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
-    { std::ofstream(dir / "received.png", std::ios::binary) << received; }
+    {
+        std::ofstream(dir / "received.png", std::ios::binary) << received;
+    }
     EXPECT_EQ(firstRed(dir / "received.png"), 10);
 }
 
@@ -148,8 +154,7 @@ TEST(OutputFiles, AFailedWriteNamesTheSystemsReasonAndLeavesNothing)
                                   dir / "noise.png", "--output", dir / "out.png"});
     EXPECT_NE(r.status, 0);
     EXPECT_TRUE(r.oneErrorLine()) << r.err;
-    EXPECT_NE(r.err.find("error: cannot write '" + (dir / "out.png") + "': " + std::strerror(EFBIG)),
-              std::string::npos)
+    EXPECT_NE(r.err.find("error: cannot write '" + (dir / "out.png") + "': " + std::strerror(EFBIG)), std::string::npos)
         << r.err;
     EXPECT_EQ(dir.files(), (std::vector<std::string>{"noise.png"}));
 }
@@ -161,8 +166,8 @@ TEST(OutputFiles, AnInterruptedRenderLeavesNoTemporaryFile)
     // runs under a core size limit of 0 so that no core file is written.
     lxtest::LxhostRunner noCore("/usr/bin/prlimit");
     const bool coreLimitable = noCore.available();
-    const std::vector<std::string> render{"render", "lxtest_copy", "--input", "ramp", "--size", "2048x1024",
-                                          "--length", "50", "--output"};
+    const std::vector<std::string> render{"render",    "lxtest_copy", "--input", "ramp",    "--size",
+                                          "2048x1024", "--length",    "50",      "--output"};
     for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF}) {
         const bool dumpsCore = signal == SIGQUIT || signal == SIGXCPU;
         if (dumpsCore && !coreLimitable)

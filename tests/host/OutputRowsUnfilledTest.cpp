@@ -93,32 +93,33 @@ TEST(OutputRowsUnfilled, RowsFilledInAnyOrderOrNeverGiveTheFrameOfAWholeCopy)
         {"none", {}},
     };
     for (const int code : kUnfilledCodes)
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SCOPED_TRACE(code);
-        const int channels = channelsOf(code);
-        const Picture input = patterned(w, h, 17);
-        Output output(input);
-        ASSERT_TRUE(output.rows);
-        cPtr<tplugin::iImage> view = output.rows->getImageRowsUnfilled(code);
-        ASSERT_TRUE(view);
-        ASSERT_EQ(view->getPitch(), (w * channels + 3) / 4 * 4);
-        // After each fill the rows it covers hold the input, or what was written on them
-        // after an earlier fill: a second fill never undoes a write.
-        Picture expected = input;
-        for (size_t k = 0; k < c.fills.size(); ++k) {
-            const int first = std::max(c.fills[k].first, 0), end = std::min(c.fills[k].second, h);
-            output.rows->fillOutputRows(c.fills[k].first, c.fills[k].second);
-            ASSERT_TRUE(rowsEqual(view->getPixels(), view->getPitch(), expected, first, end, channels)) << "fill " << k;
-            for (int y = first; y < end; ++y) {
-                const int x = static_cast<int>(k) % w;
-                view->getPixels()[y * view->getPitch() + x * channels + 1] = static_cast<uint8_t>(200 + k);
-                expected.row8(y)[x * 4 + 1] = static_cast<uint8_t>(200 + k);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(code);
+            const int channels = channelsOf(code);
+            const Picture input = patterned(w, h, 17);
+            Output output(input);
+            ASSERT_TRUE(output.rows);
+            cPtr<tplugin::iImage> view = output.rows->getImageRowsUnfilled(code);
+            ASSERT_TRUE(view);
+            ASSERT_EQ(view->getPitch(), (w * channels + 3) / 4 * 4);
+            // After each fill the rows it covers hold the input, or what was written on them
+            // after an earlier fill: a second fill never undoes a write.
+            Picture expected = input;
+            for (size_t k = 0; k < c.fills.size(); ++k) {
+                const int first = std::max(c.fills[k].first, 0), end = std::min(c.fills[k].second, h);
+                output.rows->fillOutputRows(c.fills[k].first, c.fills[k].second);
+                ASSERT_TRUE(rowsEqual(view->getPixels(), view->getPitch(), expected, first, end, channels))
+                    << "fill " << k;
+                for (int y = first; y < end; ++y) {
+                    const int x = static_cast<int>(k) % w;
+                    view->getPixels()[y * view->getPitch() + x * channels + 1] = static_cast<uint8_t>(200 + k);
+                    expected.row8(y)[x * 4 + 1] = static_cast<uint8_t>(200 + k);
+                }
             }
+            view = nullptr;
+            EXPECT_TRUE(picturesEqual(output.canvas->finish(), expected));
         }
-        view = nullptr;
-        EXPECT_TRUE(picturesEqual(output.canvas->finish(), expected));
-    }
 }
 
 // The frame ends, or another view is asked for, with rows still unfilled and the view in
@@ -130,60 +131,60 @@ TEST(OutputRowsUnfilled, AnotherViewAskedMidFrameSeesEveryRow)
     const int w = 6, h = 8;
     const Picture input = patterned(w, h, 90);
     for (const int unfilledCode : kUnfilledCodes)
-    for (int code : {tplugin::kBufferRGB8, tplugin::kBufferRGB16, tplugin::kBufferRGBA8, tplugin::kBufferRGBA16}) {
-        SCOPED_TRACE(code);
-        SCOPED_TRACE(unfilledCode);
-        Output output(input);
-        cPtr<tplugin::iImage> unfilled = output.rows->getImageRowsUnfilled(unfilledCode);
-        const int unfilledChannels = channelsOf(unfilledCode);
-        const int unfilledPitch = unfilled->getPitch();
-        output.rows->fillOutputRows(5, 7);
-        unfilled->getPixels()[6 * unfilledPitch + 2] = 1; // red of pixel (0, 6)
-        Picture expected = input;
-        expected.row8(6)[2] = 1;
+        for (int code : {tplugin::kBufferRGB8, tplugin::kBufferRGB16, tplugin::kBufferRGBA8, tplugin::kBufferRGBA16}) {
+            SCOPED_TRACE(code);
+            SCOPED_TRACE(unfilledCode);
+            Output output(input);
+            cPtr<tplugin::iImage> unfilled = output.rows->getImageRowsUnfilled(unfilledCode);
+            const int unfilledChannels = channelsOf(unfilledCode);
+            const int unfilledPitch = unfilled->getPitch();
+            output.rows->fillOutputRows(5, 7);
+            unfilled->getPixels()[6 * unfilledPitch + 2] = 1; // red of pixel (0, 6)
+            Picture expected = input;
+            expected.row8(6)[2] = 1;
 
-        cPtr<tplugin::iImage> later = output.result->getImage(code);
-        // The view held from before now holds every row too.
-        ASSERT_TRUE(rowsEqual(unfilled->getPixels(), unfilledPitch, expected, 0, h, unfilledChannels));
-        ASSERT_TRUE(later);
-        const bool sixteen = tplugin::isSixteenBit(code);
-        const int channels = tplugin::hasAlpha(code) ? 4 : 3;
-        const int pitch = later->getPitch();
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                for (int c = 0; c < channels; ++c) {
-                    const int want = expected.row8(y)[x * 4 + c];
-                    const uint8_t* at = later->getPixels() + y * pitch;
-                    const int seen = sixteen ? reinterpret_cast<const uint16_t*>(at)[x * channels + c]
-                                             : at[x * channels + c];
-                    ASSERT_EQ(seen, sixteen ? want * 257 : want) << x << "," << y << " sample " << c;
-                }
-        // Written through the later view on a row the plug-in never filled, and through the
-        // unfilled view held from before on a row it did and on one it did not.
-        uint8_t* blueOfRow2 = later->getPixels() + 2 * pitch;
-        if (sixteen)
-            reinterpret_cast<uint16_t*>(blueOfRow2)[0] = 40 * 257;
-        else
-            blueOfRow2[0] = 40;
-        expected.row8(2)[0] = 40;
-        unfilled->getPixels()[5 * unfilledPitch + unfilledChannels] = 41; // blue of pixel (1, 5)
-        expected.row8(5)[4] = 41;
-        unfilled->getPixels()[3 * unfilledPitch + 2 * unfilledChannels + 1] = 42; // green of pixel (2, 3)
-        expected.row8(3)[9] = 42;
-        later = nullptr;
-        unfilled = nullptr;
+            cPtr<tplugin::iImage> later = output.result->getImage(code);
+            // The view held from before now holds every row too.
+            ASSERT_TRUE(rowsEqual(unfilled->getPixels(), unfilledPitch, expected, 0, h, unfilledChannels));
+            ASSERT_TRUE(later);
+            const bool sixteen = tplugin::isSixteenBit(code);
+            const int channels = tplugin::hasAlpha(code) ? 4 : 3;
+            const int pitch = later->getPitch();
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    for (int c = 0; c < channels; ++c) {
+                        const int want = expected.row8(y)[x * 4 + c];
+                        const uint8_t* at = later->getPixels() + y * pitch;
+                        const int seen = sixteen ? reinterpret_cast<const uint16_t*>(at)[x * channels + c]
+                                                 : at[x * channels + c];
+                        ASSERT_EQ(seen, sixteen ? want * 257 : want) << x << "," << y << " sample " << c;
+                    }
+            // Written through the later view on a row the plug-in never filled, and through the
+            // unfilled view held from before on a row it did and on one it did not.
+            uint8_t* blueOfRow2 = later->getPixels() + 2 * pitch;
+            if (sixteen)
+                reinterpret_cast<uint16_t*>(blueOfRow2)[0] = 40 * 257;
+            else
+                blueOfRow2[0] = 40;
+            expected.row8(2)[0] = 40;
+            unfilled->getPixels()[5 * unfilledPitch + unfilledChannels] = 41; // blue of pixel (1, 5)
+            expected.row8(5)[4] = 41;
+            unfilled->getPixels()[3 * unfilledPitch + 2 * unfilledChannels + 1] = 42; // green of pixel (2, 3)
+            expected.row8(3)[9] = 42;
+            later = nullptr;
+            unfilled = nullptr;
 
-        const Picture& done = output.canvas->finish();
-        EXPECT_EQ(done.isSixteenBit(), sixteen);
-        EXPECT_EQ(output.canvas->sixteenBitRendered(), sixteen);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                for (int c = 0; c < 4; ++c) {
-                    uint16_t px[4];
-                    done.pixel16(x, y, px);
-                    ASSERT_EQ(px[c], expected.row8(y)[x * 4 + c] * 257) << x << "," << y << " sample " << c;
-                }
-    }
+            const Picture& done = output.canvas->finish();
+            EXPECT_EQ(done.isSixteenBit(), sixteen);
+            EXPECT_EQ(output.canvas->sixteenBitRendered(), sixteen);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    for (int c = 0; c < 4; ++c) {
+                        uint16_t px[4];
+                        done.pixel16(x, y, px);
+                        ASSERT_EQ(px[c], expected.row8(y)[x * 4 + c] * 257) << x << "," << y << " sample " << c;
+                    }
+        }
 }
 
 // A 16-bit view with its rows unfilled fills them widened from the 8-bit input; a view
@@ -219,8 +220,8 @@ TEST(OutputRowsUnfilled, SixteenBitRowsAreWidenedAndConvertedViewsComeFilled)
         const Picture* picture;
         int code;
     };
-    for (const Case c : {Case{&input, tplugin::kBufferRGB16}, Case{&deep, tplugin::kBufferRGB8},
-                         Case{&deep, tplugin::kBufferRGBA8}}) {
+    for (const Case c :
+         {Case{&input, tplugin::kBufferRGB16}, Case{&deep, tplugin::kBufferRGB8}, Case{&deep, tplugin::kBufferRGBA8}}) {
         SCOPED_TRACE(c.code);
         Output output(*c.picture);
         cPtr<tplugin::iImage> view = output.rows->getImageRowsUnfilled(c.code);
@@ -230,8 +231,9 @@ TEST(OutputRowsUnfilled, SixteenBitRowsAreWidenedAndConvertedViewsComeFilled)
             for (int x = 0; x < w; ++x)
                 for (int s = 0; s < channels; ++s) {
                     const uint8_t* at = view->getPixels() + y * view->getPitch();
-                    const int seen = tplugin::isSixteenBit(c.code) ? reinterpret_cast<const uint16_t*>(at)[x * 3 + s] / 257
-                                                                   : at[x * channels + s];
+                    const int seen = tplugin::isSixteenBit(c.code)
+                                         ? reinterpret_cast<const uint16_t*>(at)[x * 3 + s] / 257
+                                         : at[x * channels + s];
                     ASSERT_EQ(seen, input.row8(y)[x * 4 + s]) << x << "," << y << " sample " << s;
                 }
     }
@@ -346,24 +348,24 @@ TEST(OutputRowsUnfilled, ThreadsFillingTheSameRowsEachFindThemFilled)
     const int w = 512, h = 64, threads = 6;
     const Picture input = patterned(w, h, 77);
     for (const int code : kUnfilledCodes)
-    for (int frame = 0; frame < 40; ++frame) {
-        Output output(input);
-        cPtr<tplugin::iImage> view = output.rows->getImageRowsUnfilled(code);
-        std::vector<std::string> failures(threads);
-        std::vector<std::thread> fillers;
-        for (int t = 0; t < threads; ++t)
-            fillers.emplace_back([&, t] {
-                const int first = (t * 11 + frame) % h;
-                const int end = std::min(h, first + 24);
-                output.rows->fillOutputRows(first, end);
-                if (!rowsEqual(view->getPixels(), view->getPitch(), input, first, end, channelsOf(code)))
-                    failures[t] = "rows " + std::to_string(first) + " to " + std::to_string(end);
-            });
-        for (auto& filler : fillers)
-            filler.join();
-        for (int t = 0; t < threads; ++t)
-            ASSERT_EQ(failures[t], "") << "code " << code << " frame " << frame << " thread " << t;
-        view = nullptr;
-        ASSERT_TRUE(picturesEqual(output.canvas->finish(), input)) << "frame " << frame;
-    }
+        for (int frame = 0; frame < 40; ++frame) {
+            Output output(input);
+            cPtr<tplugin::iImage> view = output.rows->getImageRowsUnfilled(code);
+            std::vector<std::string> failures(threads);
+            std::vector<std::thread> fillers;
+            for (int t = 0; t < threads; ++t)
+                fillers.emplace_back([&, t] {
+                    const int first = (t * 11 + frame) % h;
+                    const int end = std::min(h, first + 24);
+                    output.rows->fillOutputRows(first, end);
+                    if (!rowsEqual(view->getPixels(), view->getPitch(), input, first, end, channelsOf(code)))
+                        failures[t] = "rows " + std::to_string(first) + " to " + std::to_string(end);
+                });
+            for (auto& filler : fillers)
+                filler.join();
+            for (int t = 0; t < threads; ++t)
+                ASSERT_EQ(failures[t], "") << "code " << code << " frame " << frame << " thread " << t;
+            view = nullptr;
+            ASSERT_TRUE(picturesEqual(output.canvas->finish(), input)) << "frame " << frame;
+        }
 }

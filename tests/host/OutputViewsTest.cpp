@@ -387,7 +387,8 @@ TEST(OutputViews, ALoneTwentyFourBitViewFoldsBackWhateverFollowsIt)
                 auto view = canvas->view(0);
                 const int pitch = view->getPitch();
                 const int old = input.row8(40)[1 * 4 + 1];
-                apply(view->getPixels(), pitch, {{0, 0, 0, 255}, {w - 1, h - 1, 2, 0}, {1, 40, 1, old}, {2, 17, 0, 77}});
+                apply(view->getPixels(), pitch,
+                      {{0, 0, 0, 255}, {w - 1, h - 1, 2, 0}, {1, 40, 1, old}, {2, 17, 0, 77}});
                 torvane::cPtr<tplugin::iImage> other;
                 if (then == Then::DirectViewWrites) {
                     other = canvas->view(256);

@@ -31,9 +31,9 @@ protected:
     static void writeRedBmp(const std::string& path)
     {
         // 1x1, 24-bit: blue 0, green 0, red 255.
-        const uint8_t file[58] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
-                                  1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                  0, 0, 255, 0};
+        const uint8_t file[58] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40, 0, 0,   0, 1, 0,
+                                  0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 4,  0, 0,   0, 0, 0,
+                                  0,   0,   0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0,  0, 255, 0};
         // Tests run as parallel processes: write beside and rename, so a reader never
         // meets a half-written picture.
         const std::string temp = path + "." + std::to_string(::getpid());
@@ -53,9 +53,8 @@ TEST_F(PageSession, EveryBuilderCallIsRecordedInOrderWithItsArguments)
     EXPECT_EQ(calls[0].method, "addBox");
     EXPECT_EQ(calls[0].arguments, (std::vector<std::wstring>{L"MeasureMe", L"0,0,40,40", L"0.25,0.25,0.25"}));
     EXPECT_EQ(calls[4].method, "addSlider");
-    EXPECT_EQ(calls[4].arguments,
-              (std::vector<std::wstring>{L"Page1W_gain", L"gain", L"10,1,10,1", L"LX", L"gain", L"%", L"50", L"0",
-                                         L"100", L"3", L"1", L"0.5", L"5"}));
+    EXPECT_EQ(calls[4].arguments, (std::vector<std::wstring>{L"Page1W_gain", L"gain", L"10,1,10,1", L"LX", L"gain",
+                                                             L"%", L"50", L"0", L"100", L"3", L"1", L"0.5", L"5"}));
     std::vector<std::string> methods;
     for (const auto& c : calls)
         methods.push_back(c.method);
@@ -188,8 +187,7 @@ TEST_F(PageSession, TheListingShowsControlsOptionsAndParameters)
     set("gain@1=10");
     set("gain@9=90");
     std::ostringstream text;
-    PagePrinter(library->identity(), session->page(), session->parameters(), session->timelineEvents())
-        .printText(text);
+    PagePrinter(library->identity(), session->page(), session->parameters(), session->timelineEvents()).printText(text);
     const std::string out = text.str();
     for (const char* line :
          {"plugin lxtest_copy effect \"HostCopy\" developer \"LX_Test\"\n",
@@ -197,13 +195,13 @@ TEST_F(PageSession, TheListingShowsControlsOptionsAndParameters)
           "digits=3 decimals=1 steps=0.5,5 property:colour=\"red\"\n",
           "  menu Page1W_mode key=mode rect=10,2,10,1 default=0 items=[\"copy\", \"invert\", \"swap\"]\n",
           "  toggle Page2B key=info rect=1,3.5,7,1 caption=\"info\" default=false group=master page=Page2W flag=0\n",
-          "  text Page1W_title key=title rect=10,4,10,1 default=\"hello\" hidden\n", "options:\n  ForceSingleRenderProcess=true\n",
-          "  gain=10 (float) keys 1:10 9:90\n", "  info=false (bool) caption=\"information\"\n"})
+          "  text Page1W_title key=title rect=10,4,10,1 default=\"hello\" hidden\n",
+          "options:\n  ForceSingleRenderProcess=true\n", "  gain=10 (float) keys 1:10 9:90\n",
+          "  info=false (bool) caption=\"information\"\n"})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\nin:\n" << out;
 
     std::ostringstream json;
-    PagePrinter(library->identity(), session->page(), session->parameters(), session->timelineEvents())
-        .printJson(json);
+    PagePrinter(library->identity(), session->page(), session->parameters(), session->timelineEvents()).printJson(json);
     const auto doc = nlohmann::json::parse(json.str());
     EXPECT_EQ(doc["controls"].size(), 18u);
     EXPECT_EQ(doc["controls"][4]["range"], nlohmann::json::array({0.0, 100.0}));

@@ -73,7 +73,8 @@ TEST_F(Assignments, ValuesAreTypedByTheirControl)
     for (const Case& c : cases) {
         const ResolvedAssignment r = resolve(c.text);
         EXPECT_EQ(r.action, Action::SetValue) << c.text;
-        EXPECT_TRUE(r.value == c.expected) << c.text << " gave " << std::string(r.value.text().begin(), r.value.text().end());
+        EXPECT_TRUE(r.value == c.expected)
+            << c.text << " gave " << std::string(r.value.text().begin(), r.value.text().end());
     }
 }
 

@@ -66,7 +66,9 @@ TEST_F(PluginLoading, LibrariesThatCannotStartAreErrorsNamingTheFile)
     const std::string bad = LXHOST_BAD_PLUGIN_DIR;
     lxtest::TemporaryFolder folder("lxhost-notlib");
     const std::string dir = folder.path();
-    { std::ofstream(dir + "/text.so") << "not a library"; }
+    {
+        std::ofstream(dir + "/text.so") << "not a library";
+    }
     struct Case {
         std::string path;
         std::string message;
@@ -126,12 +128,14 @@ TEST_F(PluginLoading, TheServiceRunsJobsOnItsWorkersAndCountsThem)
         job->ranOn = std::this_thread::get_id();
         job->runs++;
         if (job->inner) {
-            job->service->submitJob(
-                [](void* a) {
-                    static_cast<Job*>(a)->ranOn = std::this_thread::get_id();
-                    static_cast<Job*>(a)->runs++;
-                },
-                job->inner)->wait();
+            job->service
+                ->submitJob(
+                    [](void* a) {
+                        static_cast<Job*>(a)->ranOn = std::this_thread::get_id();
+                        static_cast<Job*>(a)->runs++;
+                    },
+                    job->inner)
+                ->wait();
         }
     };
     cPtr<tplugin::iJobHandle> handle = service.submitJob(run, &outer);

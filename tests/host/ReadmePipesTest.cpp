@@ -74,8 +74,8 @@ TEST(ReadmePipes, EveryRecipeRunsAsWritten)
 {
     if (!onPath("ffmpeg") || !onPath("ffprobe") || !onPath("bash"))
         GTEST_SKIP() << "ffmpeg, ffprobe or bash is not installed (scripts/setup.sh installs FFmpeg)";
-    const std::vector<std::string> blocks =
-        shellBlocksOfSection(readText(std::string(LX_SOURCE_ROOT) + "/README.md"), "### Pipes with FFmpeg");
+    const std::vector<std::string> blocks = shellBlocksOfSection(readText(std::string(LX_SOURCE_ROOT) + "/README.md"),
+                                                                 "### Pipes with FFmpeg");
     // What each recipe leaves behind: a PNG sequence, a ProRes file, an H.264 file.
     struct Expected {
         std::string file;

@@ -141,9 +141,9 @@ TEST_F(RenderSession, WritesThroughEveryCodeReachTheFinalFrame)
         out.pixel16(x, 0, v);
         return std::vector<int>{v[0], v[1], v[2], v[3]};
     };
-    EXPECT_EQ(px(0), (std::vector<int>{4 * 257, 8 * 257, 10 * 257, 200 * 257}));     // code 0: red 10
+    EXPECT_EQ(px(0), (std::vector<int>{4 * 257, 8 * 257, 10 * 257, 200 * 257}));      // code 0: red 10
     EXPECT_EQ(px(1), (std::vector<int>{200 * 257, 200 * 257, 200 * 257, 200 * 257})); // code 1: grey 200
-    EXPECT_EQ(px(2), (std::vector<int>{4 * 257, 1000, 12 * 257, 200 * 257}));        // code 16: green 1000
+    EXPECT_EQ(px(2), (std::vector<int>{4 * 257, 1000, 12 * 257, 200 * 257}));         // code 16: green 1000
     EXPECT_EQ(px(3), (std::vector<int>{4 * 257, 8 * 257, 12 * 257, 77 * 257}));       // code 256: alpha 77
     EXPECT_EQ(px(4), (std::vector<int>{12345, 8 * 257, 12 * 257, 200 * 257}));        // code 272: blue 12345
     EXPECT_EQ(px(5), (std::vector<int>{4 * 257, 8 * 257, 12 * 257, 200 * 257}));      // untouched

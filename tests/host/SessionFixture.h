@@ -13,7 +13,10 @@
 namespace lxhosttest {
 using namespace lxhost;
 
-inline std::string testPlugin(const std::string& name) { return std::string(LXHOST_TEST_PLUGIN_DIR) + "/" + name + ".so"; }
+inline std::string testPlugin(const std::string& name)
+{
+    return std::string(LXHOST_TEST_PLUGIN_DIR) + "/" + name + ".so";
+}
 
 class HostFixture : public ::testing::Test {
 protected:

@@ -41,8 +41,8 @@ void writeBmp(const std::string& path, int w, int h, const std::vector<uint8_t>&
     for (int y = 0; y < h; ++y)
         std::copy(topFirst.begin() + y * w * 3, topFirst.begin() + (y + 1) * w * 3,
                   file.begin() + 54 + static_cast<size_t>(stride * (h - 1 - y)));
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                                static_cast<std::streamsize>(file.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
 }
 } // namespace
 

@@ -46,8 +46,8 @@ std::vector<std::string> pattern(const Frame& out, const Frame& source, int byte
 
 // Runs the default kernel (a Laplacian: 50 over a flat area) over a flat frame of 90
 // into a destination of unwritten markers and returns the pattern of byte 0.
-std::vector<std::string> flatRun(ConvEffect& effect, int width, int height, int fieldMode,
-                                 int x = 0, int y = 0, int regionWidth = -1, int regionHeight = -1)
+std::vector<std::string> flatRun(ConvEffect& effect, int width, int height, int fieldMode, int x = 0, int y = 0,
+                                 int regionWidth = -1, int regionHeight = -1)
 {
     Frame source(width, height);
     source.fill(90);
@@ -122,24 +122,18 @@ TEST(ImageConvEffect, KernelCopiesAreDeepAndSelfAssignmentKeepsCoefficients)
 TEST(ImageConvEffect, ThreeByThreeFrameModeCopiesEdgeRowsAndSkipsEdgeColumns)
 {
     ConvEffect effect;
-    EXPECT_EQ(flatRun(effect, 6, 5, kFieldWhole),
-              (Rows{".cccc.", ".####.", ".####.", ".####.", ".cccc."}));
+    EXPECT_EQ(flatRun(effect, 6, 5, kFieldWhole), (Rows{".cccc.", ".####.", ".####.", ".####.", ".cccc."}));
     // A region: only its own columns and rows, edge rules still by frame row and column.
-    EXPECT_EQ(flatRun(effect, 6, 5, kFieldWhole, 2, 1, 2, 2),
-              (Rows{"......", "..##..", "..##..", "......", "......"}));
-    EXPECT_EQ(flatRun(effect, 6, 5, kFieldWhole, 0, 0, 3, 2),
-              (Rows{".cc...", ".##...", "......", "......", "......"}));
-    EXPECT_EQ(flatRun(effect, 6, 5, kFieldWhole, 4, 3, 2, 2),
-              (Rows{"......", "......", "......", "....#.", "....c."}));
+    EXPECT_EQ(flatRun(effect, 6, 5, kFieldWhole, 2, 1, 2, 2), (Rows{"......", "..##..", "..##..", "......", "......"}));
+    EXPECT_EQ(flatRun(effect, 6, 5, kFieldWhole, 0, 0, 3, 2), (Rows{".cc...", ".##...", "......", "......", "......"}));
+    EXPECT_EQ(flatRun(effect, 6, 5, kFieldWhole, 4, 3, 2, 2), (Rows{"......", "......", "......", "....#.", "....c."}));
 }
 
 TEST(ImageConvEffect, ThreeByThreeFieldModesWriteOnlyTheirRows)
 {
     ConvEffect effect;
-    EXPECT_EQ(flatRun(effect, 5, 7, kFieldEven),
-              (Rows{".ccc.", ".....", ".###.", ".....", ".###.", ".....", ".ccc."}));
-    EXPECT_EQ(flatRun(effect, 5, 7, kFieldOdd),
-              (Rows{".....", ".ccc.", ".....", ".###.", ".....", ".ccc.", "....."}));
+    EXPECT_EQ(flatRun(effect, 5, 7, kFieldEven), (Rows{".ccc.", ".....", ".###.", ".....", ".###.", ".....", ".ccc."}));
+    EXPECT_EQ(flatRun(effect, 5, 7, kFieldOdd), (Rows{".....", ".ccc.", ".....", ".###.", ".....", ".ccc.", "....."}));
     EXPECT_EQ(flatRun(effect, 5, 8, kFieldEven),
               (Rows{".ccc.", ".....", ".###.", ".....", ".###.", ".....", ".ccc.", "....."}));
 }
@@ -230,9 +224,8 @@ TEST(ImageConvEffect, GeneralPathWritesAllBytesInsideTheHalfWidth)
     seven.setChannels(false, false, false, true);
     seven.apply(region);
     for (int b = 0; b < 4; ++b)
-        EXPECT_EQ(pattern(out, source, b, 90),
-                  (Rows{".........", ".........", ".........", "...ccc...", "...ccc...", ".........", ".........",
-                        "........."}));
+        EXPECT_EQ(pattern(out, source, b, 90), (Rows{".........", ".........", ".........", "...ccc...", "...ccc...",
+                                                     ".........", ".........", "........."}));
 }
 
 struct ArithmeticCase {

@@ -127,13 +127,21 @@ TEST(ImageDeinterlace, ModesOnFourRowsInEveryLayout)
 {
     const ModeCase cases[] = {
         {"line double, field flag on", LineDouble, true,
-         [](const std::vector<Row>& o) { return std::vector<Row>{o[1], o[1], o[3], o[3]}; }},
+         [](const std::vector<Row>& o) {
+             return std::vector<Row>{o[1], o[1], o[3], o[3]};
+         }},
         {"line double, field flag off", LineDouble, false,
-         [](const std::vector<Row>& o) { return std::vector<Row>{o[0], o[2], o[2], o[2]}; }},
+         [](const std::vector<Row>& o) {
+             return std::vector<Row>{o[0], o[2], o[2], o[2]};
+         }},
         {"interpolate, field flag on", Interpolate, true,
-         [](const std::vector<Row>& o) { return std::vector<Row>{o[0], average(o[0], o[2]), o[2], o[2]}; }},
+         [](const std::vector<Row>& o) {
+             return std::vector<Row>{o[0], average(o[0], o[2]), o[2], o[2]};
+         }},
         {"interpolate, field flag off", Interpolate, false,
-         [](const std::vector<Row>& o) { return std::vector<Row>{o[1], o[1], average(o[1], o[3]), o[3]}; }},
+         [](const std::vector<Row>& o) {
+             return std::vector<Row>{o[1], o[1], average(o[1], o[3]), o[3]};
+         }},
         {"blend", Blend, true,
          [](const std::vector<Row>& o) {
              return std::vector<Row>{o[0], average(o[1], o[2]), average(o[2], o[3]), average(o[2], o[3])};
@@ -175,10 +183,9 @@ TEST(ImageDeinterlace, ModesOnEightRows)
 
         FieldFrame blended = f;
         run(blended, Blend, false);
-        EXPECT_EQ(rowsOf(blended),
-                  (std::vector<Row>{o[0], average(o[1], o[2]), average(o[2], o[3]), average(o[3], o[4]),
-                                    average(o[4], o[5]), average(o[5], o[6]), average(o[6], o[7]),
-                                    average(o[6], o[7])}))
+        EXPECT_EQ(rowsOf(blended), (std::vector<Row>{o[0], average(o[1], o[2]), average(o[2], o[3]),
+                                                     average(o[3], o[4]), average(o[4], o[5]), average(o[5], o[6]),
+                                                     average(o[6], o[7]), average(o[6], o[7])}))
             << layout.name;
 
         FieldFrame doubled = f;

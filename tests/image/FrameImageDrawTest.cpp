@@ -123,7 +123,7 @@ TEST(ImageFrameImageDraw, ARegionDrawsAsTheWholePictureWhereItIsHeld)
     struct Case {
         int bytesPerPixel, left, top, width, height;
     };
-    const Case cases[] = {{3, 2, 1, 4, 3}, {4, 1, 2, 5, 2},   {3, -3, -2, 5, 4},
+    const Case cases[] = {{3, 2, 1, 4, 3},   {4, 1, 2, 5, 2}, {3, -3, -2, 5, 4},
                           {4, 5, 3, 10, 10}, {3, 0, 0, 7, 5}, {3, 9, 0, 3, 3}};
     constexpr int kWidth = 7, kHeight = 5;
     for (const Case& c : cases) {

@@ -45,16 +45,12 @@ cPtr<MemoryImage> picture(int width, int height, int bytesPerPixel, unsigned cha
     return image;
 }
 
-cPtr<tplugin::iSource> anyInput()
-{
-    return cPtr<tplugin::iSource>(new lxtest::FakeSource(nullptr));
-}
+cPtr<tplugin::iSource> anyInput() { return cPtr<tplugin::iSource>(new lxtest::FakeSource(nullptr)); }
 
 bool holds(const FrameImage& image, const cPtr<MemoryImage>& picture)
 {
-    return image.pixels() &&
-           std::memcmp(image.pixels(), picture->getPixels(),
-                       static_cast<size_t>(picture->getPitch()) * image.height()) == 0;
+    return image.pixels() && std::memcmp(image.pixels(), picture->getPixels(),
+                                         static_cast<size_t>(picture->getPitch()) * image.height()) == 0;
 }
 
 // Records its regions and writes byte 0 of every pixel it is handed.
@@ -176,9 +172,8 @@ TEST(ImageFrameImage, AlphaFollowsThePitch)
 TEST(ImageFrameImage, SixteenBitLoadsAskForTheSixteenBitFormat)
 {
     FrameImage image;
-    cPtr<lxtest::FakeSource> source(new lxtest::FakeSource([](int, int format) {
-        return picture(4, 3, tplugin::bytesPerPixel(format), 3);
-    }));
+    cPtr<lxtest::FakeSource> source(
+        new lxtest::FakeSource([](int, int format) { return picture(4, 3, tplugin::bytesPerPixel(format), 3); }));
     cPtr<lxtest::FakeResult> eightBitOnly(new lxtest::FakeResult(4, 3, tplugin::kBufferRGB8));
     EXPECT_FALSE(image.loadFrame(source, eightBitOnly, 1, false, false, true));
     EXPECT_EQ(eightBitOnly->formatsAsked, std::vector<int>{tplugin::kBufferRGB16});

@@ -68,8 +68,8 @@ TEST(ImageBands, CopiesDrawnInBandsLandAsDrawnWhole)
     };
     const Case cases[] = {
         {4, 1.0f, 5, 11, true},
-        {8, 0.75f, -9, 3, true},  // under a scaling transform, past the left edge
-        {3, 1.0f, 2, 150, true},  // past the bottom: only the rows it reaches are banded
+        {8, 0.75f, -9, 3, true}, // under a scaling transform, past the left edge
+        {3, 1.0f, 2, 150, true}, // past the bottom: only the rows it reaches are banded
         {1, 1.0f, 5, 11, false},
     };
     for (const Case& c : cases) {

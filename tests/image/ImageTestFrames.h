@@ -12,8 +12,7 @@ struct Frame {
     Frame(int w, int h, int bytesPerPixel = 4, int spare = 3)
         : width(w), height(h), pixelBytes(bytesPerPixel), pitch(w * bytesPerPixel + spare),
           bytes(static_cast<size_t>(pitch) * h, 0)
-    {
-    }
+    {}
     unsigned char* data() { return bytes.data(); }
     unsigned char& at(int x, int y, int b) { return bytes[static_cast<size_t>(y) * pitch + x * pixelBytes + b]; }
     unsigned char at(int x, int y, int b) const { return bytes[static_cast<size_t>(y) * pitch + x * pixelBytes + b]; }

@@ -169,12 +169,11 @@ TEST(ImageLXGraphics, LayerScaleWithinTheSizeLimit)
         bool kept;
     };
     const Case cases[] = {
-        {1920, 1080, 2.0f, true},       // 8.3 million pixels
-        {4096, 4096, 1.0f, true},       // exactly the limit
-        {4097, 4096, 1.0f, false},
-        {40000, 4000, 3.5f, false},     // a huge text layer: 1.96 billion pixels asked
-        {2000000, 10, 1.0f, false},     // too wide for one bitmap, however few pixels
-        {0, 100, 5.0f, true},           // nothing to draw either way
+        {1920, 1080, 2.0f, true},                               // 8.3 million pixels
+        {4096, 4096, 1.0f, true},                               // exactly the limit
+        {4097, 4096, 1.0f, false},  {40000, 4000, 3.5f, false}, // a huge text layer: 1.96 billion pixels asked
+        {2000000, 10, 1.0f, false},                             // too wide for one bitmap, however few pixels
+        {0, 100, 5.0f, true},                                   // nothing to draw either way
     };
     for (const Case& c : cases) {
         const float fitted = layerScaleWithinLimit(c.width, c.height, c.scale);
@@ -205,7 +204,7 @@ TEST(ImageLXGraphics, BoxBlurAboutTheInkMatchesTheWholeSurface)
         const char* name;
         int x, y, w, h;
     };
-    const Ink cases[] = {{"middle", 30, 20, 12, 6}, {"top left", 0, 0, 9, 5},     {"bottom right", 60, 40, 20, 10},
+    const Ink cases[] = {{"middle", 30, 20, 12, 6},   {"top left", 0, 0, 9, 5},       {"bottom right", 60, 40, 20, 10},
                          {"one pixel", 40, 25, 1, 1}, {"right edge", 70, 10, 10, 30}, {"none", 0, 0, 0, 0}};
     for (const bool colours : {true, false})
         for (const Ink& ink : cases) {

@@ -81,11 +81,9 @@ TEST(ImagePatternLinePainter, LinesInTheThreeModes)
     widget->lines.clear();
     painter.setColourAndMode(cColour::kBlue, 1);
     painter.drawLine({0, 0}, {50, 0});
-    EXPECT_EQ(segments(*widget), (std::vector<Segment>{{{5, 0}, {10, 0}},
-                                                       {{15, 0}, {20, 0}},
-                                                       {{25, 0}, {30, 0}},
-                                                       {{35, 0}, {40, 0}},
-                                                       {{45, 0}, {50, 0}}}));
+    EXPECT_EQ(segments(*widget),
+              (std::vector<Segment>{
+                  {{5, 0}, {10, 0}}, {{15, 0}, {20, 0}}, {{25, 0}, {30, 0}}, {{35, 0}, {40, 0}}, {{45, 0}, {50, 0}}}));
     EXPECT_EQ(widget->lines[4].colour, cColour::kBlue);
 
     widget->lines.clear();
@@ -129,10 +127,9 @@ TEST(ImagePatternLinePainter, RectangleRunsClockwiseFromTheTopLeft)
     cPtr<PointRecorder> widget(new PointRecorder);
     PatternLinePainter painter(widget);
     painter.drawRect(100, 100, 41, 21);
-    EXPECT_EQ(segments(*widget), (std::vector<Segment>{{{80, 90}, {120, 90}},
-                                                       {{120, 90}, {120, 110}},
-                                                       {{120, 110}, {80, 110}},
-                                                       {{80, 110}, {80, 90}}}));
+    EXPECT_EQ(segments(*widget),
+              (std::vector<Segment>{
+                  {{80, 90}, {120, 90}}, {{120, 90}, {120, 110}}, {{120, 110}, {80, 110}}, {{80, 110}, {80, 90}}}));
 }
 
 TEST(ImagePatternLinePainter, ArcPointsAreSpacedAlongTheCircle)

@@ -48,8 +48,8 @@ TEST(ImagePipelinedPasses, GiveTheBytesOfThePassesRunOneAfterAnother)
         int width, height, reach;
         std::vector<ImageEffect*> passes;
     };
-    const std::vector<ImageEffect*> tenSoftening = {&soften, &cross, &soften, &cross, &soften,
-                                                    &cross,  &soften, &cross, &soften, &cross};
+    const std::vector<ImageEffect*> tenSoftening = {&soften, &cross,  &soften, &cross,  &soften,
+                                                    &cross,  &soften, &cross,  &soften, &cross};
     const Case cases[] = {
         {37, 61, 1, tenSoftening},
         {64, 9, 1, {&soften, &sharpen, &cross, &sharpen}},
@@ -59,8 +59,8 @@ TEST(ImagePipelinedPasses, GiveTheBytesOfThePassesRunOneAfterAnother)
     };
     for (const Case& c : cases)
         for (const int workers : {1, 2, 3, 8}) {
-            SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", " << c.passes.size()
-                                            << " passes, " << workers << " workers");
+            SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", " << c.passes.size() << " passes, "
+                                            << workers << " workers");
             lxtest::ScopedFakeService service(workers);
             lxtest::Frame expected(c.width, c.height);
             expected.randomise(static_cast<unsigned>(c.width * 131 + c.height));

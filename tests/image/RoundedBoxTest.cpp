@@ -150,10 +150,9 @@ TEST(ImageRoundedBox, NothingWithoutFlagsBrushesOrScale)
 TEST(ImageRoundedBox, HugeShadowSurfaceIsMadeSmaller)
 {
     DrawTarget t(60, 40, 0);
-    EXPECT_FALSE(drawRoundedBox(t.graphics, 10, 10, 40, 20, 5, 5, 8, 1.0f, &kBlack, &kRed, nullptr, true, true,
-                                false));
+    EXPECT_FALSE(drawRoundedBox(t.graphics, 10, 10, 40, 20, 5, 5, 8, 1.0f, &kBlack, &kRed, nullptr, true, true, false));
     DrawTarget huge(60, 40, 0);
-    EXPECT_TRUE(drawRoundedBox(huge.graphics, -10000, -1000, 20000, 2000, 5, 5, 8, 1.0f, &kBlack, &kRed, nullptr,
-                               true, true, false));
+    EXPECT_TRUE(drawRoundedBox(huge.graphics, -10000, -1000, 20000, 2000, 5, 5, 8, 1.0f, &kBlack, &kRed, nullptr, true,
+                               true, false));
     EXPECT_EQ(huge.pixel(30, 20), 0xFFFF0000u);
 }

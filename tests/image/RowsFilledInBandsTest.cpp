@@ -96,7 +96,10 @@ TEST(ImageRowsFilledInBands, EveryWayOfRunningWorkFillsTheRowsItReadsFirst)
         {"strips", 3, [&](const TiledFrame& f) { runTiled(makeTileGrid(&scramble, 3, true), f); }},
         {"one tile", 1, [&](const TiledFrame& f) { runTiled(makeTileGrid(&scramble, 1, false), f); }},
         {"a convolution in place in bands", 8, [&](const TiledFrame& f) { blur.applyInBands(f); }},
-        {"pipelined convolutions", 4, [&](const TiledFrame& f) { runPassesPipelined({&blur, &blur}, f, 2); }},
+        {"pipelined convolutions", 4,
+         [&](const TiledFrame& f) {
+             runPassesPipelined({&blur, &blur}, f, 2);
+         }},
     };
     Frame held(37, 203);
     held.randomise(41);

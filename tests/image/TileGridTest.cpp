@@ -53,8 +53,8 @@ struct GridCase {
 TEST(ImageTileGrid, ShapeByWorkerCount)
 {
     const GridCase cases[] = {
-        {-3, false, 1, 1}, {0, false, 1, 1}, {1, false, 1, 1},  {2, false, 2, 1},  {3, false, 3, 1},
-        {4, false, 2, 2},  {5, false, 5, 1}, {6, false, 3, 2},  {7, false, 7, 1},  {8, false, 4, 2},
+        {-3, false, 1, 1}, {0, false, 1, 1},  {1, false, 1, 1},  {2, false, 2, 1},  {3, false, 3, 1},
+        {4, false, 2, 2},  {5, false, 5, 1},  {6, false, 3, 2},  {7, false, 7, 1},  {8, false, 4, 2},
         {9, false, 3, 3},  {10, false, 3, 3}, {12, false, 3, 3}, {15, false, 3, 3}, {16, false, 4, 4},
         {17, false, 4, 4}, {24, false, 4, 4}, {25, false, 5, 5}, {4, true, 4, 1},   {8, true, 8, 1},
         {1, true, 1, 1},   {0, true, 1, 1},
@@ -231,8 +231,8 @@ TEST(ImageTileGrid, BandsCoverEveryRowOnceWhoeverTakesThem)
         int workers, height, bands;
     };
     // At most 4 bands a worker, at least 16 rows each.
-    const Case cases[] = {{1, 1080, 1}, {2, 1080, 8}, {3, 100, 6}, {8, 1080, 32}, {8, 15, 1},
-                          {8, 16, 1},   {8, 47, 2},   {13, 71, 4}};
+    const Case cases[] = {{1, 1080, 1}, {2, 1080, 8}, {3, 100, 6}, {8, 1080, 32},
+                          {8, 15, 1},   {8, 16, 1},   {8, 47, 2},  {13, 71, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.workers) + " workers, " + std::to_string(c.height) + " rows");
         lxtest::ScopedFakeService service(c.workers);

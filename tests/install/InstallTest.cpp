@@ -89,8 +89,8 @@ TEST_F(Installation, TheMovedInstallationStillRendersWithItsPicturesAndFonts)
         EXPECT_TRUE(fs::is_regular_file(moved + "/lib/lumivex/plugins/UI/" + picture)) << picture;
     // A GPU plug-in and a CPU plug-in whose page has a picture toggle.
     for (const char* plugin : {"Lumivex_LXgpuScanlines", "Lumivex_LXSharpen"}) {
-        const lxtest::LxhostFrames frames =
-            lxhost(moved).renderFrames(plugin, "--input bars --size 32x18 --frames 1-1");
+        const lxtest::LxhostFrames frames = lxhost(moved).renderFrames(plugin,
+                                                                       "--input bars --size 32x18 --frames 1-1");
         EXPECT_EQ(frames.status, 0) << plugin << ": " << frames.log;
         EXPECT_EQ(frames.frames.size(), 32u * 18u * 4u) << plugin;
     }

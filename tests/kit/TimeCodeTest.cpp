@@ -19,14 +19,10 @@ TEST(TimeCode, PartsToFrameCounts)
     // Counts worked out by hand: non-drop is ((h*60+m)*60+s)*rate+f; drop-frame removes
     // 2 (or 4 at 60) labels for each minute that is not a multiple of ten.
     const Case cases[] = {
-        {1, 2, 3, 4, kFps25, false, 93079, L"01:02:03:04"},
-        {0, 0, 59, 29, kFps30, true, 1799, L"00:00:59;29"},
-        {0, 1, 0, 2, kFps30, true, 1800, L"00:01:00;02"},
-        {0, 9, 59, 29, kFps30, true, 17981, L"00:09:59;29"},
-        {0, 10, 0, 0, kFps30, true, 17982, L"00:10:00;00"},
-        {10, 0, 0, 0, kFps30, true, 1078920, L"10:00:00;00"},
-        {0, 1, 0, 4, kFps60, true, 3600, L"00:01:00;04"},
-        {10, 0, 0, 0, kFps30, false, 1080000, L"10:00:00:00"},
+        {1, 2, 3, 4, kFps25, false, 93079, L"01:02:03:04"}, {0, 0, 59, 29, kFps30, true, 1799, L"00:00:59;29"},
+        {0, 1, 0, 2, kFps30, true, 1800, L"00:01:00;02"},   {0, 9, 59, 29, kFps30, true, 17981, L"00:09:59;29"},
+        {0, 10, 0, 0, kFps30, true, 17982, L"00:10:00;00"}, {10, 0, 0, 0, kFps30, true, 1078920, L"10:00:00;00"},
+        {0, 1, 0, 4, kFps60, true, 3600, L"00:01:00;04"},   {10, 0, 0, 0, kFps30, false, 1080000, L"10:00:00:00"},
     };
     for (const Case& c : cases) {
         cTimeCode tc(c.h, c.m, c.s, c.f, c.fps, c.drop);

@@ -40,7 +40,8 @@ protected:
             return image;
         }));
         input->info()->setSize(kWidth, kHeight);
-        input->metadata = {{L"Camera", L"Camera A"}, {L"no_data", L"what the clip holds for no_data"},
+        input->metadata = {{L"Camera", L"Camera A"},
+                           {L"no_data", L"what the clip holds for no_data"},
                            {L"Originator", L"Studio Nord"}};
         context = cPtr<FakeContext>(new FakeContext(input));
         render->setParameters(params);

@@ -19,8 +19,8 @@ using namespace metadatatest;
 namespace {
 struct Box {
     std::wstring text;
-    float x, y;         // anchor: the box's bottom left
-    float pixels;       // font size
+    float x, y;   // anchor: the box's bottom left
+    float pixels; // font size
     std::uint8_t textAlpha, boxAlpha;
     std::uint32_t textRGB, boxAndShadowRGB;
     int frame, lastFrame;
@@ -72,16 +72,18 @@ TEST(MetaDataTimeCode, TheDestinationLineIsDrawnAsLaidDown)
     };
     const Case cases[] = {
         {"frame number", {"Frames=true"}, L"DST Fr# 000101", 0xFFFFFF, 0x000000},
-        {"frame number, the prefix switch aside", {"Frames=true", "TC1addF=true"}, L"DST Fr# 000101", 0xFFFFFF,
+        {"frame number, the prefix switch aside",
+         {"Frames=true", "TC1addF=true"},
+         L"DST Fr# 000101",
+         0xFFFFFF,
          0x000000},
         {"time code with its prefix", {"TC1addF=true"}, L"DST. 00:00:04:00", 0xFFFFFF, 0x000000},
         {"time code inverted", {"Invert=true"}, L"00:00:04:00", 0x000000, 0xEDEDED},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> settings = {"enable1=true",      "showDest=true",    "TcSize=40",
-                                             "TTransparency=100", "BTransparency=60", "timecode.x=40",
-                                             "timecode.y=100"};
+        std::vector<std::string> settings = {"enable1=true",     "showDest=true", "TcSize=40",     "TTransparency=100",
+                                             "BTransparency=60", "timecode.x=40", "timecode.y=100"};
         settings.insert(settings.end(), c.settings.begin(), c.settings.end());
         const MetaRun run = renderMeta(settings, cameraClip(), "101-101",
                                        {"--length", "202", "--fps", "25", "--timecode", "00:00:00:00"});

@@ -19,10 +19,7 @@ struct Sample {
 };
 
 inline bool isDeep(lx2d::PixelFormat f) { return f == lx2d::PixelFormat48bppRGB || f == lx2d::PixelFormat64bppARGB; }
-inline bool hasAlpha(lx2d::PixelFormat f)
-{
-    return f == lx2d::PixelFormat32bppARGB || f == lx2d::PixelFormat64bppARGB;
-}
+inline bool hasAlpha(lx2d::PixelFormat f) { return f == lx2d::PixelFormat32bppARGB || f == lx2d::PixelFormat64bppARGB; }
 
 class Canvas {
 public:
@@ -30,8 +27,7 @@ public:
         : width_(width), height_(height), format_(format), bpp_(lx2d::GetPixelFormatSize(format)),
           stride_(width * bpp_ + padding), memory_(std::size_t(stride_) * std::size_t(height), 0),
           bitmap_(width, height, stride_, format, memory_.data())
-    {
-    }
+    {}
 
     lx2d::Bitmap& bitmap() { return bitmap_; }
     std::vector<std::uint8_t>& memory() { return memory_; }
@@ -114,14 +110,10 @@ inline bool inkBox(Canvas& c, int threshold, int* x0, int* y0, int* x1, int* y1)
 inline std::string formatName(const ::testing::TestParamInfo<lx2d::PixelFormat>& info)
 {
     switch (info.param) {
-    case lx2d::PixelFormat24bppRGB:
-        return "Rgb24";
-    case lx2d::PixelFormat32bppARGB:
-        return "Argb32";
-    case lx2d::PixelFormat48bppRGB:
-        return "Rgb48";
-    default:
-        return "Argb64";
+    case lx2d::PixelFormat24bppRGB: return "Rgb24";
+    case lx2d::PixelFormat32bppARGB: return "Argb32";
+    case lx2d::PixelFormat48bppRGB: return "Rgb48";
+    default: return "Argb64";
     }
 }
 

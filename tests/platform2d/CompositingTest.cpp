@@ -62,7 +62,8 @@ TEST_P(BlendTest, SourceOverMatchesStraightAlphaArithmetic)
         SolidBrush brush(source);
         ASSERT_EQ(g.FillRectangle(&brush, 0, 0, 4, 3), Ok);
         const Sample before = lx2dtest::hasAlpha(format) ? target : Sample{target.b, target.g, target.r, 255 * k};
-        const Straight want = over(Straight{200 / 255.0, 100 / 255.0, 50 / 255.0, 128 / 255.0}, fromSample(before, max));
+        const Straight want = over(Straight{200 / 255.0, 100 / 255.0, 50 / 255.0, 128 / 255.0},
+                                   fromSample(before, max));
         expectNear(c.at(2, 1), want, max, lx2dtest::hasAlpha(format), "target alpha");
     }
 }
@@ -293,11 +294,11 @@ TEST_P(BlendTest, WideRowsBlendExactlyLikeSinglePixels)
         for (int x = 0; x < width; ++x) {
             lx2dtest::Sample s = src.at(x, y), d = dst.at(x, y);
             if (y == 1)
-                s.a = max;      // opaque source blocks are copied
+                s.a = max; // opaque source blocks are copied
             if (y == 2)
-                s.a = 0;        // transparent ones are skipped
+                s.a = 0; // transparent ones are skipped
             if (y != 3 || x % 5 != 0)
-                d.a = max;      // row 3 mixes in targets that are not opaque
+                d.a = max; // row 3 mixes in targets that are not opaque
             src.set(x, y, s);
             dst.set(x, y, d);
         }

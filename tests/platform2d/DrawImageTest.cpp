@@ -344,9 +344,9 @@ TEST_P(ScaledLayerTest, TransparentPartsTouchTheTargetOnlyWhenTheyMust)
             {33, 16, InterpolationModeBicubic, false, true},
         };
         for (const Case& c : cases) {
-            SCOPED_TRACE(::testing::Message() << "source " << sourceFormat << ", " << c.width << " x " << c.height
-                                              << ", mode " << c.mode << (c.liftAlpha ? ", alpha lifted" : "")
-                                              << (c.copy ? ", copied" : ""));
+            SCOPED_TRACE(::testing::Message()
+                         << "source " << sourceFormat << ", " << c.width << " x " << c.height << ", mode " << c.mode
+                         << (c.liftAlpha ? ", alpha lifted" : "") << (c.copy ? ", copied" : ""));
             Canvas dst(130, 65, format);
             dst.fill(target);
             Graphics g(&dst.bitmap());
@@ -362,11 +362,10 @@ TEST_P(ScaledLayerTest, TransparentPartsTouchTheTargetOnlyWhenTheyMust)
 
             // How far, in source pixels, a destination pixel's filter reaches.
             const double sx = c.width / 60.0, sy = c.height / 30.0;
-            const double reach = (c.mode == InterpolationModeBilinear || c.mode == InterpolationModeHighQualityBilinear
-                                      ? 1.0
-                                      : 2.0) *
-                                     std::max(1.0, 1.0 / std::min(sx, sy)) +
-                                 1.0;
+            const double reach =
+                (c.mode == InterpolationModeBilinear || c.mode == InterpolationModeHighQualityBilinear ? 1.0 : 2.0) *
+                    std::max(1.0, 1.0 / std::min(sx, sy)) +
+                1.0;
             auto distance = [](double u, double v, const Block& b) {
                 const double du = std::max({b.x0 - u, 0.0, u - b.x1}), dv = std::max({b.y0 - v, 0.0, v - b.y1});
                 return std::max(du, dv);
@@ -381,8 +380,7 @@ TEST_P(ScaledLayerTest, TransparentPartsTouchTheTargetOnlyWhenTheyMust)
                     } else if (distance(u, v, solid) > reach && distance(u, v, strip) > reach) {
                         ++far;
                         if (c.copy) {
-                            EXPECT_EQ(got, (Sample{0, 0, 0, lx2dtest::hasAlpha(format) ? 0u : full}))
-                                << x << "," << y;
+                            EXPECT_EQ(got, (Sample{0, 0, 0, lx2dtest::hasAlpha(format) ? 0u : full})) << x << "," << y;
                         } else if (c.liftAlpha) {
                             // Black at half opacity over the target.
                             EXPECT_NEAR(double(got.r), 0.5 * target.r, 1.0 * unit) << x << "," << y;
@@ -479,10 +477,14 @@ TEST(DrawImageTest, DrawnInClippedBandsIsDrawnWhole)
     const Case cases[] = {
         {"shifted", {3, 4, 23, 17}, {0, 0, 23, 17}, 1.0f, 0.0f, InterpolationModeHighQualityBicubic, false},
         {"shifted off the edge", {-5, 30, 23, 17}, {0, 0, 23, 17}, 1.0f, 0.0f, InterpolationModeDefault, true},
-        {"enlarged", {2.3f, -1.7f, 51.5f, 40.25f}, {0, 0, 23, 17}, 1.0f, 0.0f, InterpolationModeHighQualityBicubic,
+        {"enlarged",
+         {2.3f, -1.7f, 51.5f, 40.25f},
+         {0, 0, 23, 17},
+         1.0f,
+         0.0f,
+         InterpolationModeHighQualityBicubic,
          true},
-        {"shrunk", {5.5f, 3.25f, 11.2f, 9.6f}, {1, 2, 21, 15}, 1.0f, 0.0f, InterpolationModeHighQualityBilinear,
-         false},
+        {"shrunk", {5.5f, 3.25f, 11.2f, 9.6f}, {1, 2, 21, 15}, 1.0f, 0.0f, InterpolationModeHighQualityBilinear, false},
         {"under a scale", {7, 5, 48, 29}, {0, 0, 23, 17}, 0.6f, 0.0f, InterpolationModeHighQualityBicubic, true},
         {"turned", {9, 2, 30, 25}, {0, 0, 23, 17}, 1.0f, 17.0f, InterpolationModeBilinear, false},
     };
@@ -498,8 +500,8 @@ TEST(DrawImageTest, DrawnInClippedBandsIsDrawnWhole)
                 g.SetInterpolationMode(c.mode);
                 if (clip)
                     ASSERT_EQ(g.SetImageClip(*clip), Ok);
-                ASSERT_EQ(g.DrawImage(&source.bitmap(), c.destination, c.from.X, c.from.Y, c.from.Width,
-                                      c.from.Height, UnitPixel, c.fade ? &attributes : nullptr),
+                ASSERT_EQ(g.DrawImage(&source.bitmap(), c.destination, c.from.X, c.from.Y, c.from.Width, c.from.Height,
+                                      UnitPixel, c.fade ? &attributes : nullptr),
                           Ok);
             };
             Canvas original(45, 37, format);

@@ -210,8 +210,8 @@ TEST(LinearGradientTest, PenFilledByAGradientStrokesWithItsColours)
 TEST(LinearGradientTest, RectangleThatIsNotFiniteIsRefused)
 {
     const float inf = INFINITY;
-    for (const RectF& rect : {RectF(0, 0, inf, 10), RectF(0, 0, 10, inf), RectF(inf, 0, 10, 10),
-                              RectF(0, NAN, 10, 10)}) {
+    for (const RectF& rect :
+         {RectF(0, 0, inf, 10), RectF(0, 0, 10, inf), RectF(inf, 0, 10, 10), RectF(0, NAN, 10, 10)}) {
         LinearGradientBrush brush(rect, kBlack, kWhite, 45.0f);
         EXPECT_EQ(brush.GetLastStatus(), InvalidParameter) << rect.X << " " << rect.Y << " " << rect.Width;
     }
@@ -272,8 +272,8 @@ TEST(PathGradientTest, RectangleProfileAndNothingOutsideTheBoundary)
     Graphics g(&c.bitmap());
     // A fill larger than the boundary: the brush paints nothing outside its rectangle.
     ASSERT_EQ(g.FillRectangle(&brush, 0, 0, 120, 80), Ok);
-    EXPECT_EQ(c.at(60, 30).g, 255u);                                    // inside the focus rectangle
-    EXPECT_NEAR(double(c.at(90, 30).g), 255.0 * 0.4, 2.0);              // 0.8 out in x: 0.6 of the rim
+    EXPECT_EQ(c.at(60, 30).g, 255u);                                     // inside the focus rectangle
+    EXPECT_NEAR(double(c.at(90, 30).g), 255.0 * 0.4, 2.0);               // 0.8 out in x: 0.6 of the rim
     EXPECT_NEAR(double(c.at(50, 50).g), 255.0 * (1.0 - 1.0 / 3.0), 2.0); // 2/3 out in y
     EXPECT_EQ(c.at(110, 70), (Sample{9, 9, 9, 9}));
     EXPECT_EQ(c.at(105, 10), (Sample{9, 9, 9, 9}));

@@ -315,7 +315,8 @@ TEST(ShapeTest, AShapeDrawnAgainLooksAsItDoesAlone)
         }
     };
     for (const Case& k : cases) {
-        Canvas first(k.first.canvasWidth, 120, PixelFormat32bppARGB), second(k.second.canvasWidth, 120, PixelFormat32bppARGB);
+        Canvas first(k.first.canvasWidth, 120, PixelFormat32bppARGB),
+            second(k.second.canvasWidth, 120, PixelFormat32bppARGB);
         for (int time = 0; time < 2; ++time)
             draw(first, k.first);
         for (int n = 0; n < k.othersBetween; ++n) {

@@ -50,7 +50,8 @@ TEST(FontFamilyTest, InstalledFamiliesAreSortedAndHoldTheStandInNames)
     std::vector<std::wstring> names;
     for (const FontFamily& f : families)
         names.push_back(familyName(f));
-    for (const std::wstring wanted : {L"Times New Roman", L"Arial", L"Courier New", L"Liberation Serif", L"DejaVu Sans"})
+    for (const std::wstring wanted :
+         {L"Times New Roman", L"Arial", L"Courier New", L"Liberation Serif", L"DejaVu Sans"})
         EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end())
             << std::string(wanted.begin(), wanted.end());
     auto lower = [](std::wstring s) {
@@ -142,12 +143,9 @@ TEST(MeasureStringTest, SizesBeyondTheDrawableRangeAreHeldAtItsEnds)
         Unit unit;
         double pixels; // the size the text is laid out at
     } cases[] = {
-        {float(largest), UnitPixel, largest},
-        {float(2.0 * largest), UnitPixel, largest},
-        {1e9f, UnitPixel, largest},
-        {1e9f, UnitWorld, largest},
-        {1e9f, UnitPoint, largest},
-        {3.4e38f, UnitPixel, largest},
+        {float(largest), UnitPixel, largest}, {float(2.0 * largest), UnitPixel, largest},
+        {1e9f, UnitPixel, largest},           {1e9f, UnitWorld, largest},
+        {1e9f, UnitPoint, largest},           {3.4e38f, UnitPixel, largest},
         {1e-9f, UnitPixel, smallest},
     };
     for (const auto& c : cases) {
@@ -229,16 +227,21 @@ TEST(DrawStringTest, AStringDrawnAfterAnotherLooksAsItDoesAlone)
     };
     constexpr TextRenderingHint aa = TextRenderingHintAntiAlias;
     const Case cases[] = {
-        {"whole pixels apart", {L"DST. 10:00:00:00", PointF(10.0f, 20.0f), 1.0f, aa},
+        {"whole pixels apart",
+         {L"DST. 10:00:00:00", PointF(10.0f, 20.0f), 1.0f, aa},
          {L"DST. 10:00:00:00", PointF(13.0f, 22.0f), 1.0f, aa}},
         {"the same place", {L"Ag\nqy", PointF(4.25f, 3.5f), 1.0f, aa}, {L"Ag\nqy", PointF(4.25f, 3.5f), 1.0f, aa}},
-        {"half a pixel apart", {L"DST. 10:00:00:00", PointF(10.0f, 20.0f), 1.0f, aa},
+        {"half a pixel apart",
+         {L"DST. 10:00:00:00", PointF(10.0f, 20.0f), 1.0f, aa},
          {L"DST. 10:00:00:00", PointF(10.5f, 20.0f), 1.0f, aa}},
-        {"another text of the same size", {L"10:00:00:01", PointF(10.0f, 20.0f), 1.0f, aa},
+        {"another text of the same size",
+         {L"10:00:00:01", PointF(10.0f, 20.0f), 1.0f, aa},
          {L"10:00:00:07", PointF(10.0f, 20.0f), 1.0f, aa}},
-        {"one bit a pixel after anti-aliased", {L"Lumivex", PointF(10.0f, 20.0f), 1.0f, aa},
+        {"one bit a pixel after anti-aliased",
+         {L"Lumivex", PointF(10.0f, 20.0f), 1.0f, aa},
          {L"Lumivex", PointF(10.0f, 20.0f), 1.0f, TextRenderingHintSingleBitPerPixelGridFit}},
-        {"a whole user unit apart under a scale", {L"Lumivex", PointF(10.0f, 20.0f), 1.5f, aa},
+        {"a whole user unit apart under a scale",
+         {L"Lumivex", PointF(10.0f, 20.0f), 1.5f, aa},
          {L"Lumivex", PointF(11.0f, 20.0f), 1.5f, aa}},
         {"cut by the edge", {L"W@g", PointF(10.0f, 20.0f), 1.0f, aa}, {L"W@g", PointF(-13.0f, 20.0f), 1.0f, aa}},
     };
@@ -422,19 +425,14 @@ TEST(AddStringTest, OutlinesLandWhereDrawStringPutsTheGlyphs)
             g->SetSmoothingMode(SmoothingModeAntiAlias);
             g->SetTextRenderingHint(TextRenderingHintAntiAlias);
             switch (k.turn) {
-            case Turn::None:
-                break;
+            case Turn::None: break;
             case Turn::TurnedAndStretched:
                 g->TranslateTransform(20.0f, 10.0f);
                 g->RotateTransform(8.0f);
                 g->ScaleTransform(1.4f, 0.8f);
                 break;
-            case Turn::Mirrored:
-                g->ScaleTransform(-1.0f, 1.0f);
-                break;
-            case Turn::QuarterTurn:
-                g->RotateTransform(90.0f);
-                break;
+            case Turn::Mirrored: g->ScaleTransform(-1.0f, 1.0f); break;
+            case Turn::QuarterTurn: g->RotateTransform(90.0f); break;
             }
         }
         SolidBrush white(Color(255, 255, 255, 255));

@@ -41,7 +41,8 @@ public:
     }
     void vertex(float x, float y, float z) override
     {
-        polygons.back().push_back({x, y, z, m_U, m_V, m_HasTexCoord, m_Colour[0], m_Colour[1], m_Colour[2], m_Colour[3]});
+        polygons.back().push_back(
+            {x, y, z, m_U, m_V, m_HasTexCoord, m_Colour[0], m_Colour[1], m_Colour[2], m_Colour[3]});
         m_HasTexCoord = false;
     }
     void selectModelView() override { calls.push_back("modelview"); }

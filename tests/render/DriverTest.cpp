@@ -8,9 +8,9 @@
 #include "logging/LXLog.h"
 #include "shared/LXSharedData.h"
 
-using torvane::cPtr;
 using lxtest::RenderRoad;
 using lxtest::TestRender;
+using torvane::cPtr;
 
 namespace {
 struct DebugLogOn {
@@ -155,9 +155,8 @@ TEST(RenderDriverTest, AShaderFileThatCannotBeReadIsReportedWithItsPath)
     cPtr<TestRender> render(new TestRender());
     EXPECT_EQ(render->loadShaderFromFile(L"no_such_shader.glsl", true), nullptr);
     EXPECT_TRUE(render->getShaders().empty());
-    const std::wstring expected =
-        std::wstring(L"Unable to read shader from file ") + allplugins::LXBasePluginRender::kShaderFolder +
-        L"/no_such_shader.glsl";
+    const std::wstring expected = std::wstring(L"Unable to read shader from file ") +
+                                  allplugins::LXBasePluginRender::kShaderFolder + L"/no_such_shader.glsl";
     EXPECT_EQ(lxtest::untagged(service->info()), std::vector<std::wstring>{expected});
 }
 

@@ -97,11 +97,13 @@ TEST(EmptyOpenglPassTest, TheRendererTypeTellsWhetherItsOpenglPassIsEmpty)
     };
     const Case cases[] = {
         {"the base renderer", [](RendererHolder& h) { h = std::make_unique<OpenglRenderer>(); }, true},
-        {"a renderer without an OpenGL drawing", [](RendererHolder& h) { h = std::make_unique<TwoDimensionalOnly>(); }, true},
+        {"a renderer without an OpenGL drawing", [](RendererHolder& h) { h = std::make_unique<TwoDimensionalOnly>(); },
+         true},
         {"an empty override", [](RendererHolder& h) { h = std::make_unique<EmptyOverride>(); }, false},
         {"a class below an override", [](RendererHolder& h) { h = std::make_unique<BelowAnOverride>(); }, false},
         // Handed over as the base type, a derived renderer cannot be judged: it draws.
-        {"a renderer seen as the base", [](RendererHolder& h) { h.reset(static_cast<OpenglRenderer*>(new TwoDimensionalOnly())); }, false},
+        {"a renderer seen as the base",
+         [](RendererHolder& h) { h.reset(static_cast<OpenglRenderer*>(new TwoDimensionalOnly())); }, false},
         {"nothing", [](RendererHolder& h) { h = nullptr; }, false},
     };
     for (const Case& c : cases) {
@@ -136,6 +138,7 @@ TEST_P(EmptyOpenglPassFormatTest, NoContextIsMadeAndTheFrameIsTheOneTheEmptyPass
 
 INSTANTIATE_TEST_SUITE_P(FormatsAndClearing, EmptyOpenglPassFormatTest,
                          ::testing::Values(PassCase{tplugin::kBufferRGB8, true}, PassCase{tplugin::kBufferRGB8, false},
-                                           PassCase{tplugin::kBufferRGBA8, true}, PassCase{tplugin::kBufferRGBA8, false},
+                                           PassCase{tplugin::kBufferRGBA8, true},
+                                           PassCase{tplugin::kBufferRGBA8, false},
                                            PassCase{tplugin::kBufferRGBA16, true},
                                            PassCase{tplugin::kBufferRGBA16, false}));

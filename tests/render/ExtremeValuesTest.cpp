@@ -79,17 +79,16 @@ std::vector<Sweep> sweeps()
     std::vector<Sweep> list;
     for (const std::string& plugin : lxtest::builtPlugins())
         list.push_back({plugin, "", {}});
-    const std::vector<std::string> counterStyles{"tFaceON=true",     "tOutlineON=true", "tShadowON=true",
-                                                 "tBoxON=true",      "tBoxBorderON=true", "tBoxShadowON=true",
-                                                 "gradON=true",      "boxGradON=true",  "BoxBorderGradON=true",
-                                                 "tBoxLineScale=true"};
+    const std::vector<std::string> counterStyles{
+        "tFaceON=true",      "tOutlineON=true", "tShadowON=true", "tBoxON=true",          "tBoxBorderON=true",
+        "tBoxShadowON=true", "gradON=true",     "boxGradON=true", "BoxBorderGradON=true", "tBoxLineScale=true"};
     list.push_back({"Lumivex_LXCounter", "styled", counterStyles});
     std::vector<std::string> straight = counterStyles;
     straight.push_back("quality=true");
     list.push_back({"Lumivex_LXCounter", "styled_straight", straight});
-    const std::vector<std::string> timerStyles{"tFaceON=true",     "tShadowON=true", "tOutlineON=true",
-                                               "tBoxON=true",      "tBoxShadowON=true", "tBorderON=true",
-                                               "Monospace=true",   "tBoxLineScale=true"};
+    const std::vector<std::string> timerStyles{"tFaceON=true",   "tShadowON=true",    "tOutlineON=true",
+                                               "tBoxON=true",    "tBoxShadowON=true", "tBorderON=true",
+                                               "Monospace=true", "tBoxLineScale=true"};
     list.push_back({"Lumivex_LXTimer", "styled", timerStyles});
     std::vector<std::string> layered = timerStyles;
     layered.push_back("best=true");
@@ -113,12 +112,12 @@ TEST_P(ExtremeValuesTest, EveryNumericKeyAtOnceRendersCleanly)
     const std::vector<std::string> keys = numericKeys(page.out);
 
     // A page without numeric keys renders once as it is, for its library noise alone.
-    const std::vector<std::string> values =
-        keys.empty() ? std::vector<std::string>{""} : std::vector<std::string>{"0", "-1", "1e9", "-1e9"};
+    const std::vector<std::string> values = keys.empty() ? std::vector<std::string>{""}
+                                                         : std::vector<std::string>{"0", "-1", "1e9", "-1e9"};
     std::vector<std::future<LxhostRun>> runs;
     for (const std::string& value : values) {
-        std::vector<std::string> arguments{"render", plugin,  "--input", "bars",  "--size",
-                                           "64x36",  "--frames", "1-2",    "--output", "-"};
+        std::vector<std::string> arguments{"render", plugin,     "--input", "bars",     "--size",
+                                           "64x36",  "--frames", "1-2",     "--output", "-"};
         for (const std::string& toggle : GetParam().toggles) {
             arguments.push_back("--set");
             arguments.push_back(toggle);

@@ -61,8 +61,7 @@ struct TestPicture {
     std::vector<unsigned char> bytes;
 
     TestPicture(int w, int h, int bpp, int padding = 0)
-        : width(w), height(h), bytesPerPixel(bpp), pitch(w * bpp + padding),
-          bytes(static_cast<size_t>(pitch) * h, 0xEE)
+        : width(w), height(h), bytesPerPixel(bpp), pitch(w * bpp + padding), bytes(static_cast<size_t>(pitch) * h, 0xEE)
     {
         const bool sixteen = bpp == 8 || bpp == 6;
         const int channels = sixteen ? bpp / 2 : bpp;
@@ -70,7 +69,8 @@ struct TestPicture {
             for (int x = 0; x < w; ++x)
                 for (int c = 0; c < channels; ++c) {
                     const bool alpha = channels == 4 && c == 3;
-                    const unsigned value = alpha ? 0xFFFFu : static_cast<unsigned>((x * 37 + y * 91 + c * 53) * 257 + c * 11);
+                    const unsigned value = alpha ? 0xFFFFu
+                                                 : static_cast<unsigned>((x * 37 + y * 91 + c * 53) * 257 + c * 11);
                     unsigned char* sample = row(y) + x * bpp + c * (sixteen ? 2 : 1);
                     if (sixteen) {
                         const uint16_t v16 = static_cast<uint16_t>(value);

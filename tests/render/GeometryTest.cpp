@@ -15,8 +15,8 @@ using allplugins::LXRect;
 using allplugins::LXView;
 using allplugins::ScopedGLSink;
 using allplugins::Vector3;
-using lxtest::CaptureSink;
 using lxtest::CapturedVertex;
+using lxtest::CaptureSink;
 
 namespace {
 constexpr float kTolerance = 1e-3f;
@@ -133,8 +133,8 @@ TEST(LXRectTest, AlternateBandsDrawOnlyTheEvenOnes)
     rect.setFlags(true, true, false); // no body, alternate bands
     CaptureSink sink = draw(rect);
     ASSERT_EQ(sink.polygons.size(), 2u * 28u);
-    expectAt(sink.polygons[0][0], 100, 50);    // band 0 starts at the edge
-    expectAt(sink.polygons[28][0], 90, 40);    // band 2 starts at inset 10
+    expectAt(sink.polygons[0][0], 100, 50); // band 0 starts at the edge
+    expectAt(sink.polygons[28][0], 90, 40); // band 2 starts at inset 10
     expectAt(sink.polygons[28][3], 85, 35);
 }
 

@@ -55,7 +55,10 @@ public:
     }
 };
 
-std::string pluginPath(const std::string& deliverable) { return std::string(LX_PLUGIN_DIR) + "/" + deliverable + ".so"; }
+std::string pluginPath(const std::string& deliverable)
+{
+    return std::string(LX_PLUGIN_DIR) + "/" + deliverable + ".so";
+}
 
 // An instance of a GPU effect with its page built, ready to render; the plug-in stays
 // loaded while any of its instances lives.
@@ -66,8 +69,8 @@ struct Effect {
 
     Effect(HostEnvironment& environment, std::shared_ptr<PluginLibrary> plugin) : library(std::move(plugin))
     {
-        cPtr<HostSource> main(new HostSource(std::make_unique<GradientClip>(), ClipTiming(), clock,
-                                             environment.sharedLog()));
+        cPtr<HostSource> main(
+            new HostSource(std::make_unique<GradientClip>(), ClipTiming(), clock, environment.sharedLog()));
         session = std::make_unique<EffectSession>(environment, library->identity(), main, clock);
         session->buildPage();
     }

@@ -135,7 +135,8 @@ TEST(LXOpenGLTest, ReadBackMemoryStaysWithTheThreadsContextAndIsNeverShared)
         green.colour[1] = 1.0f;
         ASSERT_TRUE(gl.drawAndReadBack(&green));
         // Blue, green, red of the top-left pixel of each.
-        EXPECT_EQ(std::vector<int>(nested.readBackBuffer(), nested.readBackBuffer() + 3), std::vector<int>({0, 0, 255}));
+        EXPECT_EQ(std::vector<int>(nested.readBackBuffer(), nested.readBackBuffer() + 3),
+                  std::vector<int>({0, 0, 255}));
         EXPECT_EQ(std::vector<int>(gl.readBackBuffer(), gl.readBackBuffer() + 3), std::vector<int>({0, 255, 0}));
     }
     // The next call of that size on the thread reads back into the same memory.
@@ -215,7 +216,8 @@ TEST_P(TextureRoundTripTest, FullFrameRectangleReproducesSlotZeroExactly)
     ASSERT_TRUE(draw.ok);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            ASSERT_EQ(std::memcmp(draw.pixel(x, y), picture.row(y) + x * picture.bytesPerPixel, picture.bytesPerPixel), 0)
+            ASSERT_EQ(std::memcmp(draw.pixel(x, y), picture.row(y) + x * picture.bytesPerPixel, picture.bytesPerPixel),
+                      0)
                 << "pixel " << x << "," << y;
     EXPECT_TRUE(service->info().empty()); // no GL error after the upload
 }
@@ -283,7 +285,8 @@ TEST(LXOpenGLTest, AContextHeldByAnotherThreadDrawsNothing)
     EXPECT_FALSE(drawn);
     EXPECT_EQ(picture, nullptr); // nothing to lay over the output
     // The line names the EGL call that refused and its error code.
-    EXPECT_EQ(countLines(service->info(), L"Error wglMakeCurrent: eglMakeCurrent failed with EGL_BAD_ACCESS (0x3002)"), 2);
+    EXPECT_EQ(countLines(service->info(), L"Error wglMakeCurrent: eglMakeCurrent failed with EGL_BAD_ACCESS (0x3002)"),
+              2);
     EXPECT_TRUE(gl.drawAndReadBack(&renderer)); // the owning thread still can
 }
 
@@ -383,11 +386,19 @@ TEST(GLFailureTest, ErrorCodesHaveTheirSymbolicNames)
         const char* name;
     };
     const Case cases[] = {
-        {0x3000, "EGL_SUCCESS"},          {0x3001, "EGL_NOT_INITIALIZED"}, {0x3002, "EGL_BAD_ACCESS"},
-        {0x3005, "EGL_BAD_CONFIG"},       {0x3009, "EGL_BAD_MATCH"},        {0x300C, "EGL_BAD_PARAMETER"},
-        {0x300E, "EGL_CONTEXT_LOST"},     {0x0501, "GL_INVALID_VALUE"},     {0x0505, "GL_OUT_OF_MEMORY"},
-        {0x0506, "GL_INVALID_FRAMEBUFFER_OPERATION"},                      {0x8CDD, "GL_FRAMEBUFFER_UNSUPPORTED"},
-        {0x8CD6, "GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT"},                  {0x300F, "unknown"},
+        {0x3000, "EGL_SUCCESS"},
+        {0x3001, "EGL_NOT_INITIALIZED"},
+        {0x3002, "EGL_BAD_ACCESS"},
+        {0x3005, "EGL_BAD_CONFIG"},
+        {0x3009, "EGL_BAD_MATCH"},
+        {0x300C, "EGL_BAD_PARAMETER"},
+        {0x300E, "EGL_CONTEXT_LOST"},
+        {0x0501, "GL_INVALID_VALUE"},
+        {0x0505, "GL_OUT_OF_MEMORY"},
+        {0x0506, "GL_INVALID_FRAMEBUFFER_OPERATION"},
+        {0x8CDD, "GL_FRAMEBUFFER_UNSUPPORTED"},
+        {0x8CD6, "GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT"},
+        {0x300F, "unknown"},
         {0, "unknown"},
     };
     for (const Case& c : cases)

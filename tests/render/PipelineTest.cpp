@@ -12,9 +12,9 @@
 #include "lx2d/Brush.h"
 #include "lx2d/Graphics.h"
 
-using torvane::cPtr;
 using lxtest::RenderRoad;
 using lxtest::TestRender;
+using torvane::cPtr;
 
 namespace {
 class NoPassRenderer : public allplugins::OpenglRenderer {

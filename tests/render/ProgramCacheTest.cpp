@@ -211,7 +211,8 @@ TEST(ProgramCacheTest, KeysTellTextsKindsAndOrderApart)
     const std::string key = ProgramCache::keyOf({{0, "ab"}, {1, "c"}});
     EXPECT_EQ(ProgramCache::keyOf({{0, "ab"}, {1, "c"}}), key);
     EXPECT_EQ(ProgramCache::keyOf({{0, "ab"}, {2, "c"}}), key); // every non-zero kind is a fragment shader
-    for (const std::string& other : {ProgramCache::keyOf({{0, "a"}, {1, "bc"}}), ProgramCache::keyOf({{1, "ab"}, {1, "c"}}),
-                                     ProgramCache::keyOf({{1, "c"}, {0, "ab"}}), ProgramCache::keyOf({{0, "ab"}})})
+    for (const std::string& other :
+         {ProgramCache::keyOf({{0, "a"}, {1, "bc"}}), ProgramCache::keyOf({{1, "ab"}, {1, "c"}}),
+          ProgramCache::keyOf({{1, "c"}, {0, "ab"}}), ProgramCache::keyOf({{0, "ab"}})})
         EXPECT_NE(other, key);
 }

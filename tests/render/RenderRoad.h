@@ -23,8 +23,8 @@ public:
     void onRender(int frame, int lastFrame, int third) override
     {
         ++calls;
-        seenAtEntry = {m_BufferFormat, m_NoClear, m_FpsOn, getPackedClearColour(), m_Renderer != nullptr,
-                       _pOpengl != nullptr};
+        seenAtEntry = {m_BufferFormat,        m_NoClear,          m_FpsOn, getPackedClearColour(),
+                       m_Renderer != nullptr, _pOpengl != nullptr};
         if (makeRenderer)
             m_Renderer.reset(makeRenderer());
         if (installRenderer)
@@ -78,8 +78,7 @@ struct RenderRoad {
 
     RenderRoad(int w, int h, int f = 256) : width(w), height(h), format(f)
     {
-        input = cPtr<FakeSource>(
-            new FakeSource([w, h](int, int fmt) { return pictureFrame(w, h, fmt); }));
+        input = cPtr<FakeSource>(new FakeSource([w, h](int, int fmt) { return pictureFrame(w, h, fmt); }));
         input->info()->setSize(w, h);
         result = cPtr<FakeResult>(new FakeResult(w, h, f));
         context = cPtr<FakeContext>(new FakeContext(input));

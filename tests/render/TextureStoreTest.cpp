@@ -25,8 +25,8 @@ using allplugins::TextureSlot;
 using lxgl::ContextLease;
 using lxgl::TextureStore;
 using lxtest::FreshContexts;
-using lxtest::TestPicture;
 using lxtest::onNewThread;
+using lxtest::TestPicture;
 
 namespace {
 int parameter(GLenum name)
@@ -156,7 +156,8 @@ TEST(TextureStoreTest, BeyondItsCapacityTheTextureKeptLongestGoes)
         for (size_t i = 0; i < names.size(); ++i) {
             glBindTexture(GL_TEXTURE_2D, names[i]);
             // Each its own width, to tell them apart.
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(i + 1), 2, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(i + 1), 2, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                         nullptr);
             store.keep(names[i], static_cast<int>(i + 1), 2, GL_RGBA);
         }
         EXPECT_EQ(store.size(), TextureStore::kCapacity);

@@ -16,10 +16,7 @@ struct Region {
     int halfWidth, halfHeight, left, top;
     int width() const { return 2 * halfWidth; }
     int height() const { return 2 * halfHeight; }
-    bool contains(int x, int y) const
-    {
-        return x >= left && x < left + width() && y >= top && y < top + height();
-    }
+    bool contains(int x, int y) const { return x >= left && x < left + width() && y >= top && y < top + height(); }
 };
 
 // Half width trunc((8 - aspect) x size), half height trunc((aspect + 8) x size), products

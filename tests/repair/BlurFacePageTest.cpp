@@ -149,16 +149,16 @@ TEST_F(BlurFacePage, TheCentreMarkerFollowsTheSelection)
         return found;
     };
     session->ui()->onMouseMove(180.0f, 150.0f); // 80 and 70 away: sqrt(80² + 70²) > 75
-    const std::vector<std::vector<float>> idle = {
-        {89, 80, 95, 80, 95, 80}, {111, 80, 105, 80, 105, 80},
-        {100, 69, 100, 75, 100, 75}, {100, 91, 100, 85, 100, 85}};
+    const std::vector<std::vector<float>> idle = {{89, 80, 95, 80, 95, 80},
+                                                  {111, 80, 105, 80, 105, 80},
+                                                  {100, 69, 100, 75, 100, 75},
+                                                  {100, 91, 100, 85, 100, 85}};
     EXPECT_EQ(triangles(kWhite), idle);
     EXPECT_FALSE(session->parameters().getBool(xyPadToggleKey(blurface::kCentrePad), true));
 
     session->ui()->onMouseMove(150.0f, 120.0f); // 50 and 40 away: within 75
     const std::vector<std::vector<float>> selected = {
-        {80, 80, 90, 82, 90, 78}, {120, 80, 110, 82, 110, 78},
-        {100, 60, 98, 70, 102, 70}, {100, 100, 98, 90, 102, 90}};
+        {80, 80, 90, 82, 90, 78}, {120, 80, 110, 82, 110, 78}, {100, 60, 98, 70, 102, 70}, {100, 100, 98, 90, 102, 90}};
     EXPECT_EQ(triangles(kRed), selected);
     EXPECT_TRUE(session->parameters().getBool(xyPadToggleKey(blurface::kCentrePad), false));
 }

@@ -387,9 +387,9 @@ TEST_F(BlurFaceRender, AMaskKeptFromTheLastFrameFollowsEverySettingThatShapesIt)
     // At size 10, aspect 0 to 0.05 narrows the region (half width trunc(7.95 x 10) = 79)
     // and leaves its height (trunc(8.05 x 10) = 80).
     const std::vector<Step> steps = {
-        {blurface::kSize, "3"},        {blurface::kShape, "1"},         {blurface::kSoftEdge, "80"},
-        {blurface::kSize, "4"},        {blurface::kAspect, "-3"},       {blurface::kAspect, "0"},
-        {blurface::kSize, "10"},       {blurface::kAspect, "0.05"},     {blurface::kHighQuality, "true"},
+        {blurface::kSize, "3"},           {blurface::kShape, "1"},     {blurface::kSoftEdge, "80"},
+        {blurface::kSize, "4"},           {blurface::kAspect, "-3"},   {blurface::kAspect, "0"},
+        {blurface::kSize, "10"},          {blurface::kAspect, "0.05"}, {blurface::kHighQuality, "true"},
         {blurface::kMaxSecurity, "true"}, {blurface::kShape, "0"}};
     startBlur(96, 80, noise);
     std::vector<Picture> oneEffect;

@@ -26,10 +26,10 @@ TEST(BlurFaceWorkers, EveryWorkerCountGivesTheSameFrames)
     ASSERT_EQ(unchanged.status, 0) << unchanged.log;
     ASSERT_EQ(unchanged.frames.size(), 2u * 96 * 200 * 4);
     for (const std::string& settings : {std::string(), // the defaults
-                                       // ghosts around the region, more passes at full scale
-                                       std::string(" --set maxSec=true --set noSec=false --set Page1W_ToggleHQ=true"),
-                                       // reaching past the bottom left corner of the frame
-                                       std::string(" --set centre.x=6 --set centre.y=190 --set maskShape=1")}) {
+                                        // ghosts around the region, more passes at full scale
+                                        std::string(" --set maxSec=true --set noSec=false --set Page1W_ToggleHQ=true"),
+                                        // reaching past the bottom left corner of the frame
+                                        std::string(" --set centre.x=6 --set centre.y=190 --set maskShape=1")}) {
         const LxhostFrames one = renderWithHost(clip + " --threads 1" + settings);
         ASSERT_EQ(one.status, 0) << settings << one.log;
         ASSERT_EQ(one.frames.size(), unchanged.frames.size());

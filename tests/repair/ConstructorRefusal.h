@@ -8,8 +8,8 @@
 
 namespace repairtest {
 
-inline void expectNoParameterisedConstructor(const torvane::cGuid& classId, const char* message,
-                                             const char* sourcePath, int line)
+inline void expectNoParameterisedConstructor(const torvane::cGuid& classId, const char* message, const char* sourcePath,
+                                             int line)
 {
     SCOPED_TRACE(message);
     for (const auto& registration : tplugin::kernelFactory().registrations()) {

@@ -77,9 +77,10 @@ TEST_F(DeadPixelPage, PointerMarkers)
         return found;
     };
     const float x = 200, y = 250; // "Blue"'s default place
-    const std::vector<std::vector<float>> arms = {
-        {x + 0.5f, y - 0.5f, x + 17, y - 22, x + 22, y - 16}, {x - 0.5f, y - 0.5f, x - 17, y - 22, x - 22, y - 16},
-        {x - 0.5f, y + 0.5f, x - 17, y + 22, x - 22, y + 16}, {x + 0.5f, y + 0.5f, x + 17, y + 22, x + 22, y + 16}};
+    const std::vector<std::vector<float>> arms = {{x + 0.5f, y - 0.5f, x + 17, y - 22, x + 22, y - 16},
+                                                  {x - 0.5f, y - 0.5f, x - 17, y - 22, x - 22, y - 16},
+                                                  {x - 0.5f, y + 0.5f, x - 17, y + 22, x - 22, y + 16},
+                                                  {x + 0.5f, y + 0.5f, x + 17, y + 22, x + 22, y + 16}};
 
     session->ui()->onMouseMove(5.0f, 5.0f);
     std::vector<DrawCall> idle = callsIn("drawTriangle", blue);
@@ -90,8 +91,8 @@ TEST_F(DeadPixelPage, PointerMarkers)
     }
     std::vector<DrawCall> square = callsIn("drawQuad", blue);
     ASSERT_EQ(square.size(), 1u);
-    EXPECT_EQ(square[0].numbers, (std::vector<float>{x - 1.5f, y - 1.5f, x + 1.5f, y - 1.5f, x + 1.5f, y + 1.5f,
-                                                     x - 1.5f, y + 1.5f}));
+    EXPECT_EQ(square[0].numbers,
+              (std::vector<float>{x - 1.5f, y - 1.5f, x + 1.5f, y - 1.5f, x + 1.5f, y + 1.5f, x - 1.5f, y + 1.5f}));
     EXPECT_TRUE(callsIn("fillTriangle", blue).empty());
 
     session->ui()->onMouseMove(205.0f, 240.0f); // within 20 of (200, 250)
@@ -101,8 +102,8 @@ TEST_F(DeadPixelPage, PointerMarkers)
         EXPECT_EQ(solid[i].numbers, arms[i]);
     square = callsIn("drawQuad", blue);
     ASSERT_EQ(square.size(), 1u);
-    EXPECT_EQ(square[0].numbers, (std::vector<float>{x - 0.5f, y - 0.5f, x + 0.5f, y - 0.5f, x + 0.5f, y + 0.5f,
-                                                     x - 0.5f, y + 0.5f}));
+    EXPECT_EQ(square[0].numbers,
+              (std::vector<float>{x - 0.5f, y - 0.5f, x + 0.5f, y - 0.5f, x + 0.5f, y + 0.5f, x - 0.5f, y + 0.5f}));
     EXPECT_TRUE(session->parameters().getBool(xyPadToggleKey(kBlue.name), false));
 }
 

@@ -26,8 +26,7 @@ struct Bgra {
 };
 
 // An 8-bit picture of frame n as a painter gives it.
-inline Picture paintedPicture(int width, int height, const std::function<Bgra(int x, int y, int frame)>& painter,
-                              int n)
+inline Picture paintedPicture(int width, int height, const std::function<Bgra(int x, int y, int frame)>& painter, int n)
 {
     Picture p(width, height, false);
     for (int y = 0; y < height; ++y)
@@ -49,8 +48,7 @@ public:
     using Painter = std::function<Bgra(int x, int y, int frame)>;
     PaintedClip(int width, int height, int length, Painter painter)
         : m_Width(width), m_Height(height), m_Length(length), m_Painter(std::move(painter))
-    {
-    }
+    {}
     int width() const override { return m_Width; }
     int height() const override { return m_Height; }
     int length() const override { return m_Length; }
@@ -71,8 +69,7 @@ public:
     using Painter = std::function<void(int x, int y, uint16_t bgra[4])>;
     PaintedClip16(int width, int height, Painter painter)
         : m_Width(width), m_Height(height), m_Painter(std::move(painter))
-    {
-    }
+    {}
     int width() const override { return m_Width; }
     int height() const override { return m_Height; }
     int length() const override { return 3; }

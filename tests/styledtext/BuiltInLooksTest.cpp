@@ -52,8 +52,7 @@ const Row kTable[] = {
     {L"tOutlineON", Kind::Bool, "off on off on off on on off off on"},
     {L"BorderWidth", Kind::Float, "0 3 0 1 2 4 6 0 0 3"},
     {L"BorderGlow", Kind::Float, "0 0 0 4 4 5 4 0 0 4"},
-    {L"BorderColor", Kind::Colour,
-     "1 1 1 | 0 0 0 | 1 1 1 | 0.5 1 0.5 | 1 1 1 | 1 1 1 | 1 1 1 | 1 1 1 | 1 1 1 | 1 1 1"},
+    {L"BorderColor", Kind::Colour, "1 1 1 | 0 0 0 | 1 1 1 | 0.5 1 0.5 | 1 1 1 | 1 1 1 | 1 1 1 | 1 1 1 | 1 1 1 | 1 1 1"},
     {L"BorderAlpha", Kind::Float, "255 250 255 255 255 255 250 250 250 255"},
     {L"GlowColor", Kind::Colour,
      "0 1 0 | 0.3 1 1 | 0 1 0 | 0 1 0 | 0.5 0.5 1 | 0.1 0.3 1 | 1 1 1 | 0.3 1 1 | 0.3 1 1 | 1 0 0.8"},
@@ -116,14 +115,10 @@ std::vector<std::string> cellsOf(const Row& row)
 const wchar_t* writeName(Kind kind)
 {
     switch (kind) {
-    case Kind::Bool:
-        return L"setBool ";
-    case Kind::Int:
-        return L"setInt ";
-    case Kind::Float:
-        return L"setFloat ";
-    default:
-        return L"setColour ";
+    case Kind::Bool: return L"setBool ";
+    case Kind::Int: return L"setInt ";
+    case Kind::Float: return L"setFloat ";
+    default: return L"setColour ";
     }
 }
 
@@ -157,15 +152,9 @@ TEST(BuiltInLooks, EachLookWritesItsOwnKeysAndValuesOnly)
             expectedWrites.insert(writeName(row.kind) + std::wstring(row.key));
             const std::string key(row.key, row.key + wcslen(row.key));
             switch (row.kind) {
-            case Kind::Bool:
-                EXPECT_EQ(host->getBool(row.key, cell != "on"), cell == "on") << key;
-                break;
-            case Kind::Int:
-                EXPECT_EQ(host->getInt(row.key), std::stoi(cell)) << key;
-                break;
-            case Kind::Float:
-                EXPECT_FLOAT_EQ(host->getFloat(row.key, -1e9f), std::stof(cell)) << key;
-                break;
+            case Kind::Bool: EXPECT_EQ(host->getBool(row.key, cell != "on"), cell == "on") << key; break;
+            case Kind::Int: EXPECT_EQ(host->getInt(row.key), std::stoi(cell)) << key; break;
+            case Kind::Float: EXPECT_FLOAT_EQ(host->getFloat(row.key, -1e9f), std::stof(cell)) << key; break;
             case Kind::Colour: {
                 std::istringstream rgb(cell);
                 float r, g, b;

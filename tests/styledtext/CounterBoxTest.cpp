@@ -34,8 +34,8 @@ Rect expectedBox(bool monospace = false, int eye = 0)
     const int textWidth = monospace ? static_cast<int>(2 * (dot - f) * f + zero * f)
                                     : static_cast<int>(lxtest::measureText(L" 0 ", 20).Width);
     const int textHeight = static_cast<int>(lxtest::measureText(L"X", 20).Height);
-    const int w = textWidth + 30;                                        // "BoxTrimX" 30.7
-    const Rect box{100 + 7 + eye, 134 + 10, w, textHeight + 5};          // pad (-60, 10), moves 7.9 and 10, trim 5
+    const int w = textWidth + 30;                               // "BoxTrimX" 30.7
+    const Rect box{100 + 7 + eye, 134 + 10, w, textHeight + 5}; // pad (-60, 10), moves 7.9 and 10, trim 5
     return monospace ? Rect{box.x, box.y, static_cast<int>(w * 1.1 + 25), box.h} : box;
 }
 
@@ -47,9 +47,9 @@ CounterFrame boxFrame()
     p.putFloat(L"TextPosition.x", -60.0f);
     p.putFloat(L"TextPosition.y", 10.0f);
     p.putFloat(L"BoxMoveX", 7.9f);
-    p.putFloat(L"BoxMoveY", 50.0f);  // 10 pixels
+    p.putFloat(L"BoxMoveY", 50.0f); // 10 pixels
     p.putFloat(L"BoxTrimX", 30.7f);
-    p.putFloat(L"BoxTrimY", 25.0f);  // 5 pixels
+    p.putFloat(L"BoxTrimY", 25.0f); // 5 pixels
     p.putBool(L"tBoxON", true);
     p.putColour(L"BoxColor1", torvane::cColour(1, 0, 0));
     p.putColour(L"BoxColor2", torvane::cColour(0, 0, 1));
@@ -111,7 +111,7 @@ TEST(CounterBox, GradientsAcrossTheBox)
     // Share of the second colour at a pixel centre x of a horizontal gradient over the box.
     const auto t = [&b](int x) { return (x - b.x) / static_cast<double>(b.w); };
 
-    {   // Plain: red to blue left to right.
+    { // Plain: red to blue left to right.
         CounterFrame frame = boxFrame();
         frame.params->putBool(L"gradON", true);
         const auto img = frame.render();
@@ -120,7 +120,7 @@ TEST(CounterBox, GradientsAcrossTheBox)
             EXPECT_NEAR(blue(img->pixel(x, midY)), 255 * t(x), 2) << x;
         }
     }
-    {   // Triangular blend: blue in the middle, red at both sides.
+    { // Triangular blend: blue in the middle, red at both sides.
         CounterFrame frame = boxFrame();
         frame.params->putBool(L"gradON", true);
         frame.params->putBool(L"gradStyle3", true);
@@ -130,7 +130,7 @@ TEST(CounterBox, GradientsAcrossTheBox)
         EXPECT_GT(red(img->pixel(b.x + 1, midY)), 230);
         EXPECT_GT(red(img->pixel(b.x + b.w - 1, midY)), 230);
     }
-    {   // Vertical, its pattern moved down half the box by "boxTrimY": the first colour restarts in the middle
+    { // Vertical, its pattern moved down half the box by "boxTrimY": the first colour restarts in the middle
         // row while the box itself stays where it was.
         CounterFrame frame = boxFrame();
         frame.params->putBool(L"gradON", true);
@@ -144,7 +144,7 @@ TEST(CounterBox, GradientsAcrossTheBox)
         EXPECT_EQ(img->pixel(x, b.y - 1), kBlue);
         EXPECT_NE(img->pixel(x, b.y + 1), kBlue);
     }
-    {   // The sheen band: the first colour but for a peak of the sheen colour in the middle, with "gradON" off.
+    { // The sheen band: the first colour but for a peak of the sheen colour in the middle, with "gradON" off.
         CounterFrame frame = boxFrame();
         frame.params->putBool(L"boxGradON", true);
         frame.params->putFloat(L"boxGradWid", 50.0f);

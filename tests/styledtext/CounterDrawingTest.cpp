@@ -251,7 +251,7 @@ TEST_F(CounterDrawing, HugeTextIsLayeredAtALowerResolutionWithOneWarning)
 TEST(TextLayers, ScalesAndSoftnessChoices)
 {
     using namespace allplugins;
-    EXPECT_NEAR(textLayerScale(37.5f, 1080.0f), 1.925f, 1e-6);  // 2 - 37.5 / 500
+    EXPECT_NEAR(textLayerScale(37.5f, 1080.0f), 1.925f, 1e-6);   // 2 - 37.5 / 500
     EXPECT_NEAR(textLayerScale(1000.0f, 1080.0f), 1.852f, 1e-3); // 1000 / 540
     const float text[] = {0.99f, 0.4f, 0.25f, 0.18f, 0.1f};
     const float box[] = {0.9f, 0.4f, 0.2f, 0.1f, 0.05f};

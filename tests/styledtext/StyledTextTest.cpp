@@ -145,11 +145,11 @@ TEST(StyledText, WholeTextDrawsFaceGlowOutlineAndFaceAgain)
         std::uint32_t face;
     };
     const Case cases[] = {
-        {0.0f, 0.0f, 0xFFFFFFFFu},  // the face alone
-        {0.1f, 3.0f, 0xFFFFFFFFu},  // an outline of 0.1 or less draws neither outline nor glow
-        {2.5f, 0.0f, 0xFFFFFFFFu},  // outline without glow
-        {2.5f, 1.5f, 0xFFFFFFFFu},  // outline and seven rings
-        {2.5f, 1.5f, 0x80FFFFFFu},  // a translucent face shows twice as dense inside the outline
+        {0.0f, 0.0f, 0xFFFFFFFFu}, // the face alone
+        {0.1f, 3.0f, 0xFFFFFFFFu}, // an outline of 0.1 or less draws neither outline nor glow
+        {2.5f, 0.0f, 0xFFFFFFFFu}, // outline without glow
+        {2.5f, 1.5f, 0xFFFFFFFFu}, // outline and seven rings
+        {2.5f, 1.5f, 0x80FFFFFFu}, // a translucent face shows twice as dense inside the outline
     };
     for (const Case& c : cases) {
         StyledText text = plainText();
@@ -161,9 +161,9 @@ TEST(StyledText, WholeTextDrawsFaceGlowOutlineAndFaceAgain)
         text.setGlowWidth(c.glowStep, 40.0f * 5.0f); // step = 40 x glow / 200 x 5 = glow
         const bool outlined = c.outline > 0.1f;
         const auto target = drawn(text, L"Ag 42");
-        const auto model = outlined ? modelWholeText(L"Ag 42", c.face, c.outline, 0xFF0000FFu, c.glowStep,
-                                                     0x00FFC800u, 255)
-                                    : drawn(plainText(), L"Ag 42");
+        const auto model = outlined
+                               ? modelWholeText(L"Ag 42", c.face, c.outline, 0xFF0000FFu, c.glowStep, 0x00FFC800u, 255)
+                               : drawn(plainText(), L"Ag 42");
         EXPECT_TRUE(samePixels(*target, *model, kWidth, kHeight)) << c.outline << " " << c.glowStep;
     }
 }

@@ -75,12 +75,12 @@ TEST(TextStyleSetup, FontFamilyAndStyleFromThePage)
         const wchar_t* family;
     };
     const Case cases[] = {
-        {3, 1, L"Courier New"},       // "C": the prompt, then the one family beginning with C
-        {1, 1, L"Arial"},             // "A"
-        {3, 0, L"Times New Roman"},   // the prompt: the default family
-        {3, 2, L"Times New Roman"},   // past the list
+        {3, 1, L"Courier New"},     // "C": the prompt, then the one family beginning with C
+        {1, 1, L"Arial"},           // "A"
+        {3, 0, L"Times New Roman"}, // the prompt: the default family
+        {3, 2, L"Times New Roman"}, // past the list
         {3, -1, L"Times New Roman"},
-        {0, 1, L"Times New Roman"},   // "?": only the prompt
+        {0, 1, L"Times New Roman"}, // "?": only the prompt
     };
     for (const Case& c : cases) {
         p.putInt(L"FontInitial", c.initial);
@@ -116,10 +116,10 @@ TEST(TextStyleSetup, ColoursWithFadedAndClampedAlphas)
         {"half faded", 50, true, 50, 50, argb(127, 255, 0, 0), argb(95, 127, 0, 0), argb(100, 0, 255, 0),
          argb(51, 0, 0, 255), argb(63, 128, 128, 128)},
         // 255 percent: the sheen overshoots below 0 and above 255 and stays within a byte.
-        {"defaults of 255 percent", 100, true, -1, -1, argb(255, 255, 0, 0), argb(255, 0, 0, 0),
-         argb(200, 0, 255, 0), argb(102, 0, 0, 255), argb(255, 128, 128, 128)},
-        {"faded out", 0, true, 50, 50, argb(0, 255, 0, 0), argb(0, 127, 0, 0), argb(0, 0, 255, 0),
-         argb(0, 0, 0, 255), argb(0, 128, 128, 128)},
+        {"defaults of 255 percent", 100, true, -1, -1, argb(255, 255, 0, 0), argb(255, 0, 0, 0), argb(200, 0, 255, 0),
+         argb(102, 0, 0, 255), argb(255, 128, 128, 128)},
+        {"faded out", 0, true, 50, 50, argb(0, 255, 0, 0), argb(0, 127, 0, 0), argb(0, 0, 255, 0), argb(0, 0, 0, 255),
+         argb(0, 128, 128, 128)},
         // Without a face the sheen band keeps half opacity.
         {"no face", 100, false, 50, 50, argb(0, 255, 0, 0), argb(127, 127, 0, 0), argb(200, 0, 255, 0),
          argb(102, 0, 0, 255), argb(127, 128, 128, 128)},

@@ -30,8 +30,7 @@ BuilderCall makeBuilderCall(const char* kind, const std::wstring& control, const
 
 RecordingWidget::RecordingWidget(int width, int height, bool withImage)
     : withImage(withImage), m_Width(width), m_Height(height), m_Image(new MemoryImage(width, height, 4))
-{
-}
+{}
 
 void RecordingWidget::clear(bool, bool) { calls.push_back(makeCall("clear")); }
 void RecordingWidget::update() { calls.push_back(makeCall("update")); }
@@ -125,8 +124,8 @@ void RecordingPageBuilder::addBox(const std::wstring& name, const cRect& rect, c
     BuilderCall call = makeBuilderCall("box", name, L"", rect);
     call.colour = colour;
     calls.push_back(call);
-    m_Widgets[name] = cPtr<RecordingWidget>(new RecordingWidget(static_cast<int>(rect.w * unitWidth),
-                                                                static_cast<int>(rect.h * unitHeight)));
+    m_Widgets[name] = cPtr<RecordingWidget>(
+        new RecordingWidget(static_cast<int>(rect.w * unitWidth), static_cast<int>(rect.h * unitHeight)));
 }
 
 void RecordingPageBuilder::addLabel(const std::wstring& control, const std::wstring& key, const cRect& rect,
@@ -210,15 +209,9 @@ void RecordingPageBuilder::addButton(const std::wstring& control, const std::wst
     calls.push_back(call);
 }
 
-void RecordingPageBuilder::enableBoxEvents(const std::wstring& box)
-{
-    calls.push_back(makeBuilderCall("events", box));
-}
+void RecordingPageBuilder::enableBoxEvents(const std::wstring& box) { calls.push_back(makeBuilderCall("events", box)); }
 
-cPtr<tplugin::iWidget> RecordingPageBuilder::getWidget(const std::wstring& box)
-{
-    return widget(box);
-}
+cPtr<tplugin::iWidget> RecordingPageBuilder::getWidget(const std::wstring& box) { return widget(box); }
 
 void RecordingPageBuilder::show(const std::wstring& control, bool visible)
 {
@@ -235,10 +228,7 @@ void RecordingPageBuilder::setProperty(const std::wstring& control, const std::w
     calls.push_back(call);
 }
 
-std::wstring RecordingPageBuilder::getValueText(const std::wstring&)
-{
-    return std::wstring();
-}
+std::wstring RecordingPageBuilder::getValueText(const std::wstring&) { return std::wstring(); }
 
 cPtr<RecordingWidget> RecordingPageBuilder::widget(const std::wstring& box) const
 {
@@ -273,7 +263,6 @@ const BuilderCall* RecordingPageBuilder::find(const std::wstring& control) const
 FakeMonitor::FakeMonitor()
     : builder(new RecordingPageBuilder()), overlay(new RecordingWidget(64, 36)), info(new FakeFormatInfo()),
       current(new FakeSource(nullptr))
-{
-}
+{}
 
 } // namespace lxtest

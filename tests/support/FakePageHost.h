@@ -93,8 +93,7 @@ public:
     // Pixels the host gives one grid unit when it lays out a box.
     explicit RecordingPageBuilder(int unitWidth = 20, int unitHeight = 20)
         : unitWidth(unitWidth), unitHeight(unitHeight)
-    {
-    }
+    {}
 
     void addBox(const std::wstring& name, const cRect& rect, const cColour& colour) override;
     void addLabel(const std::wstring& control, const std::wstring& key, const cRect& rect,

@@ -9,13 +9,11 @@ namespace lxtest {
 MemoryImage::MemoryImage(int width, int height, int bytesPerPixel, int padding)
     : m_Width(width), m_Height(height), m_Pitch(width * bytesPerPixel + padding),
       m_Storage(static_cast<size_t>(m_Pitch) * height), m_Pixels(m_Storage.data())
-{
-}
+{}
 
 MemoryImage::MemoryImage(int width, int height, int pitch, unsigned char* borrowed)
     : m_Width(width), m_Height(height), m_Pitch(pitch), m_Pixels(borrowed)
-{
-}
+{}
 
 cPtr<tplugin::iImage> FakeSource::getImage(int frame, int format)
 {

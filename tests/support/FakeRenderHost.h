@@ -44,15 +44,14 @@ public:
     using tMakeFrame = std::function<cPtr<MemoryImage>(int frame, int format)>;
     explicit FakeSource(tMakeFrame make, cPtr<FakeFormatInfo> info = cPtr<FakeFormatInfo>(new FakeFormatInfo()))
         : m_Make(std::move(make)), m_Info(std::move(info))
-    {
-    }
+    {}
     cPtr<tplugin::iImage> getImage(int frame, int format) override;
     cPtr<tplugin::iFormatInfo> getInfo() override { return m_Info; }
     std::wstring getMetadata(const torvane::cGuid& set, const std::wstring& key) override;
 
     cPtr<FakeFormatInfo> info() { return m_Info; }
     std::map<std::wstring, std::wstring> metadata; // by key, any set
-    std::vector<std::pair<int, int>> requests;      // (frame, format) asked for
+    std::vector<std::pair<int, int>> requests;     // (frame, format) asked for
 
 private:
     tMakeFrame m_Make;

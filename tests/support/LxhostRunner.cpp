@@ -221,15 +221,12 @@ LxhostProcess LxhostRunner::start(const std::vector<std::string>& arguments) con
 
 LxhostProcess::LxhostProcess(int pid, int input, int output, int error)
     : m_Pid(pid), m_In(input), m_Out(output), m_Err(error)
-{
-}
+{}
 
 LxhostProcess::LxhostProcess(LxhostProcess&& other) noexcept
-    : m_Pid(std::exchange(other.m_Pid, -1)), m_In(std::exchange(other.m_In, -1)),
-      m_Out(std::exchange(other.m_Out, -1)), m_Err(std::exchange(other.m_Err, -1)),
-      m_ErrText(std::move(other.m_ErrText))
-{
-}
+    : m_Pid(std::exchange(other.m_Pid, -1)), m_In(std::exchange(other.m_In, -1)), m_Out(std::exchange(other.m_Out, -1)),
+      m_Err(std::exchange(other.m_Err, -1)), m_ErrText(std::move(other.m_ErrText))
+{}
 
 LxhostProcess::~LxhostProcess()
 {
@@ -277,7 +274,8 @@ bool LxhostProcess::read(void* data, size_t size, int timeoutMs)
     char* bytes = static_cast<char*>(data);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (size > 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                std::chrono::steady_clock::now());
         if (left.count() <= 0 || m_Out < 0)
             return false;
         pollfd fds[2] = {{m_Out, POLLIN, 0}, {m_Err, POLLIN, 0}};

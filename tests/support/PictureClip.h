@@ -12,8 +12,7 @@ class PictureClip : public lxhost::FrameProvider {
 public:
     explicit PictureClip(lxhost::Picture picture, int length = 3, bool progressive = true)
         : m_Picture(std::move(picture)), m_Length(length), m_Progressive(progressive)
-    {
-    }
+    {}
     int width() const override { return m_Picture.width(); }
     int height() const override { return m_Picture.height(); }
     int length() const override { return m_Length; }

@@ -307,8 +307,8 @@ TEST(TimerRender, AKeptBoxShadowIsTheShadowDrawnAfresh)
         const TimerRun run = renderTimer(look, std::to_string(first) + "-" + std::to_string(last));
         ASSERT_EQ(run.status, 0) << run.log;
         ASSERT_EQ(run.frameCount(), std::size_t(last - first + 1));
-        EXPECT_EQ(c.changes.empty(), std::equal(run.frames.begin(), run.frames.begin() + kFrameBytes,
-                                                run.frames.end() - kFrameBytes));
+        EXPECT_EQ(c.changes.empty(),
+                  std::equal(run.frames.begin(), run.frames.begin() + kFrameBytes, run.frames.end() - kFrameBytes));
         for (int frame = first; frame <= last; ++frame) {
             const TimerRun alone = renderTimerFrame(look, frame);
             ASSERT_EQ(alone.status, 0) << alone.log;

@@ -11,9 +11,8 @@ using lxtest::LxhostFrames;
 
 LxhostFrames renderWithHost(const std::string& arguments)
 {
-    return lxtest::LxhostRunner()
-        .renderFrames(std::string(LX_PLUGIN_DIR) + "/Lumivex_LXgpuTubeguns.so",
-                      "--input ramp --size 16x8 --frames 1-1 " + arguments);
+    return lxtest::LxhostRunner().renderFrames(std::string(LX_PLUGIN_DIR) + "/Lumivex_LXgpuTubeguns.so",
+                                               "--input ramp --size 16x8 --frames 1-1 " + arguments);
 }
 } // namespace
 

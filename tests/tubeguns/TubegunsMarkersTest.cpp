@@ -98,8 +98,8 @@ protected:
     {
         std::vector<Marker> all;
         // Pads draw in the order they were made: red, blue, green.
-        for (auto [channel, x, y] : {std::tuple{&kRed, 280, 190}, std::tuple{&kBlue, 350, 175},
-                                     std::tuple{&kGreen, 320, 150}}) {
+        for (auto [channel, x, y] :
+             {std::tuple{&kRed, 280, 190}, std::tuple{&kBlue, 350, 175}, std::tuple{&kGreen, 320, 150}}) {
             const std::vector<Marker> one = expectedMarker(*channel, x, y, selectedPad == channel->pad);
             all.insert(all.end(), one.begin(), one.end());
         }

@@ -261,8 +261,9 @@ TEST_F(TubegunsRender, ScalesAndTurnsFollowTheReferenceSampler)
         cases.push_back(c);
     }
     {
-        Case c{"blue turned, scaled and moved", {"RotateB=" + std::to_string(kQuarterTurn), "zoomB=0.5", "blue.x=23",
-                                                 "blue.y=4"}, {}};
+        Case c{"blue turned, scaled and moved",
+               {"RotateB=" + std::to_string(kQuarterTurn), "zoomB=0.5", "blue.x=23", "blue.y=4"},
+               {}};
         c.expected.blue = {23, 4, 25, 0, std::stod(std::to_string(kQuarterTurn)), 0.5};
         cases.push_back(c);
     }
@@ -285,11 +286,10 @@ TEST_F(TubegunsRender, ScalesAndTurnsFollowTheReferenceSampler)
             for (int x = 0; x < 16; ++x) {
                 ASSERT_NEAR(outputSample(out, x, y, kRed), referenceSample(16, 16, kRed, k.expected.red, x, y), 1.0)
                     << x << "," << y << " red";
-                ASSERT_NEAR(outputSample(out, x, y, kGreen),
-                            referenceSample(16, 16, kGreen, k.expected.green, x, y), 1.0)
-                    << x << "," << y << " green";
-                ASSERT_NEAR(outputSample(out, x, y, kBlue), referenceSample(16, 16, kBlue, k.expected.blue, x, y),
+                ASSERT_NEAR(outputSample(out, x, y, kGreen), referenceSample(16, 16, kGreen, k.expected.green, x, y),
                             1.0)
+                    << x << "," << y << " green";
+                ASSERT_NEAR(outputSample(out, x, y, kBlue), referenceSample(16, 16, kBlue, k.expected.blue, x, y), 1.0)
                     << x << "," << y << " blue";
             }
         for (const char* key : {"RotateR=0", "RotateG=0", "RotateB=0", "zoomR=1", "zoomB=1", "blue.x=25", "blue.y=0"})
@@ -310,8 +310,8 @@ TEST_F(TubegunsRender, AHostWithoutValuesGetsPadsAtTheCentreAndUnscaledChannels)
     const Picture& out = session->render(1);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            for (auto [channel, setting] : {std::pair{kRed, expected.red}, std::pair{kGreen, expected.green},
-                                            std::pair{kBlue, expected.blue}})
+            for (auto [channel, setting] :
+                 {std::pair{kRed, expected.red}, std::pair{kGreen, expected.green}, std::pair{kBlue, expected.blue}})
                 ASSERT_NEAR(outputSample(out, x, y, channel), referenceSample(16, 16, channel, setting, x, y), 1.0)
                     << x << "," << y << " channel " << channel;
 }

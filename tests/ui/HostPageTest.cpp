@@ -23,9 +23,9 @@ class HostPage : public ::testing::Test {
 protected:
     HostPage()
         : clock(std::make_shared<lxhost::RenderClock>()), log(std::make_shared<lxhost::HostLog>()),
-          clip(new lxhost::HostSource(std::make_unique<lxhost::GeneratedClip>(lxhost::GeneratedClip::Kind::Ramp, 320,
-                                                                               180, 10),
-                                      lxhost::ClipTiming{}, clock, log)),
+          clip(new lxhost::HostSource(
+              std::make_unique<lxhost::GeneratedClip>(lxhost::GeneratedClip::Kind::Ramp, 320, 180, 10),
+              lxhost::ClipTiming{}, clock, log)),
           params(new lxhost::ParameterStore()), builder(new lxhost::PageBuilder(params)),
           monitor(new lxhost::HostMonitor(builder, clip, clip->formatInfo())), ui(new TestUI())
     {

@@ -23,7 +23,10 @@ public:
     }
     void onParamChange(const std::wstring& key) override { events.push_back(L"param " + key); }
     void onMouseMove(float, float) override { events.push_back(L"move"); }
-    void onWidgetEvent(cPtr<tplugin::iWidget>, int value) override { events.push_back(L"event " + std::to_wstring(value)); }
+    void onWidgetEvent(cPtr<tplugin::iWidget>, int value) override
+    {
+        events.push_back(L"event " + std::to_wstring(value));
+    }
     std::vector<std::wstring> events;
 };
 

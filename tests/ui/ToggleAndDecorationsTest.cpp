@@ -59,8 +59,7 @@ TEST_F(Toggle, CreatesABlackBoxWithEventsAndShowsThePictureOfItsState)
         ops.push_back(call.op);
     EXPECT_EQ(ops, (std::vector<std::string>{"clear", "text", "update"}));
     const WidgetCall& text = widget->calls[1];
-    EXPECT_EQ((std::vector<int>{text.box[0], text.box[1], text.box[2], text.box[3]}),
-              (std::vector<int>{0, 0, 40, 40}));
+    EXPECT_EQ((std::vector<int>{text.box[0], text.box[1], text.box[2], text.box[3]}), (std::vector<int>{0, 0, 40, 40}));
     // The module text and the relative name, with no separator put between them.
     EXPECT_EQ(text.text, L"/opt/lx/plugins/UI\\HQ_Off.bmp");
 }
@@ -270,7 +269,8 @@ TEST(TogglePictures, ShipBesideThePluginsUnderUI)
         const std::string path = std::string(LX_PLUGIN_DIR) + (on ? "/UI/HQ_On.bmp" : "/UI/HQ_Off.bmp");
         std::ifstream file(path, std::ios::binary);
         ASSERT_TRUE(file) << path;
-        const std::vector<std::uint8_t> shipped((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::vector<std::uint8_t> shipped((std::istreambuf_iterator<char>(file)),
+                                                std::istreambuf_iterator<char>());
         EXPECT_EQ(shipped, allplugins::encodeBmp24(allplugins::paintHqToggle(on))) << path;
     }
 }

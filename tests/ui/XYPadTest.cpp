@@ -112,8 +112,8 @@ TEST_P(PadHitTest, HitsStrictlyInsideTheRadius)
 
 INSTANTIATE_TEST_SUITE_P(Boundary, PadHitTest,
                          ::testing::Values(HitCase{106, 108, false}, HitCase{106, 107, true}, HitCase{110, 100, false},
-                                           HitCase{109, 100, true}, HitCase{100, 100, true},
-                                           HitCase{92, 94, false}, HitCase{93, 94, true}));
+                                           HitCase{109, 100, true}, HitCase{100, 100, true}, HitCase{92, 94, false},
+                                           HitCase{93, 94, true}));
 
 TEST_F(UiFixture, CentredPadCountsFromThePictureCentre)
 {
@@ -312,7 +312,8 @@ protected:
         context = cPtr<FakeContext>(new FakeContext(source));
         monitor->overlay = cPtr<RecordingWidget>(new RecordingWidget(200, 200));
         ui->build = [this](TestUI& page) {
-            XYControl* pad = page.addXYControl(L"m", 0.0f, 0.0f, 10, 4, 0, true, false, new FramedRenderer(0xFF00FF00u));
+            XYControl* pad = page.addXYControl(L"m", 0.0f, 0.0f, 10, 4, 0, true, false,
+                                               new FramedRenderer(0xFF00FF00u));
             pad->m_Magnifier = magnifier;
             page.attachXYControl(pad);
         };

@@ -94,10 +94,7 @@ Arithmetic plan(const ConvKernel& kernel)
     return a;
 }
 
-inline Byte clampToByte(long long value)
-{
-    return static_cast<Byte>(value < 0 ? 0 : value > 255 ? 255 : value);
-}
+inline Byte clampToByte(long long value) { return static_cast<Byte>(value < 0 ? 0 : value > 255 ? 255 : value); }
 
 // One sample of the exact path: byte i of the window's rows (rows[r] is the kernel's row r
 // at the span's start; the same byte of each neighbour).
@@ -137,8 +134,8 @@ template <bool Divide>
     int16_t quotient = sum;
     if constexpr (Divide) {
         const uint16_t magnitude = static_cast<uint16_t>(sum < 0 ? -sum : sum);
-        const uint16_t q = static_cast<uint16_t>(
-            static_cast<uint16_t>((static_cast<uint32_t>(magnitude) * m) >> 16) >> shift);
+        const uint16_t q = static_cast<uint16_t>(static_cast<uint16_t>((static_cast<uint32_t>(magnitude) * m) >> 16) >>
+                                                 shift);
         quotient = static_cast<int16_t>(sum < 0 ? -static_cast<int16_t>(q) : static_cast<int16_t>(q));
     }
     const int16_t value = static_cast<int16_t>(quotient + bias);
@@ -146,8 +143,8 @@ template <bool Divide>
 }
 
 template <int N, bool Divide>
-[[gnu::always_inline]] inline Byte narrowSample(const Byte* const* rows, int i, const int16_t* k, uint16_t m,
-                                                int shift, int16_t bias)
+[[gnu::always_inline]] inline Byte narrowSample(const Byte* const* rows, int i, const int16_t* k, uint16_t m, int shift,
+                                                int16_t bias)
 {
     return narrowFinish<Divide>(narrowSum<N>(rows, i, k), m, shift, bias);
 }
@@ -310,10 +307,7 @@ uint32_t channelMask(const ImageEffect& effect)
     return mask;
 }
 
-bool isFieldMode(int fieldMode)
-{
-    return fieldMode == kFieldOdd || fieldMode == kFieldEven;
-}
+bool isFieldMode(int fieldMode) { return fieldMode == kFieldOdd || fieldMode == kFieldEven; }
 
 // With field mode 1 the even rows are skipped, with 2 the odd rows.
 bool rowOutsideField(int row, int fieldMode)
@@ -383,8 +377,7 @@ public:
         : m_Frame(band.destination), m_Pitch(band.pitch), m_RowBytes(rowBytes), m_Top(band.y),
           m_End(band.y + band.regionHeight), m_RowStep(rowStep), m_Ring(ring), m_RingRows(ringRows),
           m_RingRowNumbers(static_cast<size_t>(ringRows), -1), m_Edges(edges)
-    {
-    }
+    {}
 
     // Row y is about to be rewritten: keep what it holds now.
     void keep(int y)

@@ -6,10 +6,7 @@ namespace {
 const int kLaplacian[9] = {0, 1, 0, 1, -4, 1, 0, 1, 0};
 }
 
-ConvKernel::ConvKernel()
-{
-    set(kLaplacian, 3, 1, 50);
-}
+ConvKernel::ConvKernel() { set(kLaplacian, 3, 1, 50); }
 
 ConvKernel::ConvKernel(const int* coefficients, int size, int divisor, int bias)
 {

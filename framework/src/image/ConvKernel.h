@@ -18,7 +18,10 @@ public:
     void release();
 
     const int* coefficients() const { return m_Coefficients.data(); }
-    int coefficient(int row, int column) const { return m_Coefficients[static_cast<std::size_t>(row) * m_Size + column]; }
+    int coefficient(int row, int column) const
+    {
+        return m_Coefficients[static_cast<std::size_t>(row) * m_Size + column];
+    }
     int divisor() const { return m_Divisor; }
     int bias() const { return m_Bias; }
     int size() const { return m_Size; }

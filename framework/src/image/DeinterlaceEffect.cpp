@@ -39,8 +39,7 @@ public:
     RowSpan(const EffectRegion& region, int pixelBytes)
         : m_Base(region.destination + static_cast<ptrdiff_t>(region.x) * pixelBytes), m_Pitch(region.pitch),
           m_Bytes(static_cast<size_t>(region.regionWidth) * pixelBytes), m_Height(region.height)
-    {
-    }
+    {}
 
     bool inside(int row) const { return row >= 0 && row < m_Height; }
     Byte* row(int r) const { return m_Base + static_cast<ptrdiff_t>(r) * m_Pitch; }
@@ -92,7 +91,8 @@ private:
         size_t i = 0;
         for (; i + kBlock <= count; i += kBlock)
             for (size_t t = 0; t < kBlock; ++t)
-                store16(out + 2 * (i + t), (static_cast<uint32_t>(load16(a + 2 * (i + t))) + load16(b + 2 * (i + t))) >> 1);
+                store16(out + 2 * (i + t),
+                        (static_cast<uint32_t>(load16(a + 2 * (i + t))) + load16(b + 2 * (i + t))) >> 1);
         for (; i < count; ++i)
             store16(out + 2 * i, (static_cast<uint32_t>(load16(a + 2 * i)) + load16(b + 2 * i)) >> 1);
     }
@@ -178,9 +178,7 @@ void DeinterlaceEffect::apply(EffectRegion& region)
     if (!region.destination || region.regionWidth <= 0 || region.regionHeight <= 0)
         return;
     switch (m_Mode) {
-    case LineDouble:
-        lineDouble(region, m_FieldFlag);
-        return;
+    case LineDouble: lineDouble(region, m_FieldFlag); return;
     case Blend:
     case Interpolate: {
         const Layout layout = layoutOf(region);
@@ -196,8 +194,7 @@ void DeinterlaceEffect::apply(EffectRegion& region)
             interpolate(region, m_FieldFlag, sixteenBit, pixelBytes, bound);
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 

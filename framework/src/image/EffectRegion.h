@@ -38,8 +38,7 @@ struct EffectRegion {
           pitch(frame.pitch), x(0), y(0), regionWidth(frame.width), regionHeight(frame.height),
           is16Bit(tplugin::isSixteenBit(frame.format)), hasAlpha(tplugin::hasAlpha(frame.format)),
           channels(hasAlpha ? 4 : 3), bytesPerChannel(is16Bit ? 2 : 1), index(0), fieldMode(kFieldWhole)
-    {
-    }
+    {}
 
     unsigned char* source;      // pixels read
     unsigned char* destination; // pixels written; may be source

@@ -31,8 +31,7 @@ class RectangleCopy final : public ImageEffect {
 public:
     RectangleCopy(const TiledFrame& picture, int left, int top, int width)
         : m_Picture(picture), m_Left(left), m_Top(top), m_Width(width)
-    {
-    }
+    {}
     void apply(EffectRegion& band) override
     {
         EffectRegion region(m_Picture);
@@ -100,7 +99,9 @@ bool FrameImage::loadRegion(const ImageView& picture, int frame, int left, int t
         return false;
     m_HasAlpha = hasAlphaSamples(picture, sixteenBit);
     holdGeometry(picture, frame, sixteenBit, true);
-    const auto within = [](long long v, int low, int high) { return static_cast<int>(std::clamp<long long>(v, low, high)); };
+    const auto within = [](long long v, int low, int high) {
+        return static_cast<int>(std::clamp<long long>(v, low, high));
+    };
     m_HeldLeft = within(left, 0, m_Width);
     m_HeldTop = within(top, 0, m_Height);
     m_HeldRight = within(static_cast<long long>(left) + width, m_HeldLeft, m_Width);
@@ -171,10 +172,7 @@ void FrameImage::applyTiled(ImageEffect& effect, int workerCount, bool newBuffer
     m_Dirty = false;
 }
 
-void FrameImage::freePixels()
-{
-    m_Pixels.reset();
-}
+void FrameImage::freePixels() { m_Pixels.reset(); }
 
 void FrameImage::drawTo(lx2d::Graphics& graphics, int x, int y, int width, int height, float opacity, int sourceX,
                         int sourceY, int sourceWidth, int sourceHeight) const

@@ -33,8 +33,8 @@ public:
     // takes a copy of the output picture when forced or when its geometry, sample size or
     // frame number differs from what is held. With sixteenBit the picture is asked for
     // in 16-bit samples. False when the input, the result or the picture is missing.
-    bool loadFrame(const cPtr<tplugin::iSource>& input, const cPtr<tplugin::iResult>& result, int frame,
-                   bool skipCopy, bool force, bool sixteenBit);
+    bool loadFrame(const cPtr<tplugin::iSource>& input, const cPtr<tplugin::iResult>& result, int frame, bool skipCopy,
+                   bool force, bool sixteenBit);
     // Takes a copy of only the rectangle of a picture that an effect reads (clipped to the
     // picture), for the frame number given; the picture's pixels are 24- or 32-bit as
     // loadFrame reads them (48- or 64-bit with sixteenBit). The held picture keeps the
@@ -43,8 +43,7 @@ public:
     // region of a 1080p frame is a small part of copying the whole frame each render.
     // A picture whose rows wait to be filled (its rowFill) has the rectangle's rows filled
     // first, band by band. False when the picture is empty.
-    bool loadRegion(const ImageView& picture, int frame, int left, int top, int width, int height,
-                    bool sixteenBit);
+    bool loadRegion(const ImageView& picture, int frame, int left, int top, int width, int height, bool sixteenBit);
 
     // Draws the source rectangle of the held picture (a width or height below 0 meaning
     // the picture's own) into the destination rectangle, with its alpha scaled by
@@ -53,8 +52,8 @@ public:
     // frame image draws nothing.
     // The pixels are read as 24- or 32-bit (alpha) pixels, or 48- and 64-bit ones when
     // the samples are 16-bit.
-    void drawTo(lx2d::Graphics& graphics, int x, int y, int width, int height, float opacity, int sourceX,
-                int sourceY, int sourceWidth, int sourceHeight) const;
+    void drawTo(lx2d::Graphics& graphics, int x, int y, int width, int height, float opacity, int sourceX, int sourceY,
+                int sourceWidth, int sourceHeight) const;
 
     // Runs the operation over the held picture in tiles on the host's workers, in place
     // or (newBuffer) into a fresh buffer that then replaces the pixels. Clears dirty.

@@ -39,8 +39,8 @@ float layerScaleWithinLimit(int width, int height, float scale)
     if (width <= 0 || height <= 0 || fits(width, height, scale))
         return scale;
     const double w = width, h = height;
-    const double limit = std::min({std::sqrt(static_cast<double>(kMaxLayerPixels) / (w * h)), kMaxLayerSide / w,
-                                   kMaxLayerSide / h});
+    const double limit = std::min(
+        {std::sqrt(static_cast<double>(kMaxLayerPixels) / (w * h)), kMaxLayerSide / w, kMaxLayerSide / h});
     // Rounding to float may land a hair above the limit; step down until the truncated size fits.
     float lowered = std::min(scale, static_cast<float>(limit));
     while (lowered > 0.0f && !fits(width, height, lowered))
@@ -76,10 +76,7 @@ LXGraphics::~LXGraphics()
     m_Bitmap.reset();
 }
 
-bool LXGraphics::usable() const
-{
-    return m_Bitmap && m_Bitmap->valid() && m_ScaledWidth > 0 && m_ScaledHeight > 0;
-}
+bool LXGraphics::usable() const { return m_Bitmap && m_Bitmap->valid() && m_ScaledWidth > 0 && m_ScaledHeight > 0; }
 
 void LXGraphics::applyEffect(ImageEffect& effect)
 {

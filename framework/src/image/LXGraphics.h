@@ -83,7 +83,10 @@ public:
     // Draws the whole bitmap with its top-left corner at (x, y): at the nominal size when
     // nominalSize is set, else at the bitmap's own size. Leaves the surface's
     // interpolation mode set on the target.
-    void drawTo(lx2d::Graphics& target, int x, int y, bool nominalSize) { drawTo(target, x, y, nominalSize, m_Opacity); }
+    void drawTo(lx2d::Graphics& target, int x, int y, bool nominalSize)
+    {
+        drawTo(target, x, y, nominalSize, m_Opacity);
+    }
     // The same at the opacity given in place of the surface's own. It only reads the surface, so several
     // threads may draw it at once (as drawImagesInBands does).
     void drawTo(lx2d::Graphics& target, int x, int y, bool nominalSize, float opacity) const;

@@ -46,8 +46,7 @@ void PatternLinePainter::drawPoints(const std::vector<tplugin::cPoint>& points)
         for (size_t i = 0; i < n; ++i)
             m_Target->drawPoint(points[i], m_Colour);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -90,7 +89,8 @@ void PatternLinePainter::drawArc(float centreX, float centreY, float radiusX, fl
 {
     constexpr double kPi = 3.14159265358979323846;
     const float radius = std::sqrt(radiusX * radiusY);
-    const int n = stepCount(static_cast<double>(radius) * 2.0 * kPi * sweep / (static_cast<double>(m_Spacing) * 360.0), 2);
+    const int n = stepCount(static_cast<double>(radius) * 2.0 * kPi * sweep / (static_cast<double>(m_Spacing) * 360.0),
+                            2);
     std::vector<tplugin::cPoint> points;
     points.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {

@@ -30,8 +30,7 @@ struct BandRun {
     BandRun(ImageEffect& effect, const TiledFrame& frame, int fieldMode, int bands)
         : effect(&effect), frame(frame), whole(frame), fieldMode(fieldMode), bands(bands),
           bandRows(frame.height / bands)
-    {
-    }
+    {}
 
     // Takes bands until none is left.
     void takeBands()
@@ -84,9 +83,7 @@ TileGrid makeTileGrid(ImageEffect* effect, int workerCount, bool oneRow)
     case 2:
     case 3:
     case 5:
-    case 7:
-        grid.columns = workerCount;
-        return grid;
+    case 7: grid.columns = workerCount; return grid;
     case 6:
         grid.columns = 3;
         grid.rows = 2;

@@ -54,47 +54,35 @@ public:
 } // namespace allplugins
 
 // Inside an effect's user-interface class body: its identity operations.
-#define LX_UI_CLASS_IDENTITY(Class)                                                                  \
-public:                                                                                              \
-    using cClassInfo = ::allplugins::LXClassInfo<Class>;                                             \
-    using cClassCtor = ::allplugins::LXClassCtor<Class>;                                             \
-    using lxBaseInterface = ::tplugin::iTpluginUI;                                                   \
-    static const char* lxClassName() { return #Class; }                                              \
-    static ::torvane::cGuid lxClassId() { return ::allplugins::LXModule::instance().uiClassId(); }   \
-    static const char* lxDeclarationPath()                                                           \
-    {                                                                                                \
-        return ::allplugins::LXModule::instance().identity()->declarationPath;                       \
-    }                                                                                                \
-    static int lxDeclarationLine() { return ::allplugins::LXModule::instance().identity()->uiDeclarationLine; } \
-    ::torvane::cPtr<::tplugin::iClassInfo> getClassInfo() override                                   \
-    {                                                                                                \
-        return ::torvane::cPtr<::tplugin::iClassInfo>(new cClassInfo());                             \
-    }                                                                                                \
-    ::torvane::cGuid getClassGuid() override { return ::allplugins::LXModule::instance().uiClassId(); } \
-    ::torvane::cGuid getRenderClassGuid() override                                                   \
-    {                                                                                                \
-        return ::allplugins::LXModule::instance().renderClassId();                                   \
-    }                                                                                                \
+#define LX_UI_CLASS_IDENTITY(Class)                                                                                    \
+public:                                                                                                                \
+    using cClassInfo = ::allplugins::LXClassInfo<Class>;                                                               \
+    using cClassCtor = ::allplugins::LXClassCtor<Class>;                                                               \
+    using lxBaseInterface = ::tplugin::iTpluginUI;                                                                     \
+    static const char* lxClassName() { return #Class; }                                                                \
+    static ::torvane::cGuid lxClassId() { return ::allplugins::LXModule::instance().uiClassId(); }                     \
+    static const char* lxDeclarationPath() { return ::allplugins::LXModule::instance().identity()->declarationPath; }  \
+    static int lxDeclarationLine() { return ::allplugins::LXModule::instance().identity()->uiDeclarationLine; }        \
+    ::torvane::cPtr<::tplugin::iClassInfo> getClassInfo() override                                                     \
+    {                                                                                                                  \
+        return ::torvane::cPtr<::tplugin::iClassInfo>(new cClassInfo());                                               \
+    }                                                                                                                  \
+    ::torvane::cGuid getClassGuid() override { return ::allplugins::LXModule::instance().uiClassId(); }                \
+    ::torvane::cGuid getRenderClassGuid() override { return ::allplugins::LXModule::instance().renderClassId(); }      \
     std::wstring getModuleText() override { return ::allplugins::LXModule::instance().moduleText(); }
 
 // Inside an effect's render class body: its identity operations.
-#define LX_RENDER_CLASS_IDENTITY(Class)                                                              \
-public:                                                                                              \
-    using cClassInfo = ::allplugins::LXClassInfo<Class>;                                             \
-    using cClassCtor = ::allplugins::LXClassCtor<Class>;                                             \
-    using lxBaseInterface = ::tplugin::iTpluginRender;                                               \
-    static const char* lxClassName() { return #Class; }                                              \
-    static ::torvane::cGuid lxClassId() { return ::allplugins::LXModule::instance().renderClassId(); } \
-    static const char* lxDeclarationPath()                                                           \
-    {                                                                                                \
-        return ::allplugins::LXModule::instance().identity()->declarationPath;                       \
-    }                                                                                                \
-    static int lxDeclarationLine()                                                                   \
-    {                                                                                                \
-        return ::allplugins::LXModule::instance().identity()->renderDeclarationLine;                 \
-    }                                                                                                \
-    ::torvane::cPtr<::tplugin::iClassInfo> getClassInfo() override                                   \
-    {                                                                                                \
-        return ::torvane::cPtr<::tplugin::iClassInfo>(new cClassInfo());                             \
-    }                                                                                                \
+#define LX_RENDER_CLASS_IDENTITY(Class)                                                                                \
+public:                                                                                                                \
+    using cClassInfo = ::allplugins::LXClassInfo<Class>;                                                               \
+    using cClassCtor = ::allplugins::LXClassCtor<Class>;                                                               \
+    using lxBaseInterface = ::tplugin::iTpluginRender;                                                                 \
+    static const char* lxClassName() { return #Class; }                                                                \
+    static ::torvane::cGuid lxClassId() { return ::allplugins::LXModule::instance().renderClassId(); }                 \
+    static const char* lxDeclarationPath() { return ::allplugins::LXModule::instance().identity()->declarationPath; }  \
+    static int lxDeclarationLine() { return ::allplugins::LXModule::instance().identity()->renderDeclarationLine; }    \
+    ::torvane::cPtr<::tplugin::iClassInfo> getClassInfo() override                                                     \
+    {                                                                                                                  \
+        return ::torvane::cPtr<::tplugin::iClassInfo>(new cClassInfo());                                               \
+    }                                                                                                                  \
     ::torvane::cGuid getClassGuid() override { return ::allplugins::LXModule::instance().renderClassId(); }

@@ -12,12 +12,8 @@ const wchar_t* const kHostVersionLine = L"this plugin has been compiled to run K
 void writeModuleInfoLines(LXInfoForm form)
 {
     switch (form) {
-    case LXInfoForm::BuildDate:
-        logInfo(L"%ls", kBuildDateLine);
-        break;
-    case LXInfoForm::HostVersion:
-        logInfo(L"%ls", kHostVersionLine);
-        break;
+    case LXInfoForm::BuildDate: logInfo(L"%ls", kBuildDateLine); break;
+    case LXInfoForm::HostVersion: logInfo(L"%ls", kHostVersionLine); break;
     case LXInfoForm::HostVersionThenBuildDate:
         logInfo(L"%ls", kHostVersionLine);
         logInfo(L"%ls", kBuildDateLine);

@@ -56,9 +56,8 @@ void LXOpenGL::init(int width, int height, int format, const ShaderList* shaders
     } else if (context && context->hasFramebuffer() && context->makeCurrent()) {
         context->resize(width, height);
     }
-    m_ReadBack = width > 0 && height > 0
-                     ? m_Lease.readBackBuffer(static_cast<size_t>(width) * height * bytesPerPixel())
-                     : nullptr;
+    m_ReadBack = width > 0 && height > 0 ? m_Lease.readBackBuffer(static_cast<size_t>(width) * height * bytesPerPixel())
+                                         : nullptr;
     m_Initialised = true;
     logDebug(L" in openGl init  %p", static_cast<const void*>(context));
 }
@@ -155,7 +154,9 @@ void LXOpenGL::release()
 void LXOpenGL::reportUnusableContext()
 {
     const lxgl::OffscreenContext* context = m_Lease.context();
-    const lxgl::GLFailure failure = !m_Lease.ok() ? m_Lease.failure() : context ? context->lastFailure() : lxgl::GLFailure{};
+    const lxgl::GLFailure failure = !m_Lease.ok() ? m_Lease.failure()
+                                    : context     ? context->lastFailure()
+                                                  : lxgl::GLFailure{};
     if (!failure) {
         logInfo(L"Error wglMakeCurrent");
         return;
@@ -210,7 +211,7 @@ lx2d::Bitmap* LXOpenGL::renderBmp(OpenglRenderer* renderer)
 {
     if (!drawAndReadBack(renderer))
         return nullptr;
-    const lx2d::PixelFormat pixelFormat = m_Format == tplugin::kBufferRGB8      ? lx2d::PixelFormat24bppRGB
+    const lx2d::PixelFormat pixelFormat = m_Format == tplugin::kBufferRGB8     ? lx2d::PixelFormat24bppRGB
                                           : m_Format == tplugin::kBufferRGBA16 ? lx2d::PixelFormat64bppARGB
                                                                                : lx2d::PixelFormat32bppARGB;
     auto* bitmap = new (std::nothrow)

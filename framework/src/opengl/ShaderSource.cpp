@@ -40,16 +40,16 @@ int printShaderLog(GLuint shader)
         length = 1;
     if (length < 2)
         return writeShaderLog(length, nullptr);
-    const std::string log =
-        fetchLog(length, [shader](GLint size, GLsizei* written, char* text) { glGetShaderInfoLog(shader, size, written, text); });
+    const std::string log = fetchLog(length, [shader](GLint size, GLsizei* written, char* text) {
+        glGetShaderInfoLog(shader, size, written, text);
+    });
     return writeShaderLog(length, log.c_str());
 }
 } // namespace
 
 ShaderSource::ShaderSource(std::wstring name, const char* source, int kind)
     : m_Name(std::move(name)), m_Source(source ? source : ""), m_Kind(kind)
-{
-}
+{}
 
 void ShaderSource::compileAndAttach(unsigned program)
 {
@@ -101,8 +101,9 @@ void printProgramLog(unsigned program)
     glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
     if (linked == GL_TRUE || length < 2)
         return;
-    const std::string log = fetchLog(
-        length, [program](GLint size, GLsizei* written, char* text) { glGetProgramInfoLog(program, size, written, text); });
+    const std::string log = fetchLog(length, [program](GLint size, GLsizei* written, char* text) {
+        glGetProgramInfoLog(program, size, written, text);
+    });
     logInfo(L"-------- program Log ----------%d", length);
     logInfo(L"LX_Program_Log line-> %ls", wideLog(log.c_str()).c_str());
 }

@@ -133,7 +133,8 @@ bool TextureSlot::upload()
     if (layout.rowLength == 0) {
         packed.resize(static_cast<size_t>(rowBytes) * m_Height);
         for (int y = 0; y < m_Height; ++y)
-            std::copy_n(m_Pixels + static_cast<size_t>(y) * m_Pitch, rowBytes, packed.data() + static_cast<size_t>(y) * rowBytes);
+            std::copy_n(m_Pixels + static_cast<size_t>(y) * m_Pitch, rowBytes,
+                        packed.data() + static_cast<size_t>(y) * rowBytes);
         source = packed.data();
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, layout.rowLength ? layout.alignment : 1);

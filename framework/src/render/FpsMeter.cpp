@@ -7,8 +7,7 @@ namespace allplugins {
 
 FpsMeter::FpsMeter() : FpsMeter(lxos::performanceCounter, lxos::performanceFrequency) {}
 
-FpsMeter::FpsMeter(tTicks counter, tTicks frequency)
-    : m_Frequency(frequency()), m_Counter(std::move(counter))
+FpsMeter::FpsMeter(tTicks counter, tTicks frequency) : m_Frequency(frequency()), m_Counter(std::move(counter))
 {
     for (double& entry : m_Durations)
         entry = -1.0;

@@ -77,7 +77,8 @@ void LXSharedData::setTimeLineData(tplugin::tTimeLineEventList& events)
         logInfo(L"StartTime %d Endtime %d", event->getStartFrame(), event->getEndFrame());
         logInfo(L"FadeUp %d FadeDown %d", event->getFadeUp(), event->getFadeDown());
     }
-    events.push_back(cPtr<tplugin::cTpluginTimeLineEvent>(new tplugin::cTpluginTimeLineEvent(L"LXEVent", 10, 50, 0, 0)));
+    events.push_back(
+        cPtr<tplugin::cTpluginTimeLineEvent>(new tplugin::cTpluginTimeLineEvent(L"LXEVent", 10, 50, 0, 0)));
 }
 
 int LXSharedData::getFps()

@@ -9,17 +9,11 @@ GenericControl::GenericControl(const std::wstring& name, float x, float y)
     m_Y = y;
 }
 
-GenericControl::~GenericControl()
-{
-    m_Params = nullptr;
-}
+GenericControl::~GenericControl() { m_Params = nullptr; }
 
 void GenericControl::draw(lx2d::Graphics*, int, int, int, int, int, const int*) {}
 
-void GenericControl::setParameterSet(cPtr<tplugin::iParameterSet> parameters)
-{
-    m_Params = std::move(parameters);
-}
+void GenericControl::setParameterSet(cPtr<tplugin::iParameterSet> parameters) { m_Params = std::move(parameters); }
 
 void GenericControl::onParamChange(const std::wstring&) {}
 void GenericControl::onMouseDown(const tplugin::cPoint&) {}

@@ -7,8 +7,8 @@
 
 namespace allplugins {
 
-ImageControl::ImageControl(lx2d::Bitmap* picture, const std::wstring& name, float x, float y, float width,
-                           float height, const cColour& background, bool stretch)
+ImageControl::ImageControl(lx2d::Bitmap* picture, const std::wstring& name, float x, float y, float width, float height,
+                           const cColour& background, bool stretch)
     : m_Picture(picture), m_Background(background), m_Stretch(stretch)
 {
     m_Name = name;
@@ -46,8 +46,7 @@ void ImageControl::measureGrid(int boxWidth, int boxHeight) const
     gridUnitHeight = static_cast<int>(static_cast<double>(boxHeight) / m_Height + 0.5);
 }
 
-void ImageControl::drawPicture(tplugin::iWidget& widget, unsigned char* pixels, int pitch, int boxWidth,
-                               int boxHeight)
+void ImageControl::drawPicture(tplugin::iWidget& widget, unsigned char* pixels, int pitch, int boxWidth, int boxHeight)
 {
     if (boxWidth <= 0 || boxHeight <= 0)
         return;

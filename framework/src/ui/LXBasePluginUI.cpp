@@ -33,10 +33,7 @@ LXBasePluginUI::~LXBasePluginUI()
     m_Input = nullptr;
 }
 
-std::wstring LXBasePluginUI::getModuleText()
-{
-    return std::wstring();
-}
+std::wstring LXBasePluginUI::getModuleText() { return std::wstring(); }
 
 void LXBasePluginUI::attachInput(cPtr<tplugin::iSourceContext> context)
 {
@@ -117,15 +114,9 @@ LXSharedData* LXBasePluginUI::getSharedData()
     return existingModuleSharedData();
 }
 
-void LXBasePluginUI::setCurrentFrame(int frame)
-{
-    m_CurrentFrame = frame;
-}
+void LXBasePluginUI::setCurrentFrame(int frame) { m_CurrentFrame = frame; }
 
-void LXBasePluginUI::setFrameValue2(int value)
-{
-    m_FrameValue2 = value;
-}
+void LXBasePluginUI::setFrameValue2(int value) { m_FrameValue2 = value; }
 
 void LXBasePluginUI::selectXYControl(const std::wstring& name)
 {
@@ -285,20 +276,14 @@ void LXBasePluginUI::routeWidgetEvent(const std::wstring& widget, int value, int
     }
 }
 
-void LXBasePluginUI::onWidgetPress(const std::wstring& widget, int value)
-{
-    routeWidgetEvent(widget, value, kPress);
-}
+void LXBasePluginUI::onWidgetPress(const std::wstring& widget, int value) { routeWidgetEvent(widget, value, kPress); }
 
 void LXBasePluginUI::onWidgetRelease(const std::wstring& widget, int value)
 {
     routeWidgetEvent(widget, value, kRelease);
 }
 
-void LXBasePluginUI::onWidgetEvent(const std::wstring& widget, int value)
-{
-    routeWidgetEvent(widget, value, kEvent);
-}
+void LXBasePluginUI::onWidgetEvent(const std::wstring& widget, int value) { routeWidgetEvent(widget, value, kEvent); }
 
 void LXBasePluginUI::onWidgetNotify1(const std::wstring&, int) {}
 void LXBasePluginUI::onWidgetNotify2(const std::wstring&, int) {}
@@ -330,8 +315,7 @@ ClipControl* LXBasePluginUI::addClipControl(const std::wstring& name, float x, f
 }
 
 XYControl* LXBasePluginUI::addXYControl(const std::wstring& name, float x, float y, int radius, int sliderDigits,
-                                        int sliderDecimals, bool selected, bool centred,
-                                        XYControlRenderer* renderer)
+                                        int sliderDecimals, bool selected, bool centred, XYControlRenderer* renderer)
 {
     if (renderer) {
         const bool kept = std::any_of(m_PadRenderers.begin(), m_PadRenderers.end(),

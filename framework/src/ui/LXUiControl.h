@@ -25,8 +25,7 @@ public:
 
     // Makes the control's host widgets. The page size is the input picture's size; the
     // text is the module text (empty for XY pads).
-    virtual void create(cPtr<tplugin::iUiBuilder> builder, int pageWidth, int pageHeight,
-                        const std::wstring& text) = 0;
+    virtual void create(cPtr<tplugin::iUiBuilder> builder, int pageWidth, int pageHeight, const std::wstring& text) = 0;
 
     // The rectangle in grid units.
     tplugin::cRect rect() const { return tplugin::cRect{m_X, m_Y, m_Width, m_Height}; }

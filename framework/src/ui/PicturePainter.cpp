@@ -51,8 +51,7 @@ std::uint8_t channel(std::uint32_t argb, int shift) { return static_cast<std::ui
 PicturePainter::PicturePainter(int width, int height, std::uint32_t fill)
     : m_Width(std::max(width, 0)), m_Height(std::max(height, 0)),
       m_Pixels(static_cast<size_t>(m_Width) * m_Height, fill)
-{
-}
+{}
 
 void PicturePainter::set(int x, int y, std::uint32_t argb)
 {
@@ -87,8 +86,7 @@ void PicturePainter::verticalGradient(int x, int y, int width, int height, std::
     }
 }
 
-void PicturePainter::horizontalGradient(int x, int y, int width, int height, std::uint32_t left,
-                                        std::uint32_t right)
+void PicturePainter::horizontalGradient(int x, int y, int width, int height, std::uint32_t left, std::uint32_t right)
 {
     for (int column = 0; column < width; ++column) {
         const double t = width > 1 ? static_cast<double>(column) / (width - 1) : 0.0;
@@ -104,10 +102,12 @@ void PicturePainter::roundedPanel(int x, int y, int width, int height, int radiu
         const std::uint32_t colour = mix(top, bottom, t);
         for (int column = 0; column < width; ++column) {
             // Distance of the pixel centre from the nearest corner circle's centre.
-            const double cx = column < radius ? radius - (column + 0.5)
-                              : column >= width - radius ? (column + 0.5) - (width - radius) : 0.0;
-            const double cy = row < radius ? radius - (row + 0.5)
-                              : row >= height - radius ? (row + 0.5) - (height - radius) : 0.0;
+            const double cx = column < radius            ? radius - (column + 0.5)
+                              : column >= width - radius ? (column + 0.5) - (width - radius)
+                                                         : 0.0;
+            const double cy = row < radius             ? radius - (row + 0.5)
+                              : row >= height - radius ? (row + 0.5) - (height - radius)
+                                                       : 0.0;
             if (cx > 0.0 && cy > 0.0 && cx * cx + cy * cy > static_cast<double>(radius) * radius)
                 continue;
             set(x + column, y + row, colour);

@@ -7,8 +7,7 @@ namespace allplugins {
 
 ToggleControl::ToggleControl(const std::wstring& name, float x, float y, bool state)
     : GenericControl(name, x, y), m_State(state)
-{
-}
+{}
 
 void ToggleControl::create(cPtr<tplugin::iUiBuilder> builder, int, int, const std::wstring& text)
 {

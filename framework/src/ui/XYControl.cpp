@@ -60,13 +60,11 @@ void XYControl::create(cPtr<tplugin::iUiBuilder> builder, int pageWidth, int pag
     }
 
     column += static_cast<float>(m_ToggleWidth);
-    builder->addSlider(xWidget, m_XKey, tplugin::cRect{column, row, static_cast<float>(m_SliderWidth), 1.0f},
-                       m_AnimTag, L"X", L"", m_DefaultX, -8000.0f, 8000.0f, m_SliderDigits, m_SliderDecimals, 0.1f,
-                       0.1f);
+    builder->addSlider(xWidget, m_XKey, tplugin::cRect{column, row, static_cast<float>(m_SliderWidth), 1.0f}, m_AnimTag,
+                       L"X", L"", m_DefaultX, -8000.0f, 8000.0f, m_SliderDigits, m_SliderDecimals, 0.1f, 0.1f);
     column += static_cast<float>(m_SliderWidth);
-    builder->addSlider(yWidget, m_YKey, tplugin::cRect{column, row, static_cast<float>(m_SliderWidth), 1.0f},
-                       m_AnimTag, L"Y", L"", m_DefaultY, -8000.0f, 8000.0f, m_SliderDigits, m_SliderDecimals, 0.1f,
-                       0.1f);
+    builder->addSlider(yWidget, m_YKey, tplugin::cRect{column, row, static_cast<float>(m_SliderWidth), 1.0f}, m_AnimTag,
+                       L"Y", L"", m_DefaultY, -8000.0f, 8000.0f, m_SliderDigits, m_SliderDecimals, 0.1f, 0.1f);
 }
 
 void XYControl::select(const cPtr<tplugin::iParameterSet>& parameters, bool on)
@@ -180,8 +178,7 @@ void XYControl::drawOnImage(const cPtr<tplugin::iWidget>& overlay, const cPtr<tp
     graphics.Flush(lx2d::FlushIntentionSync);
 }
 
-void XYControl::drawMagnifier(lx2d::Graphics* graphics, const cPtr<tplugin::iSource>& input, int frame, int x,
-                              int y)
+void XYControl::drawMagnifier(lx2d::Graphics* graphics, const cPtr<tplugin::iSource>& input, int frame, int x, int y)
 {
     if (!graphics || !input)
         return;

@@ -21,9 +21,6 @@ void XYControlRenderer::drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y,
 
 void XYControlRenderer::drawLabel(lx2d::Graphics*, int, int, bool) {}
 
-std::uint32_t XYControlRenderer::markerColour()
-{
-    return 0xFFFFFFFFu;
-}
+std::uint32_t XYControlRenderer::markerColour() { return 0xFFFFFFFFu; }
 
 } // namespace allplugins

@@ -247,10 +247,7 @@ void unpackChangesFromPicture(const uint8_t* now, uint8_t* out, int count)
 
 bool BufferFormatConverter::isKnownCode(int code) { return tplugin::bytesPerPixel(code) != 0; }
 
-int BufferFormatConverter::pitchFor(int code, int width)
-{
-    return (tplugin::bytesPerPixel(code) * width + 3) & ~3;
-}
+int BufferFormatConverter::pitchFor(int code, int width) { return (tplugin::bytesPerPixel(code) * width + 3) & ~3; }
 
 void BufferFormatConverter::rgbToYCbCr(float r, float g, float b, uint8_t out[3])
 {
@@ -343,8 +340,7 @@ void BufferFormatConverter::exportView(const Picture& p, int code, uint8_t* view
                 }
             }
             break;
-        default:
-            throw std::invalid_argument("unknown buffer format code");
+        default: throw std::invalid_argument("unknown buffer format code");
         }
     }
 }
@@ -359,8 +355,8 @@ void BufferFormatConverter::importRgb8ChangesFromPicture(Picture& p, const uint8
         unpackChangesFromPicture(view + static_cast<size_t>(y) * static_cast<size_t>(pitch), p.row8(y), p.width());
 }
 
-void BufferFormatConverter::importChanges(Picture& p, int code, const uint8_t* view, const uint8_t* snapshot,
-                                          int pitch, int firstRow, int rows)
+void BufferFormatConverter::importChanges(Picture& p, int code, const uint8_t* view, const uint8_t* snapshot, int pitch,
+                                          int firstRow, int rows)
 {
     const int w = p.width();
     const int end = rows < 0 ? p.height() : std::min(p.height(), firstRow + rows);
@@ -429,8 +425,7 @@ void BufferFormatConverter::importChanges(Picture& p, int code, const uint8_t* v
                 }
             }
             break;
-        default:
-            throw std::invalid_argument("unknown buffer format code");
+        default: throw std::invalid_argument("unknown buffer format code");
         }
     }
 }

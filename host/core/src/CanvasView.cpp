@@ -8,8 +8,7 @@ CanvasView::CanvasView(std::shared_ptr<OutputCanvas> canvas, int code, uint64_t 
                        int pitch)
     : m_Canvas(std::move(canvas)), m_Code(code), m_Generation(generation), m_Width(width), m_Height(height),
       m_Pitch(pitch)
-{
-}
+{}
 
 CanvasView::~CanvasView()
 {

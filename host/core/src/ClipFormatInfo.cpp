@@ -15,8 +15,7 @@ void split(const torvane::cTimeCode& tc, int& hours, int& minutes, int& seconds,
 
 ClipFormatInfo::ClipFormatInfo(ClipDescription description, std::shared_ptr<RenderClock> clock)
     : m_Description(std::move(description)), m_Length(m_Description.length), m_Clock(std::move(clock))
-{
-}
+{}
 
 void ClipFormatInfo::getImageSize(int& width, int& height)
 {

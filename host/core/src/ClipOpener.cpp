@@ -102,8 +102,8 @@ std::unique_ptr<FrameProvider> ClipOpener::open(const ClipRequest& request)
         auto sequence = std::make_unique<PngSequence>(src, request.length.value_or(1));
         if (request.size && (sequence->width() != width || sequence->height() != height))
             throw HostError("input '" + src + "' is " + std::to_string(sequence->width()) + "x" +
-                            std::to_string(sequence->height()) + ", not the requested " + std::to_string(width) +
-                            "x" + std::to_string(height));
+                            std::to_string(sequence->height()) + ", not the requested " + std::to_string(width) + "x" +
+                            std::to_string(height));
         return sequence;
     }
     throw HostError("unknown input '" + src + "': not a PNG file or pattern, '-', bars, ramp or solid:R,G,B[,A]");

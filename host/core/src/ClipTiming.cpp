@@ -14,11 +14,11 @@ struct RateName {
     bool flag1001;
 };
 const RateName kRates[] = {
-    {"23.976", torvane::kFps24, true}, {"23.98", torvane::kFps24, true}, {"24000/1001", torvane::kFps24, true},
-    {"24", torvane::kFps24, false},    {"25", torvane::kFps25, false},   {"29.97", torvane::kFps30, true},
-    {"30000/1001", torvane::kFps30, true}, {"30", torvane::kFps30, false}, {"47.952", torvane::kFps48, true},
-    {"48000/1001", torvane::kFps48, true}, {"48", torvane::kFps48, false}, {"50", torvane::kFps50, false},
-    {"59.94", torvane::kFps60, true},  {"60000/1001", torvane::kFps60, true}, {"60", torvane::kFps60, false},
+    {"23.976", torvane::kFps24, true},     {"23.98", torvane::kFps24, true},      {"24000/1001", torvane::kFps24, true},
+    {"24", torvane::kFps24, false},        {"25", torvane::kFps25, false},        {"29.97", torvane::kFps30, true},
+    {"30000/1001", torvane::kFps30, true}, {"30", torvane::kFps30, false},        {"47.952", torvane::kFps48, true},
+    {"48000/1001", torvane::kFps48, true}, {"48", torvane::kFps48, false},        {"50", torvane::kFps50, false},
+    {"59.94", torvane::kFps60, true},      {"60000/1001", torvane::kFps60, true}, {"60", torvane::kFps60, false},
 };
 } // namespace
 
@@ -43,8 +43,8 @@ void ClipTiming::setStart(const std::string& text)
     // label names no frame.
     const int skipped = fps == torvane::kFps60 ? 4 : 2;
     if (dropFrame() && parts[1] % 10 != 0 && parts[2] == 0 && parts[3] < skipped)
-        throw HostError("drop-frame time code skips " + text.substr(0, 8) + (skipped == 4 ? ";00 to ;03" : ";00 and ;01") +
-                        ": no frame has that label");
+        throw HostError("drop-frame time code skips " + text.substr(0, 8) +
+                        (skipped == 4 ? ";00 to ;03" : ";00 and ;01") + ": no frame has that label");
     std::copy(parts, parts + 4, start);
 }
 

@@ -100,8 +100,7 @@ void EffectSession::buildPage()
 {
     intoPlugin(effectName(), "attachInput", [&] { m_UI->attachInput(cPtr<tplugin::iSourceContext>(m_Context)); });
     intoPlugin(effectName(), "attachMonitor", [&] { m_UI->attachMonitor(cPtr<tplugin::iMonitor>(m_Monitor)); });
-    intoPlugin(effectName(), "onSetSettings",
-               [&] { m_UI->onSetSettings(cPtr<tplugin::iParameterSet>(m_Parameters)); });
+    intoPlugin(effectName(), "onSetSettings", [&] { m_UI->onSetSettings(cPtr<tplugin::iParameterSet>(m_Parameters)); });
     m_Parameters->enforceRadioGroups();
 
     // A clip given for a selector is found by the selector's control name and by its key,
@@ -141,14 +140,9 @@ void EffectSession::apply(const ParameterAssignment& assignment)
     if (r.action == ResolvedAssignment::Action::SetKeyFrame)
         m_KeyFrames.emplace_back(assignment.text, r.frame);
     switch (r.action) {
-    case ResolvedAssignment::Action::SetProperty:
-        m_Parameters->setProperty(r.key, r.value.text());
-        return;
-    case ResolvedAssignment::Action::PressButton:
-        break;
-    case ResolvedAssignment::Action::SetKeyFrame:
-        m_Parameters->setFloatKey(r.key, r.frame, *r.value.asFloat());
-        break;
+    case ResolvedAssignment::Action::SetProperty: m_Parameters->setProperty(r.key, r.value.text()); return;
+    case ResolvedAssignment::Action::PressButton: break;
+    case ResolvedAssignment::Action::SetKeyFrame: m_Parameters->setFloatKey(r.key, r.frame, *r.value.asFloat()); break;
     case ResolvedAssignment::Action::SetValue:
         if (r.value.type() == ValueType::Bool && !*r.value.asBool()) {
             const RadioGroups groups = m_Parameters->radioGroups();
@@ -357,9 +351,8 @@ const Picture& EffectSession::render(int frame)
             clip->beginCall({});
         m_Main->beginCall(frames);
         m_Canvas->beginFrame(m_Main->hostFrame(frame));
-        intoPlugin(effectName(), "renderFrame of frame " + std::to_string(frame), [&] {
-            m_Render->renderFrame(frame, last, 0, cPtr<tplugin::iSourceContext>(m_Context));
-        });
+        intoPlugin(effectName(), "renderFrame of frame " + std::to_string(frame),
+                   [&] { m_Render->renderFrame(frame, last, 0, cPtr<tplugin::iSourceContext>(m_Context)); });
     } catch (...) {
         endCalls();
         throw;

@@ -176,8 +176,8 @@ void GeneratedClip::paintRamp(Picture& p) const
 {
     std::vector<uint16_t> grey(static_cast<size_t>(m_Width));
     for (int x = 0; x < m_Width; ++x)
-        grey[static_cast<size_t>(x)] =
-            m_Width > 1 ? static_cast<uint16_t>(std::lround(x * 65535.0 / (m_Width - 1))) : 0;
+        grey[static_cast<size_t>(x)] = m_Width > 1 ? static_cast<uint16_t>(std::lround(x * 65535.0 / (m_Width - 1)))
+                                                   : 0;
     for (int y = 0; y < m_Height; ++y) {
         uint16_t* row = p.row16(y);
         for (int x = 0; x < m_Width; ++x) {

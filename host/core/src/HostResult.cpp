@@ -11,8 +11,7 @@ namespace lxhost {
 
 HostResult::HostResult(std::shared_ptr<OutputCanvas> canvas, cPtr<ClipFormatInfo> info, std::shared_ptr<HostLog> log)
     : m_Canvas(std::move(canvas)), m_Info(std::move(info)), m_Log(std::move(log))
-{
-}
+{}
 
 bool HostResult::serves(int bufferFormat)
 {
@@ -63,8 +62,7 @@ void HostResult::copyInputCurrFrameToOutputTile(cPtr<tplugin::iSource> input, in
     const int pitch = image->getPitch();
     for (int y = 0; y < h; ++y)
         std::copy(image->getPixels() + static_cast<size_t>(y) * static_cast<size_t>(pitch),
-                  image->getPixels() + static_cast<size_t>(y) * static_cast<size_t>(pitch) +
-                      static_cast<size_t>(w) * 8,
+                  image->getPixels() + static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(w) * 8,
                   picture.row8(y));
     m_Canvas->copyIn(picture);
 }

@@ -13,8 +13,7 @@ namespace lxhost {
 
 HostService::HostService(std::shared_ptr<HostLog> log, int workers)
     : m_Log(std::move(log)), m_WorkerCount(std::max(1, workers)), m_Pool(std::make_unique<WorkerPool>(m_WorkerCount))
-{
-}
+{}
 
 HostService::~HostService() { shutdown(); }
 

@@ -27,8 +27,7 @@ HostSource::HostSource(std::unique_ptr<FrameProvider> provider, const ClipTiming
                        std::shared_ptr<RenderClock> clock, std::shared_ptr<HostLog> log, ClipMetadata metadata)
     : m_Provider(std::move(provider)), m_Info(new ClipFormatInfo(describe(*m_Provider, timing), std::move(clock))),
       m_Log(std::move(log)), m_Metadata(std::move(metadata)), m_Cache(m_Provider->framesWorthCaching())
-{
-}
+{}
 
 HostSource::~HostSource() = default;
 

@@ -37,8 +37,7 @@ std::vector<float> pts(std::initializer_list<tplugin::cPoint> points)
 
 HostWidget::HostWidget(std::wstring name, int width, int height, const torvane::cColour& background)
     : m_Name(std::move(name)), m_Background(background), m_Width(std::max(0, width)), m_Height(std::max(0, height))
-{
-}
+{}
 
 // The pixels are made on the first drawing or read: most widgets of a session (the monitor's
 // frame-sized overlay, the page's boxes) are never drawn into by a render, and filling them
@@ -53,10 +52,7 @@ Picture& HostWidget::rasterLocked() const
     return m_Raster;
 }
 
-void HostWidget::record(DrawCall call)
-{
-    m_Calls.push_back(std::move(call));
-}
+void HostWidget::record(DrawCall call) { m_Calls.push_back(std::move(call)); }
 
 void HostWidget::clear(bool first, bool second)
 {

@@ -164,8 +164,8 @@ torvane::cPtr<tplugin::iImage> OutputCanvas::makeView(int code, bool rowsUnfille
     // this frame is in use) and the view will be the picture itself or its 24-bit copy,
     // converted row by row; other conversions are made from every row at once.
     const bool sixteenBit = m_SixteenBit || tplugin::isSixteenBit(code) || (m_Source && m_Source->isSixteenBit());
-    const bool pictureItself =
-        (code == tplugin::kBufferRGBA8 && !sixteenBit) || (code == tplugin::kBufferRGBA16 && sixteenBit);
+    const bool pictureItself = (code == tplugin::kBufferRGBA8 && !sixteenBit) ||
+                               (code == tplugin::kBufferRGBA16 && sixteenBit);
     const bool rowsConverted = code == tplugin::kBufferRGB8 && !sixteenBit;
     const bool leftUnfilled = rowsUnfilled && m_Source && (pictureItself || rowsConverted);
     if (leftUnfilled) {
@@ -404,8 +404,8 @@ void OutputCanvas::commitLocked(CanvasView& view, bool keepsWriting)
         if (fromPicture)
             BufferFormatConverter::importRgb8ChangesFromPicture(*m_Picture, written, view.m_Pitch, first, rows);
         else
-            BufferFormatConverter::importChanges(*m_Picture, view.m_Code, written, view.m_Snapshot.data(),
-                                                 view.m_Pitch, first, rows);
+            BufferFormatConverter::importChanges(*m_Picture, view.m_Code, written, view.m_Snapshot.data(), view.m_Pitch,
+                                                 first, rows);
         if (!keepsWriting)
             return;
         const size_t offset = static_cast<size_t>(first) * static_cast<size_t>(view.m_Pitch);

@@ -118,8 +118,8 @@ void PageBuilder::addToggle(const std::wstring& control, const std::wstring& key
 
 void PageBuilder::addSlider(const std::wstring& control, const std::wstring& key, const tplugin::cRect& rect,
                             const std::wstring& animationTag, const std::wstring& caption, const std::wstring& unit,
-                            float defaultValue, float minimum, float maximum, int digits, int decimals,
-                            float smallStep, float largeStep)
+                            float defaultValue, float minimum, float maximum, int digits, int decimals, float smallStep,
+                            float largeStep)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     recordLocked("addSlider", {control, key, rectText(rect), animationTag, caption, unit, floatText(defaultValue),

@@ -41,17 +41,13 @@ nlohmann::ordered_json jsonValue(const ParameterValue& v)
     return nullptr;
 }
 
-std::string valueText(const ParameterValue& v)
-{
-    return v.type() == ValueType::String ? quote(v.text()) : u(v.text());
-}
+std::string valueText(const ParameterValue& v) { return v.type() == ValueType::String ? quote(v.text()) : u(v.text()); }
 } // namespace
 
 PagePrinter::PagePrinter(const PluginIdentity& plugin, const PageBuilder& page, const ParameterStore& parameters,
                          const tplugin::tTimeLineEventList& events)
     : m_Plugin(plugin), m_Page(page), m_Parameters(parameters), m_Events(events)
-{
-}
+{}
 
 bool PagePrinter::isHostOption(const std::wstring& key)
 {
@@ -90,8 +86,8 @@ void PagePrinter::printText(std::ostream& out) const
                 out << " unit=" << quote(c.unit);
             if (!c.animationTag.empty())
                 out << " tag=" << u(c.animationTag);
-            out << " digits=" << c.digits << " decimals=" << c.decimals << " steps=" << u(floatText(c.smallStep))
-                << "," << u(floatText(c.largeStep));
+            out << " digits=" << c.digits << " decimals=" << c.decimals << " steps=" << u(floatText(c.smallStep)) << ","
+                << u(floatText(c.largeStep));
             break;
         case ControlKind::Menu: {
             out << " default=" << valueText(*c.defaultValue) << " items=[";

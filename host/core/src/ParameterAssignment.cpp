@@ -210,9 +210,7 @@ ResolvedAssignment AssignmentResolver::resolve(const ParameterAssignment& a, con
     case ControlKind::Label:
     case ControlKind::TextInput:
     case ControlKind::ClipSelector:
-    case ControlKind::Box:
-        r.value = ParameterValue::ofString(a.value);
-        return r;
+    case ControlKind::Box: r.value = ParameterValue::ofString(a.value); return r;
     }
     return r;
 }

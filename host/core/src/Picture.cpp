@@ -18,8 +18,7 @@ void widen(const uint8_t* __restrict in, uint16_t* __restrict out, size_t count)
 Picture::Picture(int width, int height, bool sixteenBit)
     : m_Width(width), m_Height(height), m_SixteenBit(sixteenBit),
       m_Bytes(static_cast<size_t>(width) * static_cast<size_t>(height) * (sixteenBit ? 8u : 4u), 0)
-{
-}
+{}
 
 void Picture::prepareCopy(const Picture& source, bool sixteenBit)
 {

@@ -39,8 +39,7 @@ ClassRole roleOf(const cPtr<tplugin::iClassInfo>& info)
     if (!info)
         return ClassRole::Unknown;
     const std::wstring uiName = cPtr<tplugin::iClassInfo>(new tplugin::iTpluginUI::cClassInfo())->getName();
-    const std::wstring renderName =
-        cPtr<tplugin::iClassInfo>(new tplugin::iTpluginRender::cClassInfo())->getName();
+    const std::wstring renderName = cPtr<tplugin::iClassInfo>(new tplugin::iTpluginRender::cClassInfo())->getName();
     for (const auto& base : info->getBaseClasses()) {
         if (!base)
             continue;
@@ -114,8 +113,7 @@ std::unique_ptr<PluginLibrary> PluginLibrary::load(const std::string& path)
             if (!renderInfo)
                 renderInfo = info;
             break;
-        case ClassRole::Unknown:
-            break;
+        case ClassRole::Unknown: break;
         }
     }
     if (!uiInfo)

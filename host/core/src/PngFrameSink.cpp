@@ -10,7 +10,8 @@ namespace lxhost {
 PngFrameSink::PngFrameSink(const std::string& pattern, bool severalFrames) : m_Pattern(pattern)
 {
     if (!m_Pattern.hasField() && severalFrames)
-        throw HostError("output '" + pattern + "' has no frame-number field (such as %04d) for the several frames "
+        throw HostError("output '" + pattern +
+                        "' has no frame-number field (such as %04d) for the several frames "
                         "rendered");
     // A folder that is not there is found now rather than after the first frame.
     const std::string first = m_Pattern.format(1);

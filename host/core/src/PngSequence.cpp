@@ -34,7 +34,8 @@ PngSequence::PngSequence(const std::string& pattern, int stillLength) : m_Patter
 {
     const size_t slash = m_Pattern.prefix().find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string(".") : m_Pattern.prefix().substr(0, slash + 1);
-    const std::string filePrefix = slash == std::string::npos ? m_Pattern.prefix() : m_Pattern.prefix().substr(slash + 1);
+    const std::string filePrefix = slash == std::string::npos ? m_Pattern.prefix()
+                                                              : m_Pattern.prefix().substr(slash + 1);
     if (m_Pattern.hasField() && m_Pattern.suffix().find('/') != std::string::npos)
         throw HostError("input pattern '" + pattern + "': the frame number must be in the file name");
 
@@ -50,7 +51,8 @@ PngSequence::PngSequence(const std::string& pattern, int stillLength) : m_Patter
         if (!dir)
             throw HostError("input folder '" + folder + "' of '" + pattern + "' cannot be read");
         std::vector<int> numbers;
-        const std::string folderPrefix = slash == std::string::npos ? std::string() : m_Pattern.prefix().substr(0, slash + 1);
+        const std::string folderPrefix = slash == std::string::npos ? std::string()
+                                                                    : m_Pattern.prefix().substr(0, slash + 1);
         while (dirent* entry = ::readdir(dir))
             if (auto n = m_Pattern.match(folderPrefix + entry->d_name))
                 numbers.push_back(*n);
@@ -60,8 +62,8 @@ PngSequence::PngSequence(const std::string& pattern, int stillLength) : m_Patter
         std::sort(numbers.begin(), numbers.end());
         for (size_t i = 1; i < numbers.size(); ++i)
             if (numbers[i] != numbers[i - 1] + 1)
-                throw HostError("input sequence '" + pattern + "' has a gap: '" +
-                                m_Pattern.format(numbers[i - 1] + 1) + "' is missing");
+                throw HostError("input sequence '" + pattern + "' has a gap: '" + m_Pattern.format(numbers[i - 1] + 1) +
+                                "' is missing");
         m_First = numbers.front();
         m_Length = static_cast<int>(numbers.size());
         m_Name = clipName(filePrefix, m_Pattern.format(m_First).substr(folderPrefix.size()));
@@ -99,8 +101,8 @@ Picture PngSequence::frame(int n)
     const std::string file = fileOf(n);
     Picture picture = PngCodec::read(file);
     if (picture.width() != m_Width || picture.height() != m_Height)
-        throw HostError("'" + file + "' is " + sizeText(picture.width(), picture.height()) +
-                        " but the sequence is " + sizeText(m_Width, m_Height));
+        throw HostError("'" + file + "' is " + sizeText(picture.width(), picture.height()) + " but the sequence is " +
+                        sizeText(m_Width, m_Height));
     return picture;
 }
 

@@ -6,8 +6,7 @@ namespace lxhost {
 
 ProgressMeter::ProgressMeter(HostLog& log, int total, bool enabled)
     : m_Log(log), m_Total(total), m_Enabled(enabled), m_Start(std::chrono::steady_clock::now())
-{
-}
+{}
 
 ProgressMeter::~ProgressMeter()
 {

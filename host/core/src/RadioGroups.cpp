@@ -12,8 +12,7 @@ void RadioGroups::join(const std::wstring& group, const std::wstring& control, c
     m_GroupOfControl[control] = group;
 }
 
-std::wstring RadioGroups::addToggle(const std::wstring& control, const std::wstring& key,
-                                    const std::wstring& groupText,
+std::wstring RadioGroups::addToggle(const std::wstring& control, const std::wstring& key, const std::wstring& groupText,
                                     const std::map<std::wstring, std::wstring>& toggleKeysByControl)
 {
     removeControl(control);
@@ -46,8 +45,7 @@ void RadioGroups::removeControl(const std::wstring& control)
     if (it == m_GroupOfControl.end())
         return;
     auto& members = m_Groups[it->second];
-    members.erase(std::remove_if(members.begin(), members.end(),
-                                 [&](const Member& m) { return m.control == control; }),
+    members.erase(std::remove_if(members.begin(), members.end(), [&](const Member& m) { return m.control == control; }),
                   members.end());
     if (members.empty()) {
         m_Groups.erase(it->second);

@@ -137,9 +137,8 @@ void RawStreamClip::readNext()
     }
     if (got < m_FrameBytes) {
         m_Ended = true;
-        throw HostError(m_StreamName + " ends within frame " + std::to_string(m_Read + 1) + ": " +
-                        std::to_string(got) + " bytes of the " + std::to_string(m_FrameBytes) + " of a raw " + size +
-                        " BGRA frame");
+        throw HostError(m_StreamName + " ends within frame " + std::to_string(m_Read + 1) + ": " + std::to_string(got) +
+                        " bytes of the " + std::to_string(m_FrameBytes) + " of a raw " + size + " BGRA frame");
     }
     ++m_Read;
     m_InMemory[m_Read] = Held{std::move(picture), ++m_Tick};
@@ -229,7 +228,8 @@ void RawStreamClip::spill(int frame)
     const off_t offset = static_cast<off_t>(slot * m_FrameBytes);
     size_t done = 0;
     while (done < m_FrameBytes) {
-        const ssize_t n = ::pwrite(m_Spool, picture.bytes() + done, m_FrameBytes - done, offset + static_cast<off_t>(done));
+        const ssize_t n = ::pwrite(m_Spool, picture.bytes() + done, m_FrameBytes - done,
+                                   offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -252,8 +252,8 @@ std::shared_ptr<const Picture> RawStreamClip::readBack(int frame)
     const off_t offset = static_cast<off_t>(spooled->second * m_FrameBytes);
     size_t done = 0;
     while (done < m_FrameBytes) {
-        const ssize_t n =
-            ::pread(m_Spool, picture->bytes() + done, m_FrameBytes - done, offset + static_cast<off_t>(done));
+        const ssize_t n = ::pread(m_Spool, picture->bytes() + done, m_FrameBytes - done,
+                                  offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

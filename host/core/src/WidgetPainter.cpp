@@ -123,7 +123,6 @@ void WidgetPainter::picture(Picture& raster, int x, int y, int w, int h, const P
                                               static_cast<float>(h)));
 }
 
-
 void WidgetPainter::fill(Picture& raster, const torvane::cColour& colour)
 {
     if (raster.empty() || raster.isSixteenBit())

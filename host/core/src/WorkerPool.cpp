@@ -21,7 +21,7 @@ void lockPolling(std::unique_lock<std::mutex>& lock)
     if (!spinUntil([&] { return lock.try_lock(); }, std::chrono::microseconds(40)))
         lock.lock();
 }
-}
+} // namespace
 
 WorkerPool::WorkerPool(int workers)
 {

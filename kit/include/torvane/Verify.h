@@ -11,8 +11,8 @@ TORVANE_API void verifyFailed(const char* expression, const char* file, int line
 
 } // namespace torvane
 
-#define TFERROXVERIFY(expression)                                                    \
-    do {                                                                             \
-        if (!(expression))                                                           \
-            ::torvane::verifyFailed(#expression, __FILE__, __LINE__);                \
+#define TFERROXVERIFY(expression)                                                                                      \
+    do {                                                                                                               \
+        if (!(expression))                                                                                             \
+            ::torvane::verifyFailed(#expression, __FILE__, __LINE__);                                                  \
     } while (0)

@@ -10,8 +10,7 @@ public:
     constexpr cColour() noexcept = default;
     constexpr cColour(float red, float green, float blue, float alpha = 1.0f) noexcept
         : m_Red(red), m_Green(green), m_Blue(blue), m_Alpha(alpha)
-    {
-    }
+    {}
 
     cColour& toRGB() noexcept { return *this; }
 

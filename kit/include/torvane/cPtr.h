@@ -17,8 +17,7 @@ public:
     cPtr(std::nullptr_t) noexcept {}
 
     // From a concrete object that carries its own count.
-    template <class U,
-              class = std::enable_if_t<std::is_convertible_v<U*, T*> && std::is_base_of_v<cRefCount, U>>>
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*> && std::is_base_of_v<cRefCount, U>>>
     cPtr(U* object) noexcept : m_Obj(object), m_Count(object)
     {
         if (m_Count)
@@ -95,7 +94,10 @@ public:
     const cRefCount* getRefCount() const noexcept { return m_Count; }
 
     template <class U>
-    bool operator==(const cPtr<U>& other) const noexcept { return m_Count == other.getRefCount(); }
+    bool operator==(const cPtr<U>& other) const noexcept
+    {
+        return m_Count == other.getRefCount();
+    }
     bool operator==(std::nullptr_t) const noexcept { return m_Obj == nullptr; }
 
 private:

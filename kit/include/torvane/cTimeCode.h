@@ -40,8 +40,18 @@ public:
     cTimeCode& operator+=(const cTimeCode& other); // adds the other's frame count
     cTimeCode& operator+=(int frames);
     cTimeCode& operator-=(int frames);
-    cTimeCode operator+(int frames) const { cTimeCode t(*this); t += frames; return t; }
-    cTimeCode operator-(int frames) const { cTimeCode t(*this); t -= frames; return t; }
+    cTimeCode operator+(int frames) const
+    {
+        cTimeCode t(*this);
+        t += frames;
+        return t;
+    }
+    cTimeCode operator-(int frames) const
+    {
+        cTimeCode t(*this);
+        t -= frames;
+        return t;
+    }
 
     bool operator==(const cTimeCode& other) const noexcept
     {

@@ -29,14 +29,14 @@ private:
 
 // The class infos of the host interfaces: each holds no data and answers from the
 // interface's id text (iInstance's has no base; the others name iInstance as theirs).
-#define TPLUGIN_INTERFACE_CLASS_INFO(Interface)                                              \
-    class TORVANE_API Interface::cClassInfo : public iClassInfo, public torvane::cRefCount { \
-    public:                                                                                  \
-        ~cClassInfo() override;                                                              \
-        cGuid getGuid() override;                                                            \
-        std::wstring getName() override;                                                     \
-        std::vector<cPtr<iClassInfo>> getBaseClasses() override;                             \
-        cPtr<iClassInfo> clone() override;                                                   \
+#define TPLUGIN_INTERFACE_CLASS_INFO(Interface)                                                                        \
+    class TORVANE_API Interface::cClassInfo : public iClassInfo, public torvane::cRefCount {                           \
+    public:                                                                                                            \
+        ~cClassInfo() override;                                                                                        \
+        cGuid getGuid() override;                                                                                      \
+        std::wstring getName() override;                                                                               \
+        std::vector<cPtr<iClassInfo>> getBaseClasses() override;                                                       \
+        cPtr<iClassInfo> clone() override;                                                                             \
     };
 
 TPLUGIN_INTERFACE_CLASS_INFO(iInstance)

@@ -13,8 +13,7 @@ class TORVANE_API cTpluginTimeLineEvent : public torvane::cRefCount {
 public:
     cTpluginTimeLineEvent(std::wstring name, int startFrame, int endFrame, int fadeUp, int fadeDown)
         : m_Name(std::move(name)), m_Start(startFrame), m_End(endFrame), m_FadeUp(fadeUp), m_FadeDown(fadeDown)
-    {
-    }
+    {}
     ~cTpluginTimeLineEvent() override;
 
     const std::wstring& getName() const noexcept { return m_Name; }

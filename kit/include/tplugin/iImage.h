@@ -8,7 +8,7 @@ class TORVANE_API iImage {
 public:
     virtual ~iImage();
     virtual void getSize(int& width, int& height) = 0;
-    virtual int getPitch() = 0; // bytes a row
+    virtual int getPitch() = 0;             // bytes a row
     virtual unsigned char* getPixels() = 0; // null when there are none
 };
 

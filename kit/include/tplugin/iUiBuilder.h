@@ -26,9 +26,9 @@ public:
                            const std::wstring& caption, int flag) = 0;
     // A float key.
     virtual void addSlider(const std::wstring& control, const std::wstring& key, const cRect& rect,
-                           const std::wstring& animationTag, const std::wstring& caption,
-                           const std::wstring& unit, float defaultValue, float minimum, float maximum,
-                           int digits, int decimals, float smallStep, float largeStep) = 0;
+                           const std::wstring& animationTag, const std::wstring& caption, const std::wstring& unit,
+                           float defaultValue, float minimum, float maximum, int digits, int decimals, float smallStep,
+                           float largeStep) = 0;
     virtual void addMenu(const std::wstring& control, const std::wstring& key, const cRect& rect,
                          const std::vector<std::wstring>& items, int selected) = 0;
     virtual void addColour(const std::wstring& control, const std::wstring& key, const cRect& rect,
@@ -44,8 +44,7 @@ public:
     virtual void enableBoxEvents(const std::wstring& box) = 0;
     virtual cPtr<iWidget> getWidget(const std::wstring& box) = 0;
     virtual void show(const std::wstring& control, bool visible) = 0;
-    virtual void setProperty(const std::wstring& control, const std::wstring& property,
-                             const std::wstring& value) = 0;
+    virtual void setProperty(const std::wstring& control, const std::wstring& property, const std::wstring& value) = 0;
     virtual std::wstring getValueText(const std::wstring& key) = 0;
 };
 

@@ -23,8 +23,8 @@ struct Affine {
     // This map followed by `next`.
     Affine then(const Affine& next) const
     {
-        return Affine{m11 * next.m11 + m12 * next.m21, m11 * next.m12 + m12 * next.m22,
-                      m21 * next.m11 + m22 * next.m21, m21 * next.m12 + m22 * next.m22,
+        return Affine{m11 * next.m11 + m12 * next.m21,         m11 * next.m12 + m12 * next.m22,
+                      m21 * next.m11 + m22 * next.m21,         m21 * next.m12 + m22 * next.m22,
                       dx * next.m11 + dy * next.m21 + next.dx, dx * next.m12 + dy * next.m22 + next.dy};
     }
     double determinant() const { return m11 * m22 - m12 * m21; }

@@ -15,16 +15,11 @@ namespace lx2d {
 int GetPixelFormatSize(PixelFormat format)
 {
     switch (format) {
-    case PixelFormat24bppRGB:
-        return 3;
-    case PixelFormat32bppARGB:
-        return 4;
-    case PixelFormat48bppRGB:
-        return 6;
-    case PixelFormat64bppARGB:
-        return 8;
-    default:
-        return 0;
+    case PixelFormat24bppRGB: return 3;
+    case PixelFormat32bppARGB: return 4;
+    case PixelFormat48bppRGB: return 6;
+    case PixelFormat64bppARGB: return 8;
+    default: return 0;
     }
 }
 

@@ -103,7 +103,8 @@ void ColorMatrixApplier::apply16(Px16* row, int n) const
         const double scale = std::clamp(double(m_[3][3]), 0.0, 1e9);
         const std::uint16_t opaque = std::uint16_t(std::min(65535.0, std::floor(65535.0 * scale + 0.5)));
         for (int i = 0; i < n; ++i)
-            row[i].a = row[i].a == 65535 ? opaque : std::uint16_t(std::min(65535.0, std::floor(row[i].a * scale + 0.5)));
+            row[i].a = row[i].a == 65535 ? opaque
+                                         : std::uint16_t(std::min(65535.0, std::floor(row[i].a * scale + 0.5)));
         return;
     }
     for (int i = 0; i < n; ++i) {

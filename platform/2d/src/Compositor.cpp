@@ -123,8 +123,10 @@ void over8(std::uint8_t* dst, const std::uint32_t* src, const std::uint8_t* cov,
 // Straight source-over of two pixels in 16-bit lanes per 128-bit half, onto opaque pixels.
 __attribute__((target("avx2"))) inline __m256i blendOpaqueLanes(__m256i sw, __m256i dw)
 {
-    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sw, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(sw, a), _mm256_mullo_epi16(dw, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sw, _MM_SHUFFLE(3, 3, 3, 3)),
+                                             _MM_SHUFFLE(3, 3, 3, 3));
+    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(sw, a),
+                                 _mm256_mullo_epi16(dw, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
     t = _mm256_add_epi16(t, _mm256_set1_epi16(128));
     return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
@@ -189,7 +191,8 @@ void overFull32(std::uint8_t* dst, const std::uint32_t* src, int n)
             continue;
         }
         auto blend = [&](__m128i sw, __m128i dw) {
-            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sw, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sw, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                  _MM_SHUFFLE(3, 3, 3, 3));
             __m128i t = _mm_add_epi16(_mm_mullo_epi16(sw, a), _mm_mullo_epi16(dw, _mm_sub_epi16(full, a)));
             t = _mm_add_epi16(t, half);
             return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
@@ -348,7 +351,8 @@ void copy16(std::uint8_t* dst, const Px16* src, const std::uint8_t* cov, int n)
 #if defined(__x86_64__)
 __attribute__((target("avx2"))) inline __m256i blendOpaqueWide(__m256i s, __m256i d)
 {
-    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)),
+                                             _MM_SHUFFLE(3, 3, 3, 3));
     const __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(-1), a);
     const __m256i sLo = _mm256_mullo_epi16(s, a), sHi = _mm256_mulhi_epu16(s, a);
     const __m256i dLo = _mm256_mullo_epi16(d, inv), dHi = _mm256_mulhi_epu16(d, inv);

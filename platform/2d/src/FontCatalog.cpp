@@ -89,9 +89,8 @@ std::wstring findInstalledFamily(const std::wstring& name)
     if (name.empty())
         return {};
     const auto& families = installedFamilies();
-    auto it = std::lower_bound(families.begin(), families.end(), name, [](const std::wstring& a, const std::wstring& b) {
-        return compareNoCase(a, b) < 0;
-    });
+    auto it = std::lower_bound(families.begin(), families.end(), name,
+                               [](const std::wstring& a, const std::wstring& b) { return compareNoCase(a, b) < 0; });
     std::wstring first;
     for (; it != families.end() && compareNoCase(*it, name) == 0; ++it) {
         if (*it == name)
@@ -108,12 +107,9 @@ const std::wstring& genericFamilyName(GenericFamily family)
     static const std::wstring serif = resolveGeneric("serif");
     static const std::wstring mono = resolveGeneric("monospace");
     switch (family) {
-    case GenericFamily::Serif:
-        return serif;
-    case GenericFamily::Monospace:
-        return mono;
-    default:
-        return sans;
+    case GenericFamily::Serif: return serif;
+    case GenericFamily::Monospace: return mono;
+    default: return sans;
     }
 }
 

@@ -161,10 +161,7 @@ Status Graphics::ScaleTransform(float sx, float sy, MatrixOrder order)
     return setStatus(transform_.Scale(sx, sy, order));
 }
 
-Status Graphics::RotateTransform(float angle, MatrixOrder order)
-{
-    return setStatus(transform_.Rotate(angle, order));
-}
+Status Graphics::RotateTransform(float angle, MatrixOrder order) { return setStatus(transform_.Rotate(angle, order)); }
 
 // Colours the pixels of the box with the brush and blends them onto the bitmap, weighted by the mask that the
 // caller has just rendered over the same box (or fully, without a mask).

@@ -89,8 +89,8 @@ Status Graphics::drawImageRect(const Bitmap* image, const RectF& destRect, const
     const int kx1 = std::min(int(width), int(std::ceil(u1))), ky1 = std::min(int(height), int(std::ceil(v1)));
     const PixelFormat format = image->GetPixelFormat();
     const int bpp = GetPixelFormatSize(format);
-    rq.source = detail::SourceView{image->row(ky0) + std::ptrdiff_t(kx0) * bpp, image->stride(), format,
-                                   kx0, ky0, kx1 - kx0, ky1 - ky0};
+    rq.source = detail::SourceView{
+        image->row(ky0) + std::ptrdiff_t(kx0) * bpp, image->stride(), format, kx0, ky0, kx1 - kx0, ky1 - ky0};
 
     // Drawing a bitmap onto itself (or onto a bitmap over the same memory) reads from a copy.
     std::vector<std::uint8_t> copy;
@@ -110,8 +110,7 @@ Status Graphics::drawImageRect(const Bitmap* image, const RectF& destRect, const
     chooseFilter(interpolation_, &rq);
     rq.clip = detail::PixelBox{0, 0, int(image_->GetWidth()), int(image_->GetHeight())};
     if (imageClipped_)
-        rq.clip = rq.clip.intersect(
-            detail::PixelBox{imageClip_.X, imageClip_.Y, imageClip_.Width, imageClip_.Height});
+        rq.clip = rq.clip.intersect(detail::PixelBox{imageClip_.X, imageClip_.Y, imageClip_.Width, imageClip_.Height});
     if (rq.clip.empty())
         return Ok;
     detail::drawBitmap(*image_, rq, scratch_->mask);
@@ -157,10 +156,7 @@ Status Graphics::DrawImage(const Bitmap* image, const RectF& destRect)
     return DrawImage(image, destRect.X, destRect.Y, destRect.Width, destRect.Height);
 }
 
-Status Graphics::DrawImage(const Bitmap* image, const Rect& destRect)
-{
-    return DrawImage(image, RectF(destRect));
-}
+Status Graphics::DrawImage(const Bitmap* image, const Rect& destRect) { return DrawImage(image, RectF(destRect)); }
 
 Status Graphics::DrawImage(const Bitmap* image, const RectF& destRect, float srcX, float srcY, float srcWidth,
                            float srcHeight, Unit srcUnit, const ImageAttributes* attributes)

@@ -197,9 +197,7 @@ Status GraphicsPath::AddString(const wchar_t* string, int length, const FontFami
             for (int k = 1; k <= 3; ++k)
                 appendPoint(PointF(float(d[k].point.x), float(d[k].point.y)), PathPointTypeBezier);
             break;
-        case CAIRO_PATH_CLOSE_PATH:
-            CloseFigure();
-            break;
+        case CAIRO_PATH_CLOSE_PATH: CloseFigure(); break;
         }
     }
     if (points_.size() > before && types_.back() == PathPointTypeStart) {

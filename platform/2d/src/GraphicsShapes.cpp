@@ -21,24 +21,18 @@ bool antialiased(SmoothingMode mode) { return mode == SmoothingModeAntiAlias || 
 cairo_line_join_t cairoJoin(LineJoin join)
 {
     switch (join) {
-    case LineJoinBevel:
-        return CAIRO_LINE_JOIN_BEVEL;
-    case LineJoinRound:
-        return CAIRO_LINE_JOIN_ROUND;
-    default:
-        return CAIRO_LINE_JOIN_MITER;
+    case LineJoinBevel: return CAIRO_LINE_JOIN_BEVEL;
+    case LineJoinRound: return CAIRO_LINE_JOIN_ROUND;
+    default: return CAIRO_LINE_JOIN_MITER;
     }
 }
 
 cairo_line_cap_t cairoCap(LineCap cap)
 {
     switch (cap) {
-    case LineCapSquare:
-        return CAIRO_LINE_CAP_SQUARE;
-    case LineCapRound:
-        return CAIRO_LINE_CAP_ROUND;
-    default:
-        return CAIRO_LINE_CAP_BUTT;
+    case LineCapSquare: return CAIRO_LINE_CAP_SQUARE;
+    case LineCapRound: return CAIRO_LINE_CAP_ROUND;
+    default: return CAIRO_LINE_CAP_BUTT;
     }
 }
 
@@ -157,8 +151,8 @@ Status Graphics::fillPathData(const Brush* brush, const GraphicsPath& path)
     if (!toDevice.invertible())
         return Ok;
     const cairo_matrix_t cm = detail::toCairo(toDevice);
-    const cairo_fill_rule_t rule =
-        path.GetFillMode() == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD;
+    const cairo_fill_rule_t rule = path.GetFillMode() == FillModeWinding ? CAIRO_FILL_RULE_WINDING
+                                                                         : CAIRO_FILL_RULE_EVEN_ODD;
     const int targetWidth = int(image_->GetWidth()), targetHeight = int(image_->GetHeight());
     const bool keepable = path.GetPointCount() <= kMostKeptPoints;
     thread_local detail::ShapeMaskKey key;

@@ -34,8 +34,7 @@ struct MaskFill {
     std::vector<std::uint8_t> kinds;
     std::vector<double> points;
 
-    void describe(const cairo_path_t& outline, const cairo_matrix_t& toDevice, const detail::PixelBox& box,
-                  bool oneBit)
+    void describe(const cairo_path_t& outline, const cairo_matrix_t& toDevice, const detail::PixelBox& box, bool oneBit)
     {
         width = box.w;
         height = box.h;
@@ -65,8 +64,8 @@ struct MaskFill {
 
     bool sameAs(const MaskFill& other) const
     {
-        return width == other.width && height == other.height && singleBit == other.singleBit &&
-               kinds == other.kinds && points == other.points;
+        return width == other.width && height == other.height && singleBit == other.singleBit && kinds == other.kinds &&
+               points == other.points;
     }
 };
 
@@ -176,8 +175,8 @@ Status Graphics::DrawString(const wchar_t* string, int length, const Font* font,
     if (!toDevice.invertible())
         return Ok;
     const cairo_matrix_t cm = detail::toCairo(toDevice);
-    const bool singleBit =
-        textHint_ == TextRenderingHintSingleBitPerPixel || textHint_ == TextRenderingHintSingleBitPerPixelGridFit;
+    const bool singleBit = textHint_ == TextRenderingHintSingleBitPerPixel ||
+                           textHint_ == TextRenderingHintSingleBitPerPixelGridFit;
     const int targetWidth = int(image_->GetWidth()), targetHeight = int(image_->GetHeight());
     thread_local detail::StringMaskKey key;
     key.set(string, length, fontKey, origin, cm, targetWidth, targetHeight, singleBit);
@@ -226,7 +225,7 @@ Status Graphics::DrawString(const wchar_t* string, int length, const Font* font,
 }
 
 std::function<void()> Graphics::PrepareStringFill(const wchar_t* string, int length, const Font* font,
-                                                const PointF& origin)
+                                                  const PointF& origin)
 {
     if (checkTarget() != Ok || !string || !font || !font->IsAvailable() || !std::isfinite(origin.X) ||
         !std::isfinite(origin.Y))
@@ -236,8 +235,8 @@ std::function<void()> Graphics::PrepareStringFill(const wchar_t* string, int len
     if (!toDevice.invertible())
         return {};
     const cairo_matrix_t cm = detail::toCairo(toDevice);
-    const bool singleBit =
-        textHint_ == TextRenderingHintSingleBitPerPixel || textHint_ == TextRenderingHintSingleBitPerPixelGridFit;
+    const bool singleBit = textHint_ == TextRenderingHintSingleBitPerPixel ||
+                           textHint_ == TextRenderingHintSingleBitPerPixelGridFit;
     const int targetWidth = int(image_->GetWidth()), targetHeight = int(image_->GetHeight());
     auto key = std::make_shared<detail::StringMaskKey>();
     key->set(string, length, fontKey, origin, cm, targetWidth, targetHeight, singleBit);

@@ -22,7 +22,8 @@ Status ImageAttributes::GetLastStatus()
 
 Status ImageAttributes::SetColorMatrix(const ColorMatrix* matrix, ColorMatrixFlags flags, ColorAdjustType type)
 {
-    if (!matrix || flags != ColorMatrixFlagsDefault || (type != ColorAdjustTypeDefault && type != ColorAdjustTypeBitmap))
+    if (!matrix || flags != ColorMatrixFlagsDefault ||
+        (type != ColorAdjustTypeDefault && type != ColorAdjustTypeBitmap))
         return setStatus(InvalidParameter);
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)

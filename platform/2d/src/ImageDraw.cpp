@@ -39,10 +39,9 @@ inline void store(Premul& p, Lanes v) { p = Premul{v[0], v[1], v[2], v[3]}; }
 class RowFinisher {
 public:
     RowFinisher(Bitmap& target, const ImageDrawRequest& request)
-        : target_(target), format_(target.GetPixelFormat()), bpp_(GetPixelFormatSize(format_)),
-          deep_(isDeep(format_)), colours_(request.colours), mode_(request.mode)
-    {
-    }
+        : target_(target), format_(target.GetPixelFormat()), bpp_(GetPixelFormatSize(format_)), deep_(isDeep(format_)),
+          colours_(request.colours), mode_(request.mode)
+    {}
 
     // n premultiplied pixels for target pixels (x, y) .. (x + n - 1, y).
     void finish(int x, int y, const Premul* px, const std::uint8_t* coverage, int n)
@@ -133,10 +132,9 @@ void loadPremul(const SourceView& src, int y, int xFrom, int n, std::vector<Px16
 void drawShifted(Bitmap& target, const ImageDrawRequest& rq, int shiftX, int shiftY)
 {
     const SourceView& src = rq.source;
-    const PixelBox dest =
-        PixelBox{int(std::lround(rq.u0)) + shiftX, int(std::lround(rq.v0)) + shiftY,
-                 int(std::lround(rq.u1 - rq.u0)), int(std::lround(rq.v1 - rq.v0))}.intersect(
-            rq.clip);
+    const PixelBox dest = PixelBox{int(std::lround(rq.u0)) + shiftX, int(std::lround(rq.v0)) + shiftY,
+                                   int(std::lround(rq.u1 - rq.u0)), int(std::lround(rq.v1 - rq.v0))}
+                              .intersect(rq.clip);
     if (dest.empty())
         return;
     const PixelFormat dstFormat = target.GetPixelFormat();
@@ -177,9 +175,9 @@ float kernelWeight(ImageFilter filter, double x)
 }
 
 struct Taps {
-    std::vector<int> first;  // into index / weight
+    std::vector<int> first; // into index / weight
     std::vector<int> count;
-    std::vector<int> index;  // source pixel
+    std::vector<int> index; // source pixel
     std::vector<float> weight;
     int maxCount = 0;
 };
@@ -202,7 +200,8 @@ Taps buildTaps(int start, int n, double scale, double offset, int k0, int k1, Im
         const int base = int(t.index.size());
         t.first[std::size_t(i)] = base;
         if (filter != ImageFilter::Nearest) {
-            const int kmin = std::max(k0, int(std::floor(s - radius - 0.5))), kmax = std::min(k1 - 1, int(std::ceil(s + radius)));
+            const int kmin = std::max(k0, int(std::floor(s - radius - 0.5))),
+                      kmax = std::min(k1 - 1, int(std::ceil(s + radius)));
             float sum = 0.0f;
             for (int k = kmin; k <= kmax; ++k) {
                 float w;
@@ -242,8 +241,8 @@ Taps buildTaps(int start, int n, double scale, double offset, int k0, int k1, Im
 // kLargestTaps taps is built afresh each time.
 class KeptTaps {
 public:
-    std::shared_ptr<const Taps> get(int start, int n, double scale, double offset, int k0, int k1,
-                                    ImageFilter filter, bool prefilter)
+    std::shared_ptr<const Taps> get(int start, int n, double scale, double offset, int k0, int k1, ImageFilter filter,
+                                    bool prefilter)
     {
         const Key key{start, n, scale, offset, k0, k1, filter, prefilter};
         {
@@ -350,10 +349,10 @@ void drawScaled(Bitmap& target, const ImageDrawRequest& rq)
         return;
     const int cols = x1 - x0;
     KeptTaps& kept = KeptTaps::shared();
-    const std::shared_ptr<const Taps> columnTaps =
-        kept.get(x0, cols, m.m11, m.dx, src.x0, src.x0 + src.w, rq.filter, rq.prefilter);
-    const std::shared_ptr<const Taps> rowTaps =
-        kept.get(y0, y1 - y0, m.m22, m.dy, src.y0, src.y0 + src.h, rq.filter, rq.prefilter);
+    const std::shared_ptr<const Taps> columnTaps = kept.get(x0, cols, m.m11, m.dx, src.x0, src.x0 + src.w, rq.filter,
+                                                            rq.prefilter);
+    const std::shared_ptr<const Taps> rowTaps = kept.get(y0, y1 - y0, m.m22, m.dy, src.y0, src.y0 + src.h, rq.filter,
+                                                         rq.prefilter);
     const Taps& tx = *columnTaps;
     const Taps& ty = *rowTaps;
 
@@ -363,7 +362,8 @@ void drawScaled(Bitmap& target, const ImageDrawRequest& rq)
     // across the union of its source rows' columns. The pixels that are drawn take exactly the sums they took
     // before (the terms left out are zeros). Copying, or a colour matrix that lifts alpha, draws every pixel.
     // (A 1080p counter's face layer is about two-thirds transparent; the box shadow's surface more.)
-    const bool skipTransparent = rq.mode == CompositingModeSourceOver && (!rq.colours || rq.colours->keepsTransparent());
+    const bool skipTransparent = rq.mode == CompositingModeSourceOver &&
+                                 (!rq.colours || rq.colours->keepsTransparent());
 
     // Source columns that any tap reads, and the first and last that each output column reads.
     const int readFrom = *std::min_element(tx.index.begin(), tx.index.end());
@@ -545,8 +545,10 @@ void drawTransformed(Bitmap& target, const ImageDrawRequest& rq, MaskCanvas& mas
         return;
     const PixelBox bounds{0, 0, int(target.GetWidth()), int(target.GetHeight())};
     const double limit = 1 << 28;
-    const double bx0 = std::clamp(std::floor(minX) - 1, -limit, limit), by0 = std::clamp(std::floor(minY) - 1, -limit, limit);
-    const double bx1 = std::clamp(std::ceil(maxX) + 1, -limit, limit), by1 = std::clamp(std::ceil(maxY) + 1, -limit, limit);
+    const double bx0 = std::clamp(std::floor(minX) - 1, -limit, limit),
+                 by0 = std::clamp(std::floor(minY) - 1, -limit, limit);
+    const double bx1 = std::clamp(std::ceil(maxX) + 1, -limit, limit),
+                 by1 = std::clamp(std::ceil(maxY) + 1, -limit, limit);
     const PixelBox box = PixelBox{int(bx0), int(by0), int(bx1 - bx0), int(by1 - by0)}.intersect(bounds);
     if (box.empty())
         return;

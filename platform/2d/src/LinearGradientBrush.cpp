@@ -62,8 +62,7 @@ class LinearShader final : public detail::BrushShader {
 public:
     LinearShader(const std::function<detail::Px16(double)>& colourAt, double a, double b, double c, WrapMode wrap)
         : ramp_(colourAt), a_(a), b_(b), c_(c), wrap_(wrap)
-    {
-    }
+    {}
 
     void shadeRow(int y, int x0, int n, detail::Px16* out) override
     {
@@ -113,8 +112,7 @@ LinearGradientBrush::LinearGradientBrush(const PointF& point1, const PointF& poi
 LinearGradientBrush::LinearGradientBrush(const Point& point1, const Point& point2, const Color& color1,
                                          const Color& color2)
     : LinearGradientBrush(PointF(point1), PointF(point2), color1, color2)
-{
-}
+{}
 
 LinearGradientBrush::LinearGradientBrush(const RectF& rect, const Color& color1, const Color& color2, float angle,
                                          bool isAngleScalable)
@@ -154,8 +152,7 @@ LinearGradientBrush::LinearGradientBrush(const RectF& rect, const Color& color1,
 LinearGradientBrush::LinearGradientBrush(const Rect& rect, const Color& color1, const Color& color2, float angle,
                                          bool isAngleScalable)
     : LinearGradientBrush(RectF(rect), color1, color2, angle, isAngleScalable)
-{
-}
+{}
 
 Status LinearGradientBrush::SetLinearColors(const Color& color1, const Color& color2)
 {

@@ -152,10 +152,7 @@ bool Matrix::IsIdentity() const
     return m_[0] == 1.0 && m_[1] == 0.0 && m_[2] == 0.0 && m_[3] == 1.0 && m_[4] == 0.0 && m_[5] == 0.0;
 }
 
-bool Matrix::IsInvertible() const
-{
-    return detail::Affine{m_[0], m_[1], m_[2], m_[3], m_[4], m_[5]}.invertible();
-}
+bool Matrix::IsInvertible() const { return detail::Affine{m_[0], m_[1], m_[2], m_[3], m_[4], m_[5]}.invertible(); }
 
 bool Matrix::Equals(const Matrix* matrix) const
 {

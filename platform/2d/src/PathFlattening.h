@@ -10,9 +10,9 @@ namespace lx2d::detail {
 
 struct FlatVertex {
     double x = 0.0, y = 0.0;
-    int from = 0;    // index of the original point at the start of the piece
-    int to = 0;      // index of the original point at its end
-    double t = 0.0;  // 0 at `from`, 1 at `to`
+    int from = 0;   // index of the original point at the start of the piece
+    int to = 0;     // index of the original point at its end
+    double t = 0.0; // 0 at `from`, 1 at `to`
 };
 
 struct FlatFigure {

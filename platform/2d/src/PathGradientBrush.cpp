@@ -82,10 +82,12 @@ class PathGradientShader final : public detail::BrushShader {
 public:
     explicit PathGradientShader(const detail::PixelBox& area)
         : area_(area), pixels_(std::size_t(std::max(0, area.w)) * std::size_t(std::max(0, area.h)), Px16{0, 0, 0, 0})
-    {
-    }
+    {}
 
-    Px16* at(int x, int y) { return &pixels_[std::size_t(y - area_.y) * std::size_t(area_.w) + std::size_t(x - area_.x)]; }
+    Px16* at(int x, int y)
+    {
+        return &pixels_[std::size_t(y - area_.y) * std::size_t(area_.w) + std::size_t(x - area_.x)];
+    }
     const detail::PixelBox& area() const { return area_; }
 
     void shadeRow(int y, int x0, int n, Px16* out) override

@@ -24,9 +24,7 @@ void loadRow8(PixelFormat format, const std::uint8_t* src, int n, std::uint32_t*
         for (int i = 0; i < n; ++i, src += 3)
             out[i] = packArgb(255, src[2], src[1], src[0]);
         break;
-    case PixelFormat32bppARGB:
-        std::memcpy(out, src, std::size_t(n) * 4);
-        break;
+    case PixelFormat32bppARGB: std::memcpy(out, src, std::size_t(n) * 4); break;
     case PixelFormat48bppRGB:
         for (int i = 0; i < n; ++i, src += 6)
             out[i] = packArgb(255, narrow(load16(src + 4)), narrow(load16(src + 2)), narrow(load16(src)));
@@ -36,8 +34,7 @@ void loadRow8(PixelFormat format, const std::uint8_t* src, int n, std::uint32_t*
             out[i] = packArgb(narrow(load16(src + 6)), narrow(load16(src + 4)), narrow(load16(src + 2)),
                               narrow(load16(src)));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -56,11 +53,8 @@ void loadRow16(PixelFormat format, const std::uint8_t* src, int n, Px16* out)
         for (int i = 0; i < n; ++i, src += 6)
             out[i] = Px16{load16(src), load16(src + 2), load16(src + 4), 65535};
         break;
-    case PixelFormat64bppARGB:
-        std::memcpy(out, src, std::size_t(n) * 8);
-        break;
-    default:
-        break;
+    case PixelFormat64bppARGB: std::memcpy(out, src, std::size_t(n) * 8); break;
+    default: break;
     }
 }
 
@@ -75,9 +69,7 @@ void storeRow8(PixelFormat format, std::uint8_t* dst, const std::uint32_t* in, i
             dst[2] = std::uint8_t(c >> 16);
         }
         break;
-    case PixelFormat32bppARGB:
-        std::memcpy(dst, in, std::size_t(n) * 4);
-        break;
+    case PixelFormat32bppARGB: std::memcpy(dst, in, std::size_t(n) * 4); break;
     case PixelFormat48bppRGB:
         for (int i = 0; i < n; ++i, dst += 6) {
             std::uint32_t c = in[i];
@@ -95,8 +87,7 @@ void storeRow8(PixelFormat format, std::uint8_t* dst, const std::uint32_t* in, i
             store16(dst + 6, widen(c >> 24));
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -125,11 +116,8 @@ void storeRow16(PixelFormat format, std::uint8_t* dst, const Px16* in, int n)
             store16(dst + 4, in[i].r);
         }
         break;
-    case PixelFormat64bppARGB:
-        std::memcpy(dst, in, std::size_t(n) * 8);
-        break;
-    default:
-        break;
+    case PixelFormat64bppARGB: std::memcpy(dst, in, std::size_t(n) * 8); break;
+    default: break;
     }
 }
 

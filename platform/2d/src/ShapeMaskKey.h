@@ -24,7 +24,7 @@ struct ShapeMaskKey {
     int targetWidth = 0, targetHeight = 0;
     bool antialias = false;
     bool stroked = false;
-    int fillRule = 0; // fills only
+    int fillRule = 0;   // fills only
     double width = 0.0; // strokes only, from here on
     int join = 0;
     float miterLimit = 0.0f;

@@ -187,8 +187,7 @@ FontMetricsPx fontMetrics(const FontKey& font)
         result.ascent = double(pango_font_metrics_get_ascent(metrics)) / PANGO_SCALE;
         result.lineSpacing = double(pango_font_metrics_get_height(metrics)) / PANGO_SCALE;
         if (result.lineSpacing <= 0.0)
-            result.lineSpacing =
-                result.ascent + double(pango_font_metrics_get_descent(metrics)) / PANGO_SCALE;
+            result.lineSpacing = result.ascent + double(pango_font_metrics_get_descent(metrics)) / PANGO_SCALE;
         pango_font_metrics_unref(metrics);
         g_object_unref(loaded);
         kept.keep(font, result);

@@ -153,8 +153,7 @@ ContextLease::~ContextLease() { release(); }
 
 ContextLease::ContextLease(ContextLease&& other) noexcept
     : m_Slot(std::move(other.m_Slot)), m_Thread(other.m_Thread), m_Step(other.m_Step), m_Failure(other.m_Failure)
-{
-}
+{}
 
 ContextLease& ContextLease::operator=(ContextLease&& other) noexcept
 {

@@ -40,8 +40,8 @@ DisplayState makeDisplay()
     fitRasteriserToThreadLimit();
     keepEglLoaded();
     DisplayState state;
-    auto getPlatformDisplay =
-        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+        eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!getPlatformDisplay) {
         state.failure = {"eglGetProcAddress(eglGetPlatformDisplayEXT)", failedCallError()};
         return state;

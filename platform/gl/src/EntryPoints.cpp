@@ -13,9 +13,9 @@ std::atomic<tEntryPointLoader> installedLoader{nullptr};
 
 bool shaderFunctionsPresent()
 {
-    return glCreateProgram && glCreateShader && glShaderSource && glCompileShader && glAttachShader &&
-           glLinkProgram && glUseProgram && glGetShaderiv && glGetShaderInfoLog && glGetProgramiv &&
-           glGetProgramInfoLog && glGetUniformLocationARB && glUniform1f && glUniform1i && glUniform4fv;
+    return glCreateProgram && glCreateShader && glShaderSource && glCompileShader && glAttachShader && glLinkProgram &&
+           glUseProgram && glGetShaderiv && glGetShaderInfoLog && glGetProgramiv && glGetProgramInfoLog &&
+           glGetUniformLocationARB && glUniform1f && glUniform1i && glUniform4fv;
 }
 
 bool loadWithGlew()

@@ -121,8 +121,8 @@ UniformSnapshot::UniformSnapshot(unsigned program)
         GLsizei length = 0;
         GLint elements = 0;
         GLenum type = 0;
-        glGetActiveUniform(program, static_cast<GLuint>(index), static_cast<GLsizei>(name.size()), &length,
-                           &elements, &type, name.data());
+        glGetActiveUniform(program, static_cast<GLuint>(index), static_cast<GLsizei>(name.size()), &length, &elements,
+                           &type, name.data());
         // An array is listed once as "name[0]"; each element has a location of its own.
         std::string base(name.data(), static_cast<size_t>(length));
         if (elements > 1 && base.size() > 3 && base.compare(base.size() - 3, 3, "[0]") == 0)

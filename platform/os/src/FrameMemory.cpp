@@ -73,7 +73,7 @@ constexpr bool kHeapOnly = false;
 void* allocateFrameMemory(std::size_t bytes)
 {
     if (kHeapOnly || bytes < kHugePage)
-        return ::operator new(bytes == 0 ? 1 : bytes, std::align_val_t{64});
+        return ::operator new (bytes == 0 ? 1 : bytes, std::align_val_t{64});
     const std::size_t size = mappedSize(bytes);
     {
         KeptBlocks& k = kept();
@@ -95,7 +95,7 @@ void freeFrameMemory(void* block, std::size_t bytes) noexcept
     if (!block)
         return;
     if (kHeapOnly || bytes < kHugePage) {
-        ::operator delete(block, std::align_val_t{64});
+        ::operator delete (block, std::align_val_t{64});
         return;
     }
     const std::size_t size = mappedSize(bytes);
@@ -105,8 +105,7 @@ void freeFrameMemory(void* block, std::size_t bytes) noexcept
         if (size <= kKeptBytesLimit) {
             // Make room by giving back the oldest blocks: sizes change rarely in a render,
             // so the newest are the likeliest to be asked for again.
-            while (!k.blocks.empty() &&
-                   (k.blocks.size() >= kKeptBlocksLimit || k.bytes + size > kKeptBytesLimit)) {
+            while (!k.blocks.empty() && (k.blocks.size() >= kKeptBlocksLimit || k.bytes + size > kKeptBytesLimit)) {
                 munmap(k.blocks.front().block, k.blocks.front().size);
                 k.bytes -= k.blocks.front().size;
                 k.blocks.erase(k.blocks.begin());

@@ -5,8 +5,8 @@
 
 namespace {
 using namespace lxtestplugin;
-using tplugin::cRect;
 using torvane::cColour;
+using tplugin::cRect;
 
 const torvane::cGuid kUserSet("{7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7}");
 
@@ -136,10 +136,7 @@ public:
         return "{66666666-7777-8888-9999-AAAAAAAAAAAA} //DeveloperName:<LX_Test> EffectName:<HostCopy>";
 #endif
     }
-    cPtr<tplugin::iClassInfo> getClassInfo() override
-    {
-        return cPtr<tplugin::iClassInfo>(new ClassInfo<CopyRender>());
-    }
+    cPtr<tplugin::iClassInfo> getClassInfo() override { return cPtr<tplugin::iClassInfo>(new ClassInfo<CopyRender>()); }
     torvane::cGuid getClassGuid() override { return torvane::cGuid(guidText()); }
     void onSetResult(cPtr<tplugin::iResult> result) override { m_Result = result; }
     void setParameters(cPtr<tplugin::iParameterSet> parameters) override { m_Parameters = parameters; }

@@ -69,8 +69,8 @@ public:
         const int in = static_cast<int>(m_Parameters->getFloat(L"inFrame", 5));
         events.push_back(cPtr<tplugin::cTpluginTimeLineEvent>(
             new tplugin::cTpluginTimeLineEvent(L"pause-10 frames", in, in + 10, 0, 0)));
-        events.push_back(
-            cPtr<tplugin::cTpluginTimeLineEvent>(new tplugin::cTpluginTimeLineEvent(L"marker", in + 10, in + 12, 1, 2)));
+        events.push_back(cPtr<tplugin::cTpluginTimeLineEvent>(
+            new tplugin::cTpluginTimeLineEvent(L"marker", in + 10, in + 12, 1, 2)));
         flag = false;
     }
 

@@ -26,7 +26,8 @@ int main(int argc, char** argv)
     } pictures[] = {{"HQ_On.bmp", true}, {"HQ_Off.bmp", false}};
     for (const auto& picture : pictures) {
         const std::filesystem::path path = folder / picture.file;
-        if (!allplugins::writeFileWhole(path.string(), allplugins::encodeBmp24(allplugins::paintHqToggle(picture.on)))) {
+        if (!allplugins::writeFileWhole(path.string(),
+                                        allplugins::encodeBmp24(allplugins::paintHqToggle(picture.on)))) {
             std::fprintf(stderr, "error: cannot write %s\n", path.c_str());
             return 1;
         }

@@ -21,8 +21,7 @@ public:
 
     // Fills view (height rows of pitch bytes) from the picture: all rows, or the rows
     // firstRow .. firstRow + rows - 1 (rows may be done in parallel bands).
-    static void exportView(const Picture& picture, int code, uint8_t* view, int pitch, int firstRow = 0,
-                           int rows = -1);
+    static void exportView(const Picture& picture, int code, uint8_t* view, int pitch, int firstRow = 0, int rows = -1);
     // Writes the samples that differ between view and snapshot into the picture. Code 16
     // and 272 need a 16-bit picture (the caller widens it first).
     static void importChanges(Picture& picture, int code, const uint8_t* view, const uint8_t* snapshot, int pitch,

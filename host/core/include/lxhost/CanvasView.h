@@ -25,8 +25,7 @@ public:
 
 private:
     friend class OutputCanvas;
-    CanvasView(std::shared_ptr<OutputCanvas> canvas, int code, uint64_t generation, int width, int height,
-               int pitch);
+    CanvasView(std::shared_ptr<OutputCanvas> canvas, int code, uint64_t generation, int width, int height, int pitch);
 
     bool isDirect() const { return m_Direct != nullptr && m_Snapshot.empty(); }
 

@@ -63,8 +63,8 @@ private:
     int m_Height;
     int m_Length;
     uint8_t m_Colour[4] = {0, 0, 0, 255};
-    std::shared_ptr<const Picture> m_Still;  // solid and ramp: every frame
-    std::shared_ptr<const Picture> m_Bare;   // bars and band without square or cells
+    std::shared_ptr<const Picture> m_Still; // solid and ramp: every frame
+    std::shared_ptr<const Picture> m_Bare;  // bars and band without square or cells
     std::vector<BarsFrame> m_BarsFrames;
 };
 

@@ -11,8 +11,10 @@ namespace lxhost {
 
 class HostImage : public tplugin::iImage, public torvane::cRefCount {
 public:
-    HostImage(int width, int height, int pitch) : m_Width(width), m_Height(height), m_Pitch(pitch),
-        m_Pixels(static_cast<size_t>(pitch) * static_cast<size_t>(height)) {}
+    HostImage(int width, int height, int pitch)
+        : m_Width(width), m_Height(height), m_Pitch(pitch),
+          m_Pixels(static_cast<size_t>(pitch) * static_cast<size_t>(height))
+    {}
 
     void getSize(int& width, int& height) override
     {

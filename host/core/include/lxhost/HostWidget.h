@@ -32,8 +32,8 @@ public:
     void drawCircle(const tplugin::cPoint& centre, float radius, const torvane::cColour& fill,
                     const torvane::cColour& outline) override;
     void drawDot(const tplugin::cPoint& centre, float radius, const torvane::cColour& colour) override;
-    void drawQuad(const tplugin::cPoint& a, const tplugin::cPoint& b, const tplugin::cPoint& c, const tplugin::cPoint& d,
-                  const torvane::cColour& colour) override;
+    void drawQuad(const tplugin::cPoint& a, const tplugin::cPoint& b, const tplugin::cPoint& c,
+                  const tplugin::cPoint& d, const torvane::cColour& colour) override;
     void drawTriangle(const tplugin::cPoint& a, const tplugin::cPoint& b, const tplugin::cPoint& c,
                       const torvane::cColour& fill, const torvane::cColour& outline) override;
     void fillTriangle(const tplugin::cPoint& a, const tplugin::cPoint& b, const tplugin::cPoint& c,

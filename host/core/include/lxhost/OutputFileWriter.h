@@ -33,9 +33,9 @@ private:
     [[noreturn]] void fail(int error);
     void discard();
 
-    std::string m_Path;      // as given, for messages
-    std::string m_Target;    // the file a temporary file replaces (a link resolved)
-    std::string m_TempPath;  // empty when written in place
+    std::string m_Path;     // as given, for messages
+    std::string m_Target;   // the file a temporary file replaces (a link resolved)
+    std::string m_TempPath; // empty when written in place
     std::FILE* m_Stream = nullptr;
     bool m_Committed = false;
 };

@@ -28,7 +28,8 @@ public:
     void addLabel(const std::wstring& control, const std::wstring& key, const tplugin::cRect& rect,
                   const std::wstring& text) override;
     void addToggle(const std::wstring& control, const std::wstring& key, bool initial, const std::wstring& group,
-                   const std::wstring& page, const tplugin::cRect& rect, const std::wstring& caption, int flag) override;
+                   const std::wstring& page, const tplugin::cRect& rect, const std::wstring& caption,
+                   int flag) override;
     void addSlider(const std::wstring& control, const std::wstring& key, const tplugin::cRect& rect,
                    const std::wstring& animationTag, const std::wstring& caption, const std::wstring& unit,
                    float defaultValue, float minimum, float maximum, int digits, int decimals, float smallStep,

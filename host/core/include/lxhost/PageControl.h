@@ -19,8 +19,8 @@ struct PageControl {
     std::wstring key;     // parameter key (empty for a box)
     tplugin::cRect rect;
 
-    std::wstring caption;      // toggle, slider, clip selector, button
-    std::wstring text;         // label text
+    std::wstring caption; // toggle, slider, clip selector, button
+    std::wstring text;    // label text
     std::optional<ParameterValue> defaultValue;
 
     // Slider.

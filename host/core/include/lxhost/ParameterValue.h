@@ -19,16 +19,25 @@ public:
     static ParameterValue ofFloat(float v) { return ParameterValue(Storage(std::in_place_index<0>, v)); }
     static ParameterValue ofInt(int v) { return ParameterValue(Storage(std::in_place_index<1>, v)); }
     static ParameterValue ofBool(bool v) { return ParameterValue(Storage(std::in_place_index<2>, v)); }
-    static ParameterValue ofColour(const torvane::cColour& v) { return ParameterValue(Storage(std::in_place_index<3>, v)); }
-    static ParameterValue ofString(std::wstring v) { return ParameterValue(Storage(std::in_place_index<4>, std::move(v))); }
-    static ParameterValue ofTimeCode(const torvane::cTimeCode& v) { return ParameterValue(Storage(std::in_place_index<5>, v)); }
+    static ParameterValue ofColour(const torvane::cColour& v)
+    {
+        return ParameterValue(Storage(std::in_place_index<3>, v));
+    }
+    static ParameterValue ofString(std::wstring v)
+    {
+        return ParameterValue(Storage(std::in_place_index<4>, std::move(v)));
+    }
+    static ParameterValue ofTimeCode(const torvane::cTimeCode& v)
+    {
+        return ParameterValue(Storage(std::in_place_index<5>, v));
+    }
 
     ValueType type() const { return static_cast<ValueType>(m_Value.index()); }
     static const char* typeName(ValueType type);
 
-    std::optional<float> asFloat() const;  // float, int, bool
-    std::optional<int> asInt() const;      // int, float (truncated), bool
-    std::optional<bool> asBool() const;    // bool, int, float (non-zero)
+    std::optional<float> asFloat() const; // float, int, bool
+    std::optional<int> asInt() const;     // int, float (truncated), bool
+    std::optional<bool> asBool() const;   // bool, int, float (non-zero)
     std::optional<torvane::cColour> asColour() const;
     std::optional<std::wstring> asString() const;
     std::optional<torvane::cTimeCode> asTimeCode() const;

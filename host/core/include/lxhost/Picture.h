@@ -23,10 +23,7 @@ public:
     bool empty() const noexcept { return m_Width == 0 || m_Height == 0; }
 
     uint8_t* row8(int y) { return m_Bytes.data() + static_cast<size_t>(y) * static_cast<size_t>(pitch()); }
-    const uint8_t* row8(int y) const
-    {
-        return m_Bytes.data() + static_cast<size_t>(y) * static_cast<size_t>(pitch());
-    }
+    const uint8_t* row8(int y) const { return m_Bytes.data() + static_cast<size_t>(y) * static_cast<size_t>(pitch()); }
     uint16_t* row16(int y) { return reinterpret_cast<uint16_t*>(row8(y)); }
     const uint16_t* row16(int y) const { return reinterpret_cast<const uint16_t*>(row8(y)); }
     uint8_t* bytes() { return m_Bytes.data(); }

@@ -32,7 +32,7 @@ private:
         std::wstring key;
     };
     std::map<std::wstring, std::vector<Member>> m_Groups; // by group name
-    std::vector<std::wstring> m_Order;                     // group names in creation order
+    std::vector<std::wstring> m_Order;                    // group names in creation order
     std::map<std::wstring, std::wstring> m_GroupOfControl;
 
     void join(const std::wstring& group, const std::wstring& control, const std::wstring& key);

@@ -115,8 +115,7 @@ public:
     // then draws exactly what it would have filled itself. An empty job where there is nothing to fill ahead
     // (no ink on the target, or a mask this thread keeps). Lets another thread fill one string while this one
     // draws; a mask never drawn gives way to later ones (a few are held, the oldest go first).
-    std::function<void()> PrepareStringFill(const wchar_t* string, int length, const Font* font,
-                                            const PointF& origin);
+    std::function<void()> PrepareStringFill(const wchar_t* string, int length, const Font* font, const PointF& origin);
     // Box of the text at the origin: its widest line without trailing spaces plus 1/6 em at each end, by the
     // line spacing times the number of lines. An empty text measures 0 by 0.
     Status MeasureString(const wchar_t* string, int length, const Font* font, const PointF& origin,
@@ -133,8 +132,7 @@ private:
     detail::Affine shapeToDevice() const;
     Status fillPathData(const Brush* brush, const GraphicsPath& path);
     Status strokePathData(const Pen* pen, const GraphicsPath& path);
-    Status paintBox(const Brush* brush, const detail::PixelBox& box, const detail::Affine& deviceToWorld,
-                    bool useMask);
+    Status paintBox(const Brush* brush, const detail::PixelBox& box, const detail::Affine& deviceToWorld, bool useMask);
     Status drawImageRect(const Bitmap* image, const RectF& destRect, const RectF& srcRect,
                          const ImageAttributes* attributes);
 

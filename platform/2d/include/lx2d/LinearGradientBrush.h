@@ -58,9 +58,9 @@ private:
     Color colors_[2];
     WrapMode wrap_ = WrapModeTile;
     bool gamma_ = false;
-    std::vector<float> blendFactors_;   // empty: the share of color2 is t itself
+    std::vector<float> blendFactors_; // empty: the share of color2 is t itself
     std::vector<float> blendPositions_;
-    bool bell_ = false;                 // bell-shaped blend, evaluated exactly
+    bool bell_ = false; // bell-shaped blend, evaluated exactly
     float bellFocus_ = 0.5f;
     float bellScale_ = 1.0f;
     std::vector<Color> presetColors_;

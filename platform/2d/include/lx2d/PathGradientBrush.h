@@ -40,9 +40,9 @@ private:
     PathGradientBrush(const PathGradientBrush&) = default;
     void setBoundary(const PointF* points, const std::uint8_t* types, int count);
 
-    std::vector<PointF> points_;        // boundary as given (with curve control points)
-    std::vector<std::uint8_t> types_;   // point kinds, as in GraphicsPath
-    std::vector<Color> surround_;       // one per point
+    std::vector<PointF> points_;      // boundary as given (with curve control points)
+    std::vector<std::uint8_t> types_; // point kinds, as in GraphicsPath
+    std::vector<Color> surround_;     // one per point
     PointF center_;
     Color centerColor_ = Color(255, 0, 0, 0);
     float focusX_ = 0.0f;

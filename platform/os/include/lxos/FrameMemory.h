@@ -30,8 +30,7 @@ struct FrameAllocator {
     FrameAllocator() noexcept = default;
     template <class U>
     FrameAllocator(const FrameAllocator<U>&) noexcept
-    {
-    }
+    {}
     T* allocate(std::size_t n)
     {
         if (n > static_cast<std::size_t>(-1) / sizeof(T))

@@ -91,13 +91,13 @@ struct MatrixSettings {
 
 // The settings as the page holds them, read by read(key, minimum, maximum, fallback): the
 // render class and its renderer read alike.
-template <class Read> MatrixSettings readSettings(const Read& read)
+template <class Read>
+MatrixSettings readSettings(const Read& read)
 {
     using namespace matrixrgb;
     MatrixSettings settings{};
     for (int index = 0; index < 9; ++index)
-        settings.coefficients[index] =
-            read(kCoefficients[index], kCoefficientMinimum, kCoefficientMaximum, 0.0f);
+        settings.coefficients[index] = read(kCoefficients[index], kCoefficientMinimum, kCoefficientMaximum, 0.0f);
     // Gammas fall back to 1 (no change): a fallback of 0 would make an infinite exponent.
     settings.preGamma = read(kPreGamma, kGammaMinimum, kGammaMaximum, 1.0f);
     settings.postGamma = read(kPostGamma, kGammaMinimum, kGammaMaximum, 1.0f);
@@ -127,8 +127,8 @@ void cMatrixRGBRender::chooseCallSettings()
 void cMatrixRGBRender::setEffectUniforms(LXGpuRenderer& renderer) const
 {
     static const char* const kUniforms[9] = {"cf_1", "cf_2", "cf_3", "cf_4", "cf_5", "cf_6", "cf_7", "cf_8", "cf_9"};
-    const MatrixSettings settings =
-        readSettings([&renderer](const std::wstring& key, float minimum, float maximum, float fallback) {
+    const MatrixSettings settings = readSettings(
+        [&renderer](const std::wstring& key, float minimum, float maximum, float fallback) {
             return renderer.parameterWithin(key, minimum, maximum, fallback);
         });
     for (int index = 0; index < 9; ++index)

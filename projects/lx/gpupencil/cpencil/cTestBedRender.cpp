@@ -86,8 +86,8 @@ void cTestBedRender::setEffectUniforms(LXGpuRenderer& renderer) const
     const bool colorWash = renderer.parameterBool(pencil::kColourWash, true);
     const bool enableColor = renderer.parameterBool(pencil::kColouredPencil, false);
     using namespace pencil;
-    const float colorStrength =
-        renderer.parameterWithin(kColourStrength, kColourStrengthMinimum, kColourStrengthMaximum, 0.0f);
+    const float colorStrength = renderer.parameterWithin(kColourStrength, kColourStrengthMinimum,
+                                                         kColourStrengthMaximum, 0.0f);
     const float contrast = renderer.parameterWithin(kContrast, kContrastMinimum, kContrastMaximum, 0.0f);
     const float test = renderer.parameterWithin(kLineThickness, kLineThicknessMinimum, kLineThicknessMaximum, 0.0f);
     const cColour fallbackPencil(255.0f, 0.0f, 255.0f);

@@ -33,8 +33,8 @@ void paintBlurFaceMask(LXGraphics& surface, int shape, const BlurFaceGeometry& g
         return;
     }
     lx2d::PathGradientBrush brush(&path);
-    brush.SetCenterPoint(lx2d::PointF(static_cast<float>(geometry.width() / 2),
-                                      static_cast<float>(geometry.height() / 2)));
+    brush.SetCenterPoint(
+        lx2d::PointF(static_cast<float>(geometry.width() / 2), static_cast<float>(geometry.height() / 2)));
     brush.SetCenterColor(white);
     const lx2d::Color black(0xFF000000u);
     int count = 1;

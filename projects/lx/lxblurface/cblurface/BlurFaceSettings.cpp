@@ -17,8 +17,7 @@ float readFloat(tplugin::iParameterSet& parameters, const std::wstring& key, flo
 }
 } // namespace
 
-BlurFaceSettings BlurFaceSettings::read(tplugin::iParameterSet& parameters, float defaultCentreX,
-                                        float defaultCentreY)
+BlurFaceSettings BlurFaceSettings::read(tplugin::iParameterSet& parameters, float defaultCentreX, float defaultCentreY)
 {
     using D = BlurFaceDefaults;
     using namespace blurface;

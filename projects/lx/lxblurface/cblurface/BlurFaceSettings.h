@@ -32,7 +32,7 @@ struct BlurFaceSettings {
     float size = BlurFaceDefaults::kSize;
     float aspect = BlurFaceDefaults::kAspect;
     float softEdge = BlurFaceDefaults::kSoftEdge;
-    int shape = 0;         // 0 ellipse, 1 rectangle, anything else no shape
+    int shape = 0;                              // 0 ellipse, 1 rectangle, anything else no shape
     bool blur[4] = {false, false, true, false}; // none, low, medium, high
     bool highSecurity = false;
     bool maxSecurity = false;
@@ -55,11 +55,11 @@ struct BlurFaceSettings {
 
 // The region and its mask shape, in frame pixels.
 struct BlurFaceGeometry {
-    int halfWidth = 0;   // M = trunc((8 - aspect) x size)
-    int halfHeight = 0;  // N = trunc((aspect + 8) x size)
-    int left = 0;        // trunc(centre.x) - M
-    int top = 0;         // trunc(centre.y) - N
-    float inner = 0.0f;  // 1 - softEdge / 100, within 0..1: the part of the shape at full strength
+    int halfWidth = 0;  // M = trunc((8 - aspect) x size)
+    int halfHeight = 0; // N = trunc((aspect + 8) x size)
+    int left = 0;       // trunc(centre.x) - M
+    int top = 0;        // trunc(centre.y) - N
+    float inner = 0.0f; // 1 - softEdge / 100, within 0..1: the part of the shape at full strength
 
     int width() const { return 2 * halfWidth; }
     int height() const { return 2 * halfHeight; }

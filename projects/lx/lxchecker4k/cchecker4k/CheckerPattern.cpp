@@ -68,13 +68,13 @@ void opaqueSpan(Byte* p, unsigned count, const Tint& red, const Tint& green)
         // In 16-bit lanes a pixel is (green << 8 | blue), (alpha << 8 | red). Blue takes
         // the multiplier 1 << 15, which keeps it; alpha is set afterwards.
         const __m128i lowBytes = _mm_set1_epi16(0x00FF);
-        const __m128i blueRed = _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(red.multiplier) << 16) |
-                                                                (1u << kTintShift)));
+        const __m128i blueRed = _mm_set1_epi32(
+            static_cast<int>((static_cast<unsigned>(red.multiplier) << 16) | (1u << kTintShift)));
         const __m128i greenAny = _mm_set1_epi32(green.multiplier);
         const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
         for (; x + 4 <= count; x += 4, p += 16) {
             const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i high = _mm_srli_epi16(four, 8);     // green, alpha
+            const __m128i high = _mm_srli_epi16(four, 8);      // green, alpha
             const __m128i low = _mm_and_si128(four, lowBytes); // blue, red
             // (2v x M) >> 16 == (v x M) >> 15
             const __m128i lowOut = _mm_mulhi_epu16(_mm_add_epi16(low, low), blueRed);

@@ -29,10 +29,10 @@ bool CounterRenderer::drawTextBox(lx2d::Graphics& graphics, int x, int y, int w,
     box.y = y;
     box.width = p.getBool(styledtext::kMonospace, false) ? truncToInt(w * 1.1 + 25.0) : w;
     box.height = h;
-    box.shadowDx = truncToInt(p.getFloat(styledtext::kBoxShadowX, 0.0f) -
-                              p.getFloat(styledtext::kTextPositionX, 0.0f) - 90.0f);
-    box.shadowDy = truncToInt(p.getFloat(styledtext::kBoxShadowY, 0.0f) -
-                              p.getFloat(styledtext::kTextPositionY, 0.0f) + 10.0f);
+    box.shadowDx = truncToInt(p.getFloat(styledtext::kBoxShadowX, 0.0f) - p.getFloat(styledtext::kTextPositionX, 0.0f) -
+                              90.0f);
+    box.shadowDy = truncToInt(p.getFloat(styledtext::kBoxShadowY, 0.0f) - p.getFloat(styledtext::kTextPositionY, 0.0f) +
+                              10.0f);
     box.corner = truncToInt(p.getFloat(styledtext::kBoxRadius, 0.0f) * fontHeight / 50.0f);
     box.shadowOn = p.getBool(styledtext::kBoxShadowOn, false);
     box.fillOn = p.getBool(styledtext::kBoxOn, false);

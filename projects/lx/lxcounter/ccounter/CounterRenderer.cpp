@@ -20,12 +20,12 @@ namespace {
 
 // Where the frame's pieces go, in drawing units before the text aspect.
 struct Placement {
-    float bx = 0.0f;      // layout point of the main text
+    float bx = 0.0f; // layout point of the main text
     float by = 0.0f;
     float shadowX = 0.0f; // layout point of the shadow
     float shadowY = 0.0f;
-    float eye = 0.0f;     // right-eye offset of everything
-    float spread = 0.0f;  // further right-eye offset of the text (half of it for the shadow)
+    float eye = 0.0f;    // right-eye offset of everything
+    float spread = 0.0f; // further right-eye offset of the text (half of it for the shadow)
 };
 
 } // namespace

@@ -33,8 +33,8 @@ public:
     void setUpTextStyles(StyledText& main, StyledText& shadow);
     // The background box at (x, y, w, h) with its gradient, sheen band, border and shadow as the box parameters
     // ask. Returns whether its shadow had to be drawn at a lower resolution than asked.
-    bool drawTextBox(lx2d::Graphics& graphics, int x, int y, int w, int h, bool sheenOn, int sheenAngle,
-                     int sheenWidth, int sheenOpacity);
+    bool drawTextBox(lx2d::Graphics& graphics, int x, int y, int w, int h, bool sheenOn, int sheenAngle, int sheenWidth,
+                     int sheenOpacity);
 
 private:
     TextLayerStore m_OwnLayers;

@@ -6,8 +6,7 @@ namespace allplugins {
 
 cDeadPixelMarker::cDeadPixelMarker(torvane::cColour colour, torvane::cColour edgeColour)
     : m_Colour(colour), m_EdgeColour(edgeColour)
-{
-}
+{}
 
 void cDeadPixelMarker::drawMarker(cPtr<tplugin::iWidget> overlay, int x, int y, bool selected)
 {

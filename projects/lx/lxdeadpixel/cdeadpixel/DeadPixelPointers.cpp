@@ -6,8 +6,7 @@ using torvane::cColour;
 
 const DeadPixelPointer kDeadPixelPointers[kDeadPixelPointerCount] = {
     {L"Red", L"onA", 0, 1, 200, 100, cColour(1, 0, 0), cColour(1, 0, 0), L"Page1W_aa", cColour::kRed, GridSet::Left},
-    {L"Yellow", L"onB", 0, 2, 200, 150, cColour(1, 1, 0), cColour(1, 1, 0), L"Page1W_bb", kSwatchYellow,
-     GridSet::Left},
+    {L"Yellow", L"onB", 0, 2, 200, 150, cColour(1, 1, 0), cColour(1, 1, 0), L"Page1W_bb", kSwatchYellow, GridSet::Left},
     {L"Green", L"onC", 0, 3, 200, 200, cColour(0, 1, 0), cColour(0, 1, 0), L"Page1W_cc", cColour::kGreen,
      GridSet::Left},
     {L"Blue", L"onD", 0, 4, 200, 250, cColour(0, 0, 1), cColour(0.2f, 0.2f, 1), L"Page1W_dd", cColour::kBlue,
@@ -22,9 +21,6 @@ const DeadPixelPointer kDeadPixelPointers[kDeadPixelPointerCount] = {
      GridSet::Right},
 };
 
-std::wstring gridToggleKey(GridSet set, int n)
-{
-    return (set == GridSet::Left ? L"LP" : L"RP") + std::to_wstring(n);
-}
+std::wstring gridToggleKey(GridSet set, int n) { return (set == GridSet::Left ? L"LP" : L"RP") + std::to_wstring(n); }
 
 } // namespace allplugins

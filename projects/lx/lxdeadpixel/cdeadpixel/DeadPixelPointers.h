@@ -11,17 +11,17 @@ namespace allplugins {
 enum class GridSet { Left, Right };
 
 struct DeadPixelPointer {
-    const wchar_t* name;       // the XY pad's name and the first part of its keys
-    const wchar_t* enableKey;  // "onA" .. "onH"
-    float column;              // the pad's place on the page grid
+    const wchar_t* name;      // the XY pad's name and the first part of its keys
+    const wchar_t* enableKey; // "onA" .. "onH"
+    float column;             // the pad's place on the page grid
     float row;
-    float defaultX;            // frame pixels
+    float defaultX; // frame pixels
     float defaultY;
-    torvane::cColour colour;   // marker
+    torvane::cColour colour; // marker
     torvane::cColour edgeColour;
     const wchar_t* swatchBox;
     torvane::cColour swatchColour;
-    GridSet gridSet;           // pointers A to D use the left toggles, E to H the right ones
+    GridSet gridSet; // pointers A to D use the left toggles, E to H the right ones
 };
 
 // Swatch colours the host kit does not name.

@@ -49,8 +49,7 @@ void cDeadPixelRender::onRender(int frame, int, int)
     auto* samples = reinterpret_cast<std::uint16_t*>(pixels);
     for (int i = 0; i < kDeadPixelPointerCount; ++i) {
         if (pointers[i].enabled)
-            repairDeadPixel(samples, width, height, pitch, pointers[i].x, pointers[i].y,
-                            kDeadPixelPointers[i].gridSet);
+            repairDeadPixel(samples, width, height, pitch, pointers[i].x, pointers[i].y, kDeadPixelPointers[i].gridSet);
     }
 }
 

@@ -11,7 +11,7 @@ RenderCallOptions cGrid2DRender::callOptions(tplugin::iParameterSet& parameters)
             .clearColour = {.alpha = alphaByte(parameters.getFloat(grid2d::kBackAlpha, 0.0f))},
             .noClear = false,
             .bufferFormat = parameters.getBool(grid2d::kSixteenBit, false) ? tplugin::kBufferRGBA16
-                                                                            : tplugin::kBufferRGBA8};
+                                                                           : tplugin::kBufferRGBA8};
 }
 
 } // namespace allplugins

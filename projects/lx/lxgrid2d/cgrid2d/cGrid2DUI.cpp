@@ -20,15 +20,13 @@ void cGrid2DUI::onSetSettings(cPtr<tplugin::iParameterSet> parameters)
 void cGrid2DUI::buildPage(LXPage& page)
 {
     using namespace grid2d;
-    addPageFrame(
-        page,
-        {.tabs = {masterTab({.caption = L"Grid2D"}), numberedTab({.key = L"3d", .caption = L"3d"}),
-                  infoTab({.number = 3, .pageRect = tplugin::cRect{9, 0.5f, 30.5f, 5}}),
-                  numberedTab({.number = 4,
-                               .key = L"xtra",
-                               .caption = L"xtra",
-                               .row = 3.5f,
-                               .pageRect = tplugin::cRect{9, 0.5f, 30.5f, 5}})}});
+    addPageFrame(page, {.tabs = {masterTab({.caption = L"Grid2D"}), numberedTab({.key = L"3d", .caption = L"3d"}),
+                                 infoTab({.number = 3, .pageRect = tplugin::cRect{9, 0.5f, 30.5f, 5}}),
+                                 numberedTab({.number = 4,
+                                              .key = L"xtra",
+                                              .caption = L"xtra",
+                                              .row = 3.5f,
+                                              .pageRect = tplugin::cRect{9, 0.5f, 30.5f, 5}})}});
     addInfoLogo(page, L"Page3W");
 
     // Attached in slot order: the n-th selector's clip is texture slot n.

@@ -10,8 +10,8 @@ MultiplyGrid multiplyGrid(float width, float height, float repeats, bool spread)
 {
     MultiplyGrid grid;
     // 0 (a missing key) and below count as 1, not a division by zero.
-    const int n = truncToInt(heldWithin(repeats, multiply::kRepeatsMinimum, multiply::kRepeatsMaximum,
-                                        multiply::kRepeatsMinimum));
+    const int n = truncToInt(
+        heldWithin(repeats, multiply::kRepeatsMinimum, multiply::kRepeatsMaximum, multiply::kRepeatsMinimum));
     grid.repeats = n;
     grid.stepX = truncToInt(width / static_cast<float>(n));
     grid.stepY = truncToInt(height / static_cast<float>(n));

@@ -48,8 +48,7 @@ __attribute__((target("ssse3"))) SoloShuffles makeShuffles(int channel)
     return s;
 }
 
-__attribute__((target("ssse3"))) void soloRowsSsse3(Byte* pixels, int width, int height, ptrdiff_t pitch,
-                                                    int channel)
+__attribute__((target("ssse3"))) void soloRowsSsse3(Byte* pixels, int width, int height, ptrdiff_t pitch, int channel)
 {
     const SoloShuffles s = makeShuffles(channel);
     constexpr int kBlockPixels = 16;
@@ -62,9 +61,9 @@ __attribute__((target("ssse3"))) void soloRowsSsse3(Byte* pixels, int width, int
                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)),
                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32))};
             for (int out = 0; out < 3; ++out) {
-                const __m128i gathered =
-                    _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(in[0], s.mask[out][0]), _mm_shuffle_epi8(in[1], s.mask[out][1])),
-                                 _mm_shuffle_epi8(in[2], s.mask[out][2]));
+                const __m128i gathered = _mm_or_si128(
+                    _mm_or_si128(_mm_shuffle_epi8(in[0], s.mask[out][0]), _mm_shuffle_epi8(in[1], s.mask[out][1])),
+                    _mm_shuffle_epi8(in[2], s.mask[out][2]));
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16 * out), gathered);
             }
         }
