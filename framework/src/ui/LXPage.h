@@ -81,6 +81,19 @@ public:
         int decimals = 0;
         float smallStep = 0.1f;
         float largeStep = 0.1f;
+
+        // This slider's range, steps, tag and the rest for another control: sliders alike but
+        // for their name, key, place and caption state what they share once.
+        Slider at(std::wstring otherControl, std::wstring otherKey, tplugin::cRect otherRect,
+                  std::wstring otherCaption) const
+        {
+            Slider other = *this;
+            other.control = std::move(otherControl);
+            other.key = std::move(otherKey);
+            other.rect = otherRect;
+            other.caption = std::move(otherCaption);
+            return other;
+        }
     };
     // An int key: the index of the chosen item.
     struct Menu {

@@ -16,21 +16,15 @@ void cMatrixRGBUI::addEffectControls(LXPage& page)
         {.control = L"Page1W_TextLabel3", .key = L"TextLabel3", .rect = {22, 1.3f, 5, 0.7f}, .text = L"Post-Gamma"});
 
     // The gammas before and after the matrix.
-    const LXPage::Slider gammas[] = {
-        {.control = L"Page1W_preGamma", .key = matrixrgb::kPreGamma, .rect = {0, 2, 5, 1}, .caption = L"pre->"},
-        {.control = L"Page1W_postGamma", .key = matrixrgb::kPostGamma, .rect = {22, 2, 5, 1}, .caption = L"post->"}};
-    for (const LXPage::Slider& gamma : gammas)
-        page.slider({.control = gamma.control,
-                     .key = gamma.key,
-                     .rect = gamma.rect,
-                     .caption = gamma.caption,
-                     .initial = 1,
-                     .minimum = matrixrgb::kGammaMinimum,
-                     .maximum = matrixrgb::kGammaMaximum,
-                     .digits = 1,
-                     .decimals = 3,
-                     .smallStep = 0.0001f,
-                     .largeStep = 0.0001f});
+    const LXPage::Slider gamma{.initial = 1,
+                               .minimum = matrixrgb::kGammaMinimum,
+                               .maximum = matrixrgb::kGammaMaximum,
+                               .digits = 1,
+                               .decimals = 3,
+                               .smallStep = 0.0001f,
+                               .largeStep = 0.0001f};
+    page.slider(gamma.at(L"Page1W_preGamma", matrixrgb::kPreGamma, {0, 2, 5, 1}, L"pre->"));
+    page.slider(gamma.at(L"Page1W_postGamma", matrixrgb::kPostGamma, {22, 2, 5, 1}, L"post->"));
 
     // Row by row: output red, green, blue; column by column: input red, green, blue. The
     // page starts on the identity matrix.

@@ -19,21 +19,10 @@ void cMosaicUI::addEffectControls(LXPage& page)
                  .digits = 2,
                  .decimals = 0});
     // The light's direction, X above Y.
-    const LXPage::Slider light[] = {
-        {.control = L"Page1W_lightX", .key = mosaic::kLightX, .rect = {9, 1, 8, 1}, .caption = L"light X"},
-        {.control = L"Page1W_lightY", .key = mosaic::kLightY, .rect = {9, 2, 8, 1}, .caption = L"light Y"}};
-    for (const LXPage::Slider& axis : light)
-        page.slider({.control = axis.control,
-                     .key = axis.key,
-                     .rect = axis.rect,
-                     .caption = axis.caption,
-                     .initial = 0,
-                     .minimum = -1,
-                     .maximum = 1,
-                     .digits = 1,
-                     .decimals = 1,
-                     .smallStep = 0.01f,
-                     .largeStep = 0.01f});
+    const LXPage::Slider light{
+        .initial = 0, .minimum = -1, .maximum = 1, .digits = 1, .decimals = 1, .smallStep = 0.01f, .largeStep = 0.01f};
+    page.slider(light.at(L"Page1W_lightX", mosaic::kLightX, {9, 1, 8, 1}, L"light X"));
+    page.slider(light.at(L"Page1W_lightY", mosaic::kLightY, {9, 2, 8, 1}, L"light Y"));
     page.slider({.control = L"Page1W_trim",
                  .key = mosaic::kTrim,
                  .rect = {9, 3, 8, 1},

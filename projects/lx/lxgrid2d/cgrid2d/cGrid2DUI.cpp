@@ -36,19 +36,9 @@ void cGrid2DUI::buildPage(LXPage& page)
         page.clip(
             {.name = kClipKeys[n], .page = L"Page4W", .column = columns[n], .row = rows[n], .width = 9, .height = 1});
 
-    const LXPage::Slider gaps[] = {
-        {.control = L"Page1W_GapXC", .key = kGapX, .rect = {0, 1, 6, 1}, .caption = L"Gap_X"},
-        {.control = L"Page1W_GapYC", .key = kGapY, .rect = {0, 2, 6, 1}, .caption = L"Gap_Y"}};
-    for (const LXPage::Slider& gap : gaps)
-        page.slider({.control = gap.control,
-                     .key = gap.key,
-                     .rect = gap.rect,
-                     .caption = gap.caption,
-                     .initial = 20,
-                     .minimum = kGapMinimum,
-                     .maximum = kGapMaximum,
-                     .digits = 3,
-                     .decimals = 0});
+    const LXPage::Slider gap{.initial = 20, .minimum = kGapMinimum, .maximum = kGapMaximum, .digits = 3, .decimals = 0};
+    page.slider(gap.at(L"Page1W_GapXC", kGapX, {0, 1, 6, 1}, L"Gap_X"));
+    page.slider(gap.at(L"Page1W_GapYC", kGapY, {0, 2, 6, 1}, L"Gap_Y"));
     page.slider({.control = L"Page1W_LineWC",
                  .key = kLineWidth,
                  .rect = {0, 3, 6, 1},
