@@ -12,21 +12,8 @@ using namespace pagerows;
 
 void cCounterUI::addHomePage(LXPage& page)
 {
-    // A colour column at x: its label, its colour and, right of the label, its opacity.
-    auto at = [](float x) { return tplugin::cRect{x, 0, 5.7f, 1}; };
-    addRows(page, {label(L"Page1W_Clabel7", L"label7", at(1), L"text face"),
-                   colour(L"Page1W_TextColor", styledtext::kTextColour, 1, 1, cColour(0.7f, 0.7f, 0.7f)),
-                   opacity(L"Page1W_CTextAlpha", styledtext::kTextAlpha, 1, 0.5f, L"LX"),
-                   label(L"Page1W_Clabel8", L"label8", at(10), L"text shadow"),
-                   colour(L"Page1W_CShadowColor", styledtext::kShadowColour, 10, 1, cColour(0, 0, 0)),
-                   opacity(L"Page1W_CTextShadowAlpha", styledtext::kShadowAlpha, 10, 1, L"LX"),
-                   label(L"Page1W_Clabel11", L"label11", at(19), L"text outline"),
-                   colour(L"Page1W_CBorderColor", styledtext::kOutlineColour, 19, 1, cColour(0, 0, 0)),
-                   opacity(L"Page1W_CBorderAlpha", styledtext::kOutlineAlpha, 19, 1, L""),
-                   label(L"Page1W_Clabel14", L"label14", at(28), L"text glow"),
-                   colour(L"Page1W_GlowColor", styledtext::kGlowColour, 28, 1, cColour(0.3f, 0.3f, 1)),
-                   opacity(L"Page1W_CGlowAlpha", styledtext::kGlowAlpha, 28, 1, L""),
-                   LXPage::Menu{.control = L"Page1W_shadTypeC",
+    addTextColourColumns(page, 1, cColour(0.7f, 0.7f, 0.7f));
+    addRows(page, {LXPage::Menu{.control = L"Page1W_shadTypeC",
                                 .key = styledtext::kShadowType,
                                 .rect = {10, 6, 8, 1},
                                 .items = {L"text shadow hard", L"text shadow medium", L"text shadow soft",

@@ -161,23 +161,10 @@ void cTimerUI::addTextAndFormat(LXPage& page)
 
 void cTimerUI::addCountAndColours(LXPage& page)
 {
-    auto at = [](float x) { return tplugin::cRect{x, 0, 5.7f, 1}; };
     addRows(page,
             {radio(L"Page1W_upC", timer::kCountUp, L"Page1W_upC", {0.5f, 6, 6, 0.7f}, L"count UP", true, 1),
-             radio(L"Page1W_downC", timer::kCountDown, L"Page1W_upC", {6.5f, 6, 6, 0.7f}, L"count DOWN", false, 1),
-             // A colour column at x: its label, its colour and, right of the label, its opacity.
-             label(L"Page1W_Clabel7", L"label7", at(13), L"text face"),
-             colour(L"Page1W_TextColor", styledtext::kTextColour, 13, 1, cColour(1, 1, 1)),
-             opacity(L"Page1W_CTextAlpha", styledtext::kTextAlpha, 13, 0.5f, L"LX"),
-             label(L"Page1W_Clabel8", L"label8", at(22), L"text shadow"),
-             colour(L"Page1W_CShadowColor", styledtext::kShadowColour, 22, 1, cColour(0, 0, 0)),
-             opacity(L"Page1W_CTextShadowAlpha", styledtext::kShadowAlpha, 22, 1, L"LX"),
-             label(L"Page1W_Clabel11", L"label11", at(31), L"text outline"),
-             colour(L"Page1W_CBorderColor", styledtext::kOutlineColour, 31, 1, cColour(0, 0, 0)),
-             opacity(L"Page1W_CBorderAlpha", styledtext::kOutlineAlpha, 31, 1, L""),
-             label(L"Page1W_Clabel14", L"label14", at(40), L"text glow"),
-             colour(L"Page1W_GlowColor", styledtext::kGlowColour, 40, 1, cColour(0.3f, 0.3f, 1)),
-             opacity(L"Page1W_CGlowAlpha", styledtext::kGlowAlpha, 40, 1, L"")});
+             radio(L"Page1W_downC", timer::kCountDown, L"Page1W_upC", {6.5f, 6, 6, 0.7f}, L"count DOWN", false, 1)});
+    addTextColourColumns(page, 13, cColour(1, 1, 1));
 }
 
 void cTimerUI::addLookButtons(LXPage& page)

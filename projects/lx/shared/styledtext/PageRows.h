@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "StyledTextKeys.h"
 #include "ui/LXPage.h"
 
 namespace allplugins {
@@ -118,6 +119,26 @@ inline LXPage::Slider slider(const wchar_t* control, const wchar_t* key, tplugin
                     .digits = r.digits,
                     .decimals = r.decimals},
                    r.step);
+}
+
+// The four colour columns of the text, nine apart from x: face, shadow, outline and glow, each its label, its
+// colour and its opacity. Both pages differ only in where they stand and the face's first colour.
+inline void addTextColourColumns(LXPage& page, float x, cColour faceColour)
+{
+    auto at = [](float column) { return tplugin::cRect{column, 0, 5.7f, 1}; };
+    const float shadow = x + 9, outline = x + 18, glow = x + 27;
+    addRows(page, {label(L"Page1W_Clabel7", L"label7", at(x), L"text face"),
+                   colour(L"Page1W_TextColor", styledtext::kTextColour, x, 1, faceColour),
+                   opacity(L"Page1W_CTextAlpha", styledtext::kTextAlpha, x, 0.5f, L"LX"),
+                   label(L"Page1W_Clabel8", L"label8", at(shadow), L"text shadow"),
+                   colour(L"Page1W_CShadowColor", styledtext::kShadowColour, shadow, 1, cColour(0, 0, 0)),
+                   opacity(L"Page1W_CTextShadowAlpha", styledtext::kShadowAlpha, shadow, 1, L"LX"),
+                   label(L"Page1W_Clabel11", L"label11", at(outline), L"text outline"),
+                   colour(L"Page1W_CBorderColor", styledtext::kOutlineColour, outline, 1, cColour(0, 0, 0)),
+                   opacity(L"Page1W_CBorderAlpha", styledtext::kOutlineAlpha, outline, 1, L""),
+                   label(L"Page1W_Clabel14", L"label14", at(glow), L"text glow"),
+                   colour(L"Page1W_GlowColor", styledtext::kGlowColour, glow, 1, cColour(0.3f, 0.3f, 1)),
+                   opacity(L"Page1W_CGlowAlpha", styledtext::kGlowAlpha, glow, 1, L"")});
 }
 
 } // namespace pagerows
