@@ -498,8 +498,9 @@ TEST(DrawImageTest, DrawnInClippedBandsIsDrawnWhole)
                 g.ScaleTransform(c.scale, c.scale);
                 g.RotateTransform(c.turn);
                 g.SetInterpolationMode(c.mode);
-                if (clip)
+                if (clip) {
                     ASSERT_EQ(g.SetImageClip(*clip), Ok);
+                }
                 ASSERT_EQ(g.DrawImage(&source.bitmap(), c.destination, c.from.X, c.from.Y, c.from.Width, c.from.Height,
                                       UnitPixel, c.fade ? &attributes : nullptr),
                           Ok);

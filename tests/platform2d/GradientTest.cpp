@@ -181,8 +181,9 @@ TEST(LinearGradientTest, UprightGradientsKeepOneColourAlongEachRow)
             const double expected = 255.0 * (down ? t : 1.0 - t);
             SCOPED_TRACE(testing::Message() << "angle " << k.angle << " wrap " << int(k.wrap) << " row " << y);
             // Rows right on a seam (an end of the rectangle) may take either end's colour when tiled.
-            if (y % kHeight != 0)
+            if (y % kHeight != 0) {
                 EXPECT_NEAR(double(c.at(0, y).g), expected, 1.5);
+            }
             for (int x = 1; x < 30; ++x)
                 ASSERT_EQ(c.at(x, y), c.at(0, y)) << "column " << x;
         }
