@@ -1,6 +1,5 @@
 #pragma once
 // What the command line asked for, as parsed by main.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,20 +9,22 @@ struct CommandOptions {
     std::string plugin;
     std::vector<std::string> sets;
     bool json = false;
-    bool params = false;  // page: one row per setting
-    bool verbose = false; // information lines shown (-v, --verbose or LX_LOG=info)
+    bool params = false; // page: one row per setting
+    // Information lines shown: -v or --verbose on page and render, or LX_LOG=info.
+    bool verbose = false;
+    bool listDetails = false; // list: the developer, GUIDs and path too (-v or --verbose on list)
     std::string input = "bars";
     std::string size;
     std::string frames;
     std::vector<std::string> clips;
     std::string metadata;
     std::vector<std::string> keys;
-    std::optional<int> threads; // the number of cores when not given
+    std::string threads; // empty: the number of cores
     std::string fps = "25";
     std::string timecode; // the clip's start; empty for 10:00:00:00
     std::vector<std::string> presses;
-    bool rebuildPage = false;  // build the page a second time after the sets and presses
-    std::optional<int> length; // generated clips: 100 when not given
+    bool rebuildPage = false; // build the page a second time after the sets and presses
+    std::string length;       // empty: as long as the source is (100 frames for a generated clip)
     std::string output;
 };
 

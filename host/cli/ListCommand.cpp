@@ -24,10 +24,10 @@ std::string column(const std::string& text)
     return out;
 }
 
-void printRow(const PluginIdentity& id, bool verbose)
+void printRow(const PluginIdentity& id, bool details)
 {
     std::string row = column(id.deliverable) + "\t" + column(toUtf8(id.effectName)) + "\t" + column(id.description);
-    if (verbose)
+    if (details)
         row += "\t" + column(toUtf8(id.developerName)) + "\t" + toUtf8(id.uiClassId.toString()) + "\t" +
                toUtf8(id.renderClassId.toString()) + "\t" + column(id.path);
     std::printf("%s\n", row.c_str());
@@ -52,7 +52,7 @@ int runList(const CommandOptions& options)
     environment.log().setInfoShown(options.verbose);
     if (!options.json) {
         std::printf("deliverable\teffect\tdescription%s\n",
-                    options.verbose ? "\tdeveloper\tuiGuid\trenderGuid\tpath" : "");
+                    options.listDetails ? "\tdeveloper\tuiGuid\trenderGuid\tpath" : "");
         std::fflush(stdout);
     }
     nlohmann::ordered_json all = nlohmann::ordered_json::array();
@@ -62,7 +62,7 @@ int runList(const CommandOptions& options)
             if (options.json)
                 all.push_back(jsonOf(library->identity()));
             else
-                printRow(library->identity(), options.verbose);
+                printRow(library->identity(), options.listDetails);
         } catch (const HostError& e) {
             // Any library in a plug-in folder is tried; one that is not a plug-in is
             // named and passed over, and the others are still listed.

@@ -2,14 +2,12 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
-#include <limits>
 #include <memory>
 #include <optional>
 
 #include "InputOutputChecks.h"
 #include "SessionSetup.h"
+#include "lxhost/FrameNumber.h"
 #include "lxhost/HostError.h"
 #include "lxhost/PngFrameSink.h"
 #include "lxhost/ProgressMeter.h"
@@ -23,31 +21,16 @@ struct FrameRange {
     int last;
 };
 
-// A frame number of any length: one too large for an int stands for the largest int,
-// which the clip's range check then reports as past its end.
-std::optional<int> number(const std::string& text)
-{
-    if (text.empty())
-        return std::nullopt;
-    long long value = 0;
-    for (char c : text) {
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return std::nullopt;
-        value = std::min<long long>(value * 10 + (c - '0'), std::numeric_limits<int>::max());
-    }
-    return static_cast<int>(value);
-}
-
 // "A-B" or "A"; checked against 1..N once the clip is open.
 FrameRange parseRange(const std::string& text)
 {
     const size_t dash = text.find('-');
-    auto first = number(text.substr(0, dash));
-    auto last = dash == std::string::npos ? first : number(text.substr(dash + 1));
+    auto first = frameNumber(text.substr(0, dash));
+    auto last = dash == std::string::npos ? first : frameNumber(text.substr(dash + 1));
     if (!first || !last)
-        throw HostError("--frames " + text + ": expected A-B (or A), frame numbers from 1");
-    if (*first < 1 || *first > *last)
-        throw HostError("--frames " + text + ": the range must run from frame 1 or later forwards");
+        throw HostError("--frames " + text + ": expected A-B (or A), frame numbers from " + frameNumberRange());
+    if (*first > *last)
+        throw HostError("--frames " + text + ": the range runs backwards: A must be no later than B");
     return {*first, *last};
 }
 } // namespace

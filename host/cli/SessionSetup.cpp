@@ -2,6 +2,7 @@
 
 #include "InputOutputChecks.h"
 #include "lxhost/ClipOpener.h"
+#include "lxhost/FrameNumber.h"
 #include "lxhost/HostError.h"
 #include "lxhost/KeyboardHooks.h"
 #include "lxhost/PluginCatalog.h"
@@ -29,11 +30,17 @@ SessionSetup::SessionSetup(const CommandOptions& options) : m_Options(options)
             throw HostError("--timecode " + options.timecode + ": " + e.what());
         }
     }
-    if (options.length && *options.length < 1)
-        throw HostError("--length " + std::to_string(*options.length) + ": a clip has at least 1 frame");
-    if (options.threads && (*options.threads < 1 || *options.threads > HostEnvironment::kMaxWorkers))
-        throw HostError("--threads " + std::to_string(*options.threads) + ": from 1 to " +
-                        std::to_string(HostEnvironment::kMaxWorkers) + " workers");
+    if (!options.length.empty()) {
+        m_Length = frameNumber(options.length);
+        if (!m_Length)
+            throw HostError("--length " + options.length + ": expected a number of frames from " + frameNumberRange());
+    }
+    if (!options.threads.empty()) {
+        m_Threads = decimalNumberIn(options.threads, 1, HostEnvironment::kMaxWorkers);
+        if (!m_Threads)
+            throw HostError("--threads " + options.threads + ": from 1 to " +
+                            std::to_string(HostEnvironment::kMaxWorkers) + " workers");
+    }
     for (const std::string& key : options.keys)
         if (!KeyboardHooks::parseKeyName(key))
             throw HostError("--key " + key + ": not a key the host can hold (" + KeyboardHooks::keyNames() + ")");
@@ -70,7 +77,7 @@ cPtr<HostSource> SessionSetup::openClip(const std::string& source, const std::st
     ClipRequest request;
     request.source = source;
     request.size = m_Size;
-    request.length = m_Options.length;
+    request.length = m_Length;
     try {
         return cPtr<HostSource>(
             new HostSource(ClipOpener::open(request), m_Timing, m_Clock, m_Environment->sharedLog()));
@@ -82,7 +89,7 @@ cPtr<HostSource> SessionSetup::openClip(const std::string& source, const std::st
 
 EffectSession& SessionSetup::start()
 {
-    const int workers = m_Options.threads.value_or(HostEnvironment::defaultWorkerCount());
+    const int workers = m_Threads.value_or(HostEnvironment::defaultWorkerCount());
     m_Environment = std::make_unique<HostEnvironment>(workers);
     m_Environment->log().setInfoShown(m_Options.verbose);
     for (const std::string& key : m_Options.keys)
@@ -104,7 +111,7 @@ EffectSession& SessionSetup::start()
     for (const ParameterAssignment& a : m_Assignments)
         m_Session->apply(a);
     for (const auto& [press, text] : m_Presses)
-        m_Session->press(press.key, press.frame, text);
+        m_Session->press(press, text);
     if (m_Options.rebuildPage)
         m_Session->buildPage();
     m_Session->publishTimelineEvents();

@@ -32,6 +32,8 @@ private:
 
     const CommandOptions& m_Options;
     std::optional<std::pair<int, int>> m_Size;
+    std::optional<int> m_Length;
+    std::optional<int> m_Threads;
     ClipTiming m_Timing;
     std::vector<ParameterAssignment> m_Assignments;
     std::vector<std::pair<KeyAtFrame, std::string>> m_Presses;

@@ -70,8 +70,11 @@ std::string StandardOutput::finish()
     const int flushError = errno;
     if (flushed && !std::ferror(stdout) && g_FirstError == 0)
         return {};
-    const int error = g_FirstError != 0 ? g_FirstError : flushError != 0 ? flushError : EIO;
-    return standardOutputFailure(error);
+    if (g_FirstError == 0)
+        g_FirstError = flushError != 0 ? flushError : EIO;
+    return standardOutputFailure(g_FirstError);
 }
+
+bool StandardOutput::readerLeft() { return g_FirstError == EPIPE; }
 
 } // namespace lxhost::cli

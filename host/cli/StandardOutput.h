@@ -1,9 +1,9 @@
 #pragma once
 // Standard output as the commands and the option parser write it (printf, std::cout). A
-// failed write there (a full disk, a reader that went away, an output that was closed)
-// must end lxhost with an error like any other failure, whatever command printed what:
-// every write is checked here, with the reason kept when it happens, and main reports the
-// first failure once the command is done.
+// failed write there (a full disk, an output that was closed) must end lxhost with an error
+// like any other failure, whatever command printed what: every write is checked here, with
+// the reason kept when it happens, and main reports the first failure once the command is
+// done, or ends quietly when the reader of the text went away.
 #include <string>
 
 namespace lxhost::cli {
@@ -15,6 +15,9 @@ public:
     // Flushes standard output; empty when everything written reached it, else the one-line
     // message (without "error: ").
     static std::string finish();
+    // After finish: whether the first write that failed found the reader gone (a pipe
+    // whose reader, such as head, closed it).
+    static bool readerLeft();
 };
 
 } // namespace lxhost::cli

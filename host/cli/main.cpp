@@ -39,12 +39,21 @@ void printError(const std::string& message)
     std::fflush(stderr);
 }
 
-// An option given an empty value ("--size ''") is refused rather than taken as not given.
-CLI::Validator notEmpty(const std::string& expected)
+// An option given an empty value ("--output ''", as an unset shell variable gives) is
+// refused rather than taken as not given: every option of every command that takes a value,
+// the refusal saying what it takes as its help does.
+void refuseEmptyValues(CLI::App& command)
 {
-    return CLI::Validator(
-        [expected](std::string& value) { return value.empty() ? "the value is empty; expected " + expected : ""; }, "",
-        "NOT EMPTY");
+    for (CLI::Option* option : command.get_options()) {
+        if (option->get_positional() || option->get_type_size_max() == 0) // the plug-in's name; flags
+            continue;
+        const std::string expected = option->get_description();
+        option->check(CLI::Validator(
+            [expected](std::string& value) { return value.empty() ? "the value is empty; expected " + expected : ""; },
+            "", "NOT EMPTY"));
+    }
+    for (CLI::App* subcommand : command.get_subcommands({}))
+        refuseEmptyValues(*subcommand);
 }
 
 // LX_LOG=info asks for the information lines as -v does, for runs started by scripts.
@@ -59,13 +68,14 @@ void addSourceOptions(CLI::App& command, lxhost::cli::CommandOptions& o)
     command.add_option("--input", o.input,
                        "PNG file or pattern (in_%04d.png), - for raw BGRA on stdin, bars, "
                        "solid:R,G,B[,A] or ramp");
-    command.add_option("--size", o.size, "WIDTHxHEIGHT of generated clips and raw input (default 1920x1080)")
-        ->check(notEmpty("WIDTHxHEIGHT"));
+    command.add_option("--size", o.size, "WIDTHxHEIGHT of generated clips and raw input (default 1920x1080)");
     command.add_option("--clip", o.clips, "NAME=SRC: an extra clip for the clip selector NAME");
     command.add_option("--metadata", o.metadata, "JSON file of the input clip's metadata sets");
-    command.add_option("--key", o.keys, "hold a key down for the whole run: Control, Shift, F9, F11, X, Z");
+    command.add_option("--key", o.keys, "Control, Shift, F9, F11, X or Z: a key held down for the whole run");
+    // Numbers are read by lxhost itself (decimal only, a value out of range named in its
+    // own words), shown in the help as numbers.
     command.add_option("--threads", o.threads, "worker threads, 1 to 256 (default: the number of cores)")
-        ->check(notEmpty("a number of workers from 1 to 256"));
+        ->type_name("INT");
     command.add_option("--fps", o.fps,
                        "frame rate of the clips: 23.976, 24, 25, 29.97, 30, 50, 59.94, 60 (default 25; drop-frame "
                        "time code at 29.97 and 59.94)");
@@ -82,7 +92,7 @@ void addSourceOptions(CLI::App& command, lxhost::cli::CommandOptions& o)
         .add_option("--length", o.length,
                     "frames of a generated clip (default 100) or of a single PNG held still (default 1); for raw "
                     "input, the frames the stream holds (default: as many as come)")
-        ->check(notEmpty("a number of frames from 1"));
+        ->type_name("INT");
 }
 
 int runCommandLine(int argc, char** argv)
@@ -91,13 +101,17 @@ int runCommandLine(int argc, char** argv)
     CLI::App app{"lxhost: the stand-in host of the Lumivex plug-ins"};
     app.require_subcommand(1, 1);
     app.set_version_flag("--version", "lxhost (Lumivex) " LXHOST_VERSION);
-    // Information lines of the plug-ins and the host are asked for on any command, before
-    // or after its name.
+    // Information lines of the plug-ins and the host are asked for on page and render,
+    // before or after the command's name. On list, -v asks for more columns instead: the
+    // information lines of the plug-ins it loads would bury the list.
     bool verbose = false;
-    app.add_flag("-v,--verbose", verbose, "show the information lines of the plug-ins and the host (as LX_LOG=info)");
+    app.add_flag("-v,--verbose", verbose,
+                 "show the information lines of the plug-ins and the host (as LX_LOG=info); on list, add the "
+                 "developer, GUIDs and path instead");
     app.fallthrough();
 
     CLI::App* list = app.add_subcommand("list", "list the plug-ins: deliverable, effect and what it does");
+    list->add_flag("-v,--verbose", options.listDetails, "add the developer, GUIDs and path of each");
     list->add_flag("--json", options.json,
                    "print a JSON array: deliverable, effect, developer, description, GUIDs and path of each");
 
@@ -115,6 +129,7 @@ int runCommandLine(int argc, char** argv)
     render->add_option("--frames", options.frames, "A-B: the frames to render (default: the whole clip)");
     render->add_option("--output", options.output, "PNG pattern (out_%04d.png) or - for raw BGRA on stdout");
     addSourceOptions(*render, options);
+    refuseEmptyValues(app);
 
     const std::string command = lxhost::cli::commandWord(argc, argv);
     if (!command.empty() && command != "list" && command != "page" && command != "render") {
@@ -135,7 +150,12 @@ int runCommandLine(int argc, char** argv)
         printError(std::string(e.what()) + lxhost::cli::optionSuggestion(app, argc, argv) + " (see lxhost --help)");
         return 2;
     }
-    options.verbose = verbose || infoAskedForByEnvironment();
+    if (*list) {
+        options.listDetails = options.listDetails || verbose;
+        options.verbose = infoAskedForByEnvironment();
+    } else {
+        options.verbose = verbose || infoAskedForByEnvironment();
+    }
 
     try {
         if (*list)
@@ -168,7 +188,8 @@ int main(int argc, char** argv)
     // A file-size limit reached while writing a frame is a write error with its reason,
     // like a full disk, not the end of the process (so SIGXFSZ is not among the signals
     // that remove temporary files: it never ends lxhost). A reader of the output that
-    // went away is a write error too, named as such.
+    // went away is a write error too: named as such when frames were lost, the quiet end
+    // of the text otherwise (see the end).
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     lxhost::cli::StandardOutput::watch();
@@ -182,9 +203,16 @@ int main(int argc, char** argv)
     // Whatever the command (or the help) printed must have reached standard output. A
     // command that failed has already said why in its one line.
     const std::string failure = lxhost::cli::StandardOutput::finish();
-    if (!failure.empty() && status == 0) {
-        printError(failure);
-        return 1;
+    if (failure.empty() || status != 0)
+        return status;
+    // A reader that took what it wanted of the text and left (lxhost list | head) lost
+    // nothing it asked for: lxhost ends as any program whose reader left, by SIGPIPE and
+    // without a line. Raw frames that did not arrive were an error of the render already.
+    if (lxhost::cli::StandardOutput::readerLeft()) {
+        std::signal(SIGPIPE, SIG_DFL);
+        std::raise(SIGPIPE);
+        return 128 + SIGPIPE; // the signal is blocked: the status a shell shows for it
     }
-    return status;
+    printError(failure);
+    return 1;
 }

@@ -9,7 +9,8 @@ using namespace countertest;
 using lxtest::assign;
 
 namespace {
-const std::string kErrorLine = "error: [LX - Counter] error: no ~ in source string";
+// The plug-in logs it on its error channel; the run goes on, so it is shown as a warning.
+const std::string kErrorLine = "warning: [LX - Counter] error: no ~ in source string";
 const std::string kWarningLine =
     "warning: [LX - Counter] error: there MUST be a tilde (~) in your text to mark where the number goes";
 

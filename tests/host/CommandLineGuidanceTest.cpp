@@ -106,6 +106,11 @@ TEST(CommandLineGuidance, ListHasAHeaderAndOneRowPerPlugInWithWhatItDoes)
                                "{11111111-2222-3333-4444-555555555555}\t{66666666-7777-8888-9999-AAAAAAAAAAAA}\t" +
                                    kCopyLibrary))
         << v.out;
+
+    // Its help names the flag.
+    const RunResult help = runHost({"list", "--help"});
+    ASSERT_EQ(help.status, 0) << help.err;
+    EXPECT_NE(help.out.find("-v,--verbose"), npos) << help.out;
 }
 
 TEST(CommandLineGuidance, ListAsJsonHoldsEveryFieldOfEachPlugIn)

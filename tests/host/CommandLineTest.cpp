@@ -55,15 +55,26 @@ std::string pngClaiming(uint32_t width, uint32_t height, bool interlaced = false
 }
 } // namespace
 
+// --verbose on list adds the columns of each plug-in's identity, and nothing else: the
+// information lines of the plug-ins it loads show with LX_LOG=info alone (on stderr).
 TEST(CommandLine, ListShowsOneLinePerPlugInWithItsIdentity)
 {
-    const RunResult r = runHost({"list", "--verbose"});
-    EXPECT_NE(r.out.find("\nlxtest_copy\tHostCopy\tCopies the input unchanged \u2014 for tests\tLX_Test\t"
-                         "{11111111-2222-3333-4444-555555555555}\t{66666666-7777-8888-9999-AAAAAAAAAAAA}\t"),
-              std::string::npos)
-        << r.out;
-    EXPECT_NE(r.out.find("\nlxtest_fetch\tHostFetch\t\tLX_Test\t"), std::string::npos);
-    EXPECT_NE(r.err.find("info: HostCopy started"), std::string::npos); // module lines go to stderr
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"list", "--verbose"}, std::vector<std::string>{"--verbose", "list"}}) {
+        const RunResult r = testHost().withoutEnvironment("LX_LOG").run(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("\nlxtest_copy\tHostCopy\tCopies the input unchanged \u2014 for tests\tLX_Test\t"
+                             "{11111111-2222-3333-4444-555555555555}\t{66666666-7777-8888-9999-AAAAAAAAAAAA}\t"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_NE(r.out.find("\nlxtest_fetch\tHostFetch\t\tLX_Test\t"), std::string::npos);
+        EXPECT_EQ(r.err.find("info:"), std::string::npos) << r.err;
+    }
+
+    const RunResult logged = testHost().withEnvironment("LX_LOG", "info").run({"list"});
+    EXPECT_EQ(logged.status, 0) << logged.err;
+    EXPECT_EQ(logged.out.rfind("deliverable\teffect\tdescription\n", 0), 0u) << logged.out;
+    EXPECT_NE(logged.err.find("info: HostCopy started"), std::string::npos) << logged.err;
 }
 
 TEST(CommandLine, ListPassesOverLibrariesThatAreNotPlugIns)
@@ -266,7 +277,8 @@ TEST(CommandLine, BadInputIsOneErrorLineAndNothingWritten)
         {{"render", "HostCopy", "--frames", "5-2"}, "", "--frames 5-2"},
         {{"render", "HostCopy", "--frames", "0-3"}, "", "--frames 0-3"},
         {{"render", "HostCopy", "--frames", "1-200"}, "", "the clip has frames 1-100"},
-        {{"render", "HostCopy", "--frames", "1-99999999999"}, "", "the clip has frames 1-100"},
+        {{"render", "HostCopy", "--frames", "1-2147483647"}, "", "the clip has frames 1-100"},
+        {{"render", "HostCopy", "--frames", "1-99999999999"}, "", "frame numbers from 1 to 2147483647"},
         {{"render", "HostCopy", "--frames", "two"}, "", "--frames two"},
         {{"render", "HostCopy", "--size", "0x10"}, "", "--size 0x10"},
         {{"render", "HostCopy", "--fps", "26"}, "", "--fps 26"},

@@ -110,7 +110,7 @@ TEST(HostServices, TimelineEventsAreLinesAndButtonsArePressedAtTheirFrames)
 
     for (const auto& [press, mentions] : std::vector<std::pair<std::string, std::string>>{
              {"inFrame", "--press inFrame: no button of the page has the key 'inFrame' (its buttons: setIn)"},
-             {"setIn@0", "--press setIn@0: '0' is not a frame number (1 or more)"},
+             {"setIn@0", "--press setIn@0: '0' is not a frame number (1 to 2147483647)"},
              {"@3", "--press @3: the key is empty"}}) {
         const RunResult bad = runHost(
             {"render", "lxtest_services", "--size", "4x4", "--length", "3", "--press", press});

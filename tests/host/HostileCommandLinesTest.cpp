@@ -117,6 +117,74 @@ TEST(HostileCommandLines, EachGetsItsStatusItsErrorLineAndLeavesOnlyItsFiles)
                      .args = {"render", "NoSuchEffect", "--output", "{dir}/o_%04d.png"},
                      .status = 1,
                      .error = "unknown plug-in 'NoSuchEffect'"});
+    // A plug-in's own error line is no failure of the run: shown as a warning, the frames
+    // written, exit 0.
+    cases.push_back({.what = "a plug-in that logs an error while the run goes on",
+                     .args = {"render", "Counter", "--set", "Text=abc", "--size", "32x18", "--length", "2", "--output",
+                              "{dir}/c_%04d.png"},
+                     .files = {"c_0001.png", "c_0002.png"}});
+    // An empty value, as an unset shell variable gives, is refused on every option, never
+    // taken as the option left out.
+    for (const char* option : {"--output", "--frames", "--timecode", "--metadata", "--press", "--set", "--clip"})
+        cases.push_back({.what = std::string("an empty ") + option,
+                         .args = {"render", "HostCopy", "--size", "4x4", "--length", "1", option, ""},
+                         .status = 2,
+                         .error = std::string("error: ") + option + ": the value is empty; expected "});
+    cases.push_back({.what = "an empty --fps on page",
+                     .args = {"page", "HostCopy", "--fps", ""},
+                     .status = 2,
+                     .error = "error: --fps: the value is empty; expected frame rate of the clips"});
+    // Frame numbers run from 1 to the largest int, the same for every option that takes one.
+    cases.push_back({.what = "a key frame at the last frame number",
+                     .args = {"render", "HostCopy", "--size", "4x4", "--length", "1", "--set", "gain@2147483647=50",
+                              "--output", "{dir}/o_%d.png"},
+                     .files = {"o_1.png"}});
+    cases.push_back({.what = "a key frame past the last frame number",
+                     .args = {"render", "HostCopy", "--size", "4x4", "--length", "1", "--set", "gain@2147483648=50",
+                              "--output", "{dir}/o_%d.png"},
+                     .status = 1,
+                     .error = "--set gain@2147483648=50: '2147483648' is not a frame number (1 to 2147483647)"});
+    cases.push_back({.what = "a press past the last frame number",
+                     .args = {"page", "HostCopy", "--press", "reset@99999999999"},
+                     .status = 1,
+                     .error = "--press reset@99999999999: '99999999999' is not a frame number (1 to 2147483647)"});
+    cases.push_back({.what = "a range past the last frame number",
+                     .args = {"render", "HostCopy", "--frames", "1-2147483648", "--output", "{dir}/o_%d.png"},
+                     .status = 1,
+                     .error = "--frames 1-2147483648: expected A-B (or A), frame numbers from 1 to 2147483647"});
+    cases.push_back({.what = "a length past the last frame number",
+                     .args = {"render", "HostCopy", "--length", "2147483648", "--output", "{dir}/o_%d.png"},
+                     .status = 1,
+                     .error = "error: --length 2147483648: expected a number of frames from 1 to 2147483647"});
+    // Numbers are decimal: a leading zero is no octal, "0x" no hexadecimal.
+    cases.push_back({.what = "a length with a leading zero",
+                     .args = {"render", "HostCopy", "--size", "4x4", "--length", "010", "--frames", "9-10", "--output",
+                              "{dir}/o_%02d.png"},
+                     .files = {"o_09.png", "o_10.png"}});
+    cases.push_back({.what = "a thread count in hexadecimal",
+                     .args = {"render", "HostCopy", "--threads", "0x10", "--output", "{dir}/o_%d.png"},
+                     .status = 1,
+                     .error = "error: --threads 0x10: from 1 to 256 workers"});
+    // Bytes that are not UTF-8 are echoed escaped, alike wherever the message echoes them.
+    cases.push_back(
+        {.what = "a pressed key that is not UTF-8",
+         .args = {"page", "HostCopy", "--press", "\xff\xfe"},
+         .status = 1,
+         .error = "error: --press \\xFF\\xFE: no button of the page has the key '\\xFF\\xFE' (its buttons: "});
+    cases.push_back({.what = "a value that is not UTF-8",
+                     .args = {"render", "HostCopy", "--set", "gain=\xff", "--output", "{dir}/o_%d.png"},
+                     .status = 1,
+                     .error = "--set gain=\\xFF: 'gain' is edited by slider 'Page1W_gain': '\\xFF' is not a number"});
+    // Deliverables as the README's table writes them, without the suite's prefix; an effect
+    // name that two plug-ins share is still refused.
+    cases.push_back({.what = "a deliverable without its prefix",
+                     .args = {"render", "LXSharpen", "--size", "8x8", "--length", "1", "--output", "{dir}/s_%d.png"},
+                     .files = {"s_1.png"}});
+    cases.push_back({.what = "an effect name that two plug-ins share",
+                     .args = {"render", "SoloRGB", "--size", "8x8", "--length", "1", "--output", "{dir}/s_%d.png"},
+                     .status = 1,
+                     .error = "error: effect name 'SoloRGB' is shared by Lumivex_LXSoloRGB and Lumivex_LXgpuSoloRGB: "
+                              "name the deliverable"});
 
     // Plug-in settings.
 

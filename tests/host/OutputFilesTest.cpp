@@ -275,8 +275,9 @@ TEST(OutputFiles, ANamedPipeWhoseReaderLeavesIsOneErrorLineNamingIt)
 TEST(OutputFiles, AFailedWriteToStandardOutputIsOneErrorLineAndAFailure)
 {
     // Whatever prints to standard output (the list, the page, the help, raw frames), a write
-    // that does not arrive ends lxhost with one line saying why, never with a signal or
-    // with success.
+    // that does not arrive ends lxhost with one line saying why, never with success. Text
+    // whose reader left (lxhost list | head) is the exception: the reader had what it
+    // wanted, and lxhost ends as any program whose reader left, by SIGPIPE without a line.
     const bool haveFull = std::filesystem::exists("/dev/full");
     const std::string full = std::strerror(ENOSPC);
     struct Command {
@@ -299,7 +300,8 @@ TEST(OutputFiles, AFailedWriteToStandardOutputIsOneErrorLineAndAFailure)
             switch (output) {
             case Output::ReaderGone:
                 host.withOutputReaderGone();
-                expected = "error: the reader of standard output closed it";
+                if (!command.what.empty())
+                    expected = "error: the reader of standard output closed it";
                 break;
             case Output::Full:
                 if (!haveFull)
@@ -316,6 +318,12 @@ TEST(OutputFiles, AFailedWriteToStandardOutputIsOneErrorLineAndAFailure)
             std::string shown;
             for (const auto& a : command.args)
                 shown += a + " ";
+            if (expected.empty()) {
+                EXPECT_EQ(r.status, 128 + SIGPIPE) << shown << "\n" << r.err;
+                for (const std::string& line : r.errLines())
+                    EXPECT_NE(line.rfind("error:", 0), 0u) << shown << "\n" << r.err;
+                continue;
+            }
             EXPECT_EQ(r.status, 1) << shown << static_cast<int>(output) << "\n" << r.err;
             EXPECT_TRUE(r.oneErrorLine()) << shown << static_cast<int>(output) << "\n" << r.err;
             EXPECT_EQ(r.errLines().empty() ? "" : r.errLines().back(), expected) << shown;

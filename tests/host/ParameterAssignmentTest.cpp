@@ -40,11 +40,16 @@ TEST(ParameterAssignmentParse, KeyFrameAndValueAreSplitAtTheFirstEquals)
     const ParameterAssignment k = ParameterAssignment::parse("gain@12=3");
     EXPECT_EQ(k.key, L"gain");
     EXPECT_EQ(k.frame.value_or(0), 12);
+    // Frame numbers are decimal, up to the largest int; leading zeros are no octal.
+    EXPECT_EQ(ParameterAssignment::parse("gain@010=3").frame.value_or(0), 10);
+    EXPECT_EQ(ParameterAssignment::parse("gain@2147483647=3").frame.value_or(0), 2147483647);
+    EXPECT_EQ(ParameterAssignment::parse("gain@000000000000002147483647=3").frame.value_or(0), 2147483647);
 }
 
 TEST(ParameterAssignmentParse, MalformedTextsAreRefused)
 {
-    for (const char* bad : {"gain", "=5", "gain@=1", "gain@0=1", "gain@x=1", "gain@-2=1", "@3=1"})
+    for (const char* bad : {"gain", "=5", "gain@=1", "gain@0=1", "gain@x=1", "gain@-2=1", "@3=1", "gain@+2=1",
+                            "gain@ 2=1", "gain@0x10=1", "gain@2147483648=1", "gain@99999999999999999999=1"})
         EXPECT_THROW(ParameterAssignment::parse(bad), HostError) << bad;
 }
 

@@ -136,7 +136,7 @@ void EffectSession::apply(const ParameterAssignment& assignment)
     // A key no control edits may still be one the plug-in reads (a host-held key such as
     // "SourceON"): whether it did is only known once it has run.
     if (!r.edited && r.action != ResolvedAssignment::Action::SetProperty && !m_Parameters->value(r.key))
-        m_UnknownKeys.emplace(r.key, assignment.text);
+        m_UnknownKeys.emplace(r.key, assignment);
     if (r.action == ResolvedAssignment::Action::SetKeyFrame)
         m_KeyFrames.emplace_back(assignment.text, r.frame);
     switch (r.action) {
@@ -148,7 +148,7 @@ void EffectSession::apply(const ParameterAssignment& assignment)
             const RadioGroups groups = m_Parameters->radioGroups();
             auto current = m_Parameters->value(r.key);
             if (!groups.groupOfKey(r.key).empty() && current && current->asBool().value_or(false))
-                throw HostError("--set " + assignment.text + ": '" + toUtf8(r.key) +
+                throw HostError("--set " + assignment.text + ": '" + assignment.keyText +
                                 "' is the member that is on in its radio group; turn another member on instead");
         }
         m_Parameters->setValue(r.key, r.value);
@@ -190,19 +190,20 @@ void EffectSession::publishTimelineEvents()
                                       std::to_string(e->getFadeDown()));
 }
 
-void EffectSession::press(const std::wstring& key, std::optional<int> frame, const std::string& text)
+void EffectSession::press(const KeyAtFrame& press, const std::string& text)
 {
+    const std::wstring& key = press.key;
     const std::optional<PageControl> control = m_Builder->controlForKey(key);
     if (!control || control->kind != ControlKind::Button) {
         std::string buttons;
         for (const PageControl& c : m_Builder->controls())
             if (c.kind == ControlKind::Button)
                 buttons += (buttons.empty() ? "" : ", ") + toUtf8(c.key);
-        throw HostError("--press " + text + ": no button of the page has the key '" + toUtf8(key) + "' (" +
+        throw HostError("--press " + text + ": no button of the page has the key '" + press.keyText + "' (" +
                         (buttons.empty() ? std::string("it has no buttons") : "its buttons: " + buttons) + ")");
     }
-    if (frame)
-        m_Presses.push_back(ScheduledPress{key, *frame, text, false});
+    if (press.frame)
+        m_Presses.push_back(ScheduledPress{key, *press.frame, text, false});
     else
         pressNow(key);
 }
@@ -259,10 +260,10 @@ std::string EffectSession::nearestKnownKeys(const std::wstring& key) const
 
 void EffectSession::refuseUnknownSettings() const
 {
-    for (const auto& [key, text] : m_UnknownKeys) {
+    for (const auto& [key, assignment] : m_UnknownKeys) {
         if (m_Parameters->wasRead(key))
             continue;
-        throw HostError("--set " + text + ": no control of the page edits '" + toUtf8(key) +
+        throw HostError("--set " + assignment.text + ": no control of the page edits '" + assignment.keyText +
                         "', the host holds no such parameter and the plug-in never read it" + nearestKnownKeys(key) +
                         "; lxhost page " + m_Plugin.deliverable + " --params lists the keys");
     }
@@ -270,12 +271,12 @@ void EffectSession::refuseUnknownSettings() const
 
 void EffectSession::warnUnknownSettings() const
 {
-    for (const auto& [key, text] : m_UnknownKeys) {
+    for (const auto& [key, assignment] : m_UnknownKeys) {
         if (m_Parameters->wasRead(key))
             continue;
-        m_Environment.log().warning("--set " + text + ": no control of the page edits '" + toUtf8(key) +
-                                    "' and the host holds no such parameter" + nearestKnownKeys(key) +
-                                    "; only a render shows whether the plug-in reads it");
+        m_Environment.log().warning("--set " + assignment.text + ": no control of the page edits '" +
+                                    assignment.keyText + "' and the host holds no such parameter" +
+                                    nearestKnownKeys(key) + "; only a render shows whether the plug-in reads it");
     }
 }
 

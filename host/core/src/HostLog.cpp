@@ -10,7 +10,10 @@ const char* prefix(LogChannel channel)
     switch (channel) {
     case LogChannel::Info: return "info: ";
     case LogChannel::Warning: return "warning: ";
-    case LogChannel::Error: return "error: ";
+    // A plug-in's own error line is its complaint, not the run's failure: the run goes
+    // on, and "error: " stays for a failure of lxhost itself, which always ends the run
+    // with a non-zero exit. The plug-in's text, which names it, is kept as it is.
+    case LogChannel::Error: return "warning: ";
     case LogChannel::Event: return "event: ";
     case LogChannel::Note: return "note: ";
     }

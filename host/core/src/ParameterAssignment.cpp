@@ -81,7 +81,7 @@ float storedFloat(const ParameterAssignment& a, double number)
 {
     const float stored = static_cast<float>(number);
     if (!std::isfinite(stored))
-        reject(a, "'" + toUtf8(a.value) + "' is beyond what a float parameter holds (about 3.4e38 either way)");
+        reject(a, "'" + a.valueText + "' is beyond what a float parameter holds (about 3.4e38 either way)");
     return stored;
 }
 
@@ -104,9 +104,11 @@ ParameterAssignment ParameterAssignment::parse(const std::string& text)
     const size_t equals = text.find('=');
     if (equals == std::string::npos)
         throw HostError("--set " + text + ": expected KEY=VALUE or KEY@FRAME=VALUE");
-    a.value = fromUtf8(text.substr(equals + 1));
+    a.valueText = text.substr(equals + 1);
+    a.value = fromUtf8(a.valueText);
     const KeyAtFrame key = KeyAtFrame::parse(text.substr(0, equals), "--set " + text);
     a.key = key.key;
+    a.keyText = key.keyText;
     a.frame = key.frame;
     return a;
 }
@@ -121,10 +123,10 @@ ResolvedAssignment AssignmentResolver::resolve(const ParameterAssignment& a, con
 
     if (a.frame) {
         if (control && control->kind != ControlKind::Slider)
-            reject(a, "key frames are for float keys, and '" + toUtf8(a.key) + "' is edited by " + kindText(*control));
+            reject(a, "key frames are for float keys, and '" + a.keyText + "' is edited by " + kindText(*control));
         auto number = parseNumber(a.value);
         if (!number)
-            reject(a, "'" + toUtf8(a.value) + "' is not a number");
+            reject(a, "'" + a.valueText + "' is not a number");
         const float stored = storedFloat(a, *number);
         if (control)
             warnOutsideSlider(a, *control, stored, r.warnings);
@@ -155,7 +157,7 @@ ResolvedAssignment AssignmentResolver::resolve(const ParameterAssignment& a, con
     case ControlKind::Slider: {
         auto number = parseNumber(a.value);
         if (!number)
-            reject(a, "'" + toUtf8(a.key) + "' is edited by " + kindText(*control) + ": '" + toUtf8(a.value) +
+            reject(a, "'" + a.keyText + "' is edited by " + kindText(*control) + ": '" + a.valueText +
                           "' is not a number");
         const float stored = storedFloat(a, *number);
         warnOutsideSlider(a, *control, stored, r.warnings);
@@ -165,7 +167,7 @@ ResolvedAssignment AssignmentResolver::resolve(const ParameterAssignment& a, con
     case ControlKind::Toggle: {
         auto b = parseBool(a.value);
         if (!b)
-            reject(a, "'" + toUtf8(a.key) + "' is edited by " + kindText(*control) + ": '" + toUtf8(a.value) +
+            reject(a, "'" + a.keyText + "' is edited by " + kindText(*control) + ": '" + a.valueText +
                           "' is not true or false");
         r.value = ParameterValue::ofBool(*b);
         return r;
@@ -186,7 +188,7 @@ ResolvedAssignment AssignmentResolver::resolve(const ParameterAssignment& a, con
             std::string list;
             for (size_t i = 0; i < items.size(); ++i)
                 list += (i ? ", " : "") + std::to_string(i) + " \"" + toUtf8(items[i]) + "\"";
-            reject(a, "'" + toUtf8(a.key) + "' is edited by " + kindText(*control) + " whose items are " +
+            reject(a, "'" + a.keyText + "' is edited by " + kindText(*control) + " whose items are " +
                           (list.empty() ? std::string("none") : list));
         }
         r.value = ParameterValue::ofInt(*index);
@@ -195,7 +197,7 @@ ResolvedAssignment AssignmentResolver::resolve(const ParameterAssignment& a, con
     case ControlKind::Colour: {
         auto colour = parseColour(a.value, true);
         if (!colour)
-            reject(a, "'" + toUtf8(a.key) + "' is edited by " + kindText(*control) +
+            reject(a, "'" + a.keyText + "' is edited by " + kindText(*control) +
                           ": expected R,G,B with each value in 0..1");
         r.value = ParameterValue::ofColour(*colour);
         return r;
@@ -203,7 +205,7 @@ ResolvedAssignment AssignmentResolver::resolve(const ParameterAssignment& a, con
     case ControlKind::Button: {
         auto b = parseBool(a.value);
         if (!b || !*b)
-            reject(a, "'" + toUtf8(a.key) + "' is " + kindText(*control) + ": set it to true to press it");
+            reject(a, "'" + a.keyText + "' is " + kindText(*control) + ": set it to true to press it");
         r.action = ResolvedAssignment::Action::PressButton;
         return r;
     }

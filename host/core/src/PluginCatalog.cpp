@@ -18,6 +18,9 @@
 namespace lxhost {
 
 namespace {
+// What every deliverable name of the suite starts with.
+const std::string kDeliverablePrefix = "Lumivex_";
+
 bool isRegularFile(const std::string& path)
 {
     struct stat st {};
@@ -129,14 +132,21 @@ std::string PluginCatalog::resolve(const std::string& name, HostLog& log) const
         return name;
     }
 
+    // A deliverable by its whole name, or without the suite's prefix as the README's
+    // table writes it (LXSharpen for Lumivex_LXSharpen); either before an effect name.
     const std::vector<std::string> candidates = libraries();
-    for (const std::string& path : candidates)
-        if (PluginIdentity::deliverableOf(path) == name)
-            return path;
+    for (const std::string& deliverable : {name, kDeliverablePrefix + name})
+        for (const std::string& path : candidates)
+            if (PluginIdentity::deliverableOf(path) == deliverable)
+                return path;
 
     std::vector<std::string> names;
-    for (const std::string& path : candidates)
-        names.push_back(PluginIdentity::deliverableOf(path));
+    for (const std::string& path : candidates) {
+        const std::string deliverable = PluginIdentity::deliverableOf(path);
+        names.push_back(deliverable);
+        if (deliverable.rfind(kDeliverablePrefix, 0) == 0)
+            names.push_back(deliverable.substr(kDeliverablePrefix.size()));
+    }
     const std::vector<std::string> matches = withEffectName(candidates, fromUtf8(name), log, names);
     if (matches.empty())
         throw HostError("unknown plug-in '" + name + "'" + didYouMean(name, names) +

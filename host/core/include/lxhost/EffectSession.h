@@ -23,6 +23,7 @@
 #include "lxhost/HostMonitor.h"
 #include "lxhost/HostResult.h"
 #include "lxhost/HostSourceContext.h"
+#include "lxhost/KeyAtFrame.h"
 #include "lxhost/PageBuilder.h"
 #include "lxhost/ParameterAssignment.h"
 #include "lxhost/ParameterStore.h"
@@ -52,7 +53,7 @@ public:
     // A --press (its text for messages): the key must be a button's, else HostError.
     // Without a frame the button is pressed now; with one, when that frame is rendered,
     // after the user interface was told it is the current frame.
-    void press(const std::wstring& key, std::optional<int> frame, const std::string& text);
+    void press(const KeyAtFrame& press, const std::string& text);
     // The presses left for frames, in frame order, each at its frame (a page that is
     // not rendered).
     void pressScheduled();
@@ -123,7 +124,7 @@ private:
     // --set texts to check at the end, by key.
     std::string nearestKnownKeys(const std::wstring& key) const;
 
-    std::map<std::wstring, std::string> m_UnknownKeys;
+    std::map<std::wstring, ParameterAssignment> m_UnknownKeys;
     std::vector<std::pair<std::string, int>> m_KeyFrames;
     struct ScheduledPress {
         std::wstring key;

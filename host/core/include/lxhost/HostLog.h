@@ -1,7 +1,9 @@
 #pragma once
-// The host's log: one line per message on standard error, prefixed "info: ",
-// "warning: " or "error: ", "event: " for the timeline events a plug-in hands the host, or
-// "note: " for what the host tells the user about the run itself. Lines may come from any
+// The host's log: one line per message on standard error, prefixed "info: " or
+// "warning: ", "event: " for the timeline events a plug-in hands the host, or "note: " for
+// what the host tells the user about the run itself. A plug-in's error lines are kept on
+// their own channel but shown as warnings: nothing logged here ends the run, and "error: "
+// is the line of a failure that does (with a non-zero exit). Lines may come from any
 // thread; each is written whole. Information lines reach the stream only when asked for
 // (setInfoShown); the others always do.
 // A progress line shown on a terminal is cleared before a log line and redrawn after it.

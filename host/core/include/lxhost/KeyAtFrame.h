@@ -7,6 +7,9 @@ namespace lxhost {
 
 struct KeyAtFrame {
     std::wstring key;
+    // The key as it was typed, for messages: bytes that are not UTF-8 are lost in `key`,
+    // and a message echoes them as typed (escaped), as it does the option's whole text.
+    std::string keyText;
     std::optional<int> frame;
 
     // Throws HostError for an empty key or a bad frame number; the message starts with

@@ -21,7 +21,11 @@ class PageBuilder;
 class ParameterStore;
 
 struct ParameterAssignment {
-    std::string text; // as given, for messages
+    // As given, for messages: the whole text, its key and its value. Bytes that are not
+    // UTF-8 are lost in `key` and `value`; messages echo them as typed (escaped).
+    std::string text;
+    std::string keyText;
+    std::string valueText;
     std::wstring key;
     std::optional<int> frame;
     std::wstring value;

@@ -1,7 +1,7 @@
 #pragma once
 // Where plug-ins are found: the plug-in folder of the build or installation lxhost belongs
 // to, then the folders of LX_PLUGIN_PATH (separated by ":"). A plug-in is named on the command line by its
-// deliverable name, its effect name, or a path.
+// deliverable name (with or without the suite's "Lumivex_"), its effect name, or a path.
 #include <functional>
 #include <string>
 #include <vector>
