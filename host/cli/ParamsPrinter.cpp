@@ -19,12 +19,8 @@ std::string column(const std::wstring& text)
     return out;
 }
 
-std::string valueText(const std::optional<ParameterValue>& value)
-{
-    if (!value)
-        return "-";
-    return value->type() == ValueType::String ? "\"" + column(value->text()) + "\"" : column(value->text());
-}
+// A value as --set takes it back: text as it is, without quotes (the column is the value).
+std::string valueText(const std::optional<ParameterValue>& value) { return value ? column(value->text()) : "-"; }
 
 std::string menuChoices(const PageControl& menu)
 {
@@ -37,6 +33,30 @@ std::string menuChoices(const PageControl& menu)
 struct Row {
     std::string key, type, defaultValue, choices, caption;
 };
+
+// The member of a radio group that is on when the page starts: the first whose toggle
+// starts on, or else the first, as the host turns it on.
+std::wstring memberOnAtStart(const std::vector<std::wstring>& members, const std::vector<PageControl>& controls)
+{
+    for (const std::wstring& key : members)
+        for (const PageControl& c : controls)
+            if (c.kind == ControlKind::Toggle && c.key == key && c.defaultValue &&
+                c.defaultValue->asBool().value_or(false))
+                return key;
+    return members.empty() ? L"" : members.front();
+}
+
+// A radio member is a row of its own (--set MEMBER=true turns it on and the others of its
+// group off); the range names the group and all its members.
+Row memberRow(const PageControl& toggle, const RadioGroups& groups, const std::vector<PageControl>& controls)
+{
+    const std::vector<std::wstring> members = groups.memberKeys(toggle.group);
+    std::string choices = "group " + column(toggle.group) + ":";
+    for (size_t i = 0; i < members.size(); ++i)
+        choices += (i ? " | " : " ") + column(members[i]);
+    const bool on = memberOnAtStart(members, controls) == toggle.key;
+    return {column(toggle.key), "radio", on ? "true" : "false", choices, column(toggle.caption)};
+}
 
 Row rowOf(const PageControl& c)
 {
@@ -55,32 +75,11 @@ Row rowOf(const PageControl& c)
         row.defaultValue = "-";
         row.choices = "--clip " + column(c.key) + "=SRC";
         break;
+    case ControlKind::Button:
+        row.defaultValue = "-";
+        row.choices = "--press " + column(c.key);
+        break;
     default: break;
-    }
-    return row;
-}
-
-// The group's members as one row: the member the page starts with (the first that starts
-// on, or else the first, as the host turns it on), and the members' keys to choose from
-// (--set MEMBER=true turns one on and the others off), with their captions.
-Row radioRow(const std::wstring& group, const std::vector<std::wstring>& members,
-             const std::vector<PageControl>& controls)
-{
-    Row row{column(group), "radio", members.empty() ? "-" : column(members.front()), "", ""};
-    bool onFound = false;
-    for (const std::wstring& key : members) {
-        const bool first = row.choices.empty();
-        row.choices += (first ? "" : " | ") + column(key);
-        for (const PageControl& c : controls) {
-            if (c.kind != ControlKind::Toggle || c.key != key)
-                continue;
-            row.caption += (first ? "" : " | ") + column(c.caption);
-            if (!onFound && c.defaultValue && c.defaultValue->asBool().value_or(false)) {
-                row.defaultValue = column(key);
-                onFound = true;
-            }
-            break;
-        }
     }
     return row;
 }
@@ -91,37 +90,31 @@ void printParams(const PageBuilder& page, const ParameterStore& parameters, std:
     const std::vector<PageControl> controls = page.controls();
     const RadioGroups groups = parameters.radioGroups();
     std::vector<Row> rows;
-    std::set<std::wstring> done; // keys and radio groups already shown
+    std::set<std::wstring> done; // keys already shown
     for (const PageControl& c : controls) {
-        switch (c.kind) {
-        case ControlKind::Box:
-        case ControlKind::Label:
-        case ControlKind::Button: continue;
-        default: break;
-        }
-        if (c.kind == ControlKind::Toggle && !c.group.empty()) {
-            if (done.insert(L"group:" + c.group).second) {
-                const std::vector<std::wstring> members = groups.memberKeys(c.group);
-                rows.push_back(radioRow(c.group, members, controls));
-                done.insert(members.begin(), members.end());
-            }
-            done.insert(c.key);
+        if (c.kind == ControlKind::Box || c.key.empty() || !done.insert(c.key).second)
             continue;
-        }
-        if (done.insert(c.key).second)
-            rows.push_back(rowOf(c));
+        // A key is described by the control --set and --press find it by.
+        const std::optional<PageControl> editor = page.controlForKey(c.key);
+        if (!editor || editor->kind == ControlKind::Label)
+            continue;
+        rows.push_back(editor->kind == ControlKind::Toggle && !editor->group.empty()
+                           ? memberRow(*editor, groups, controls)
+                           : rowOf(*editor));
     }
-    // Parameters the page holds without a control (a pad's coordinates, the effect's own
-    // state) take --set too: their value as the page left it, typed by what it holds. The
-    // host's own (options, and the reserved __NAME__ keys it fills in) are not settings.
+    // Keys the plug-in writes itself and no control edits (an event's name, a preset's
+    // values, state for its render) are shown with the value the page left them, marked as
+    // the plug-in's: they are no settings. The host's own (options, and the reserved
+    // __NAME__ keys it fills in) are not shown.
     for (const std::wstring& key : parameters.keys()) {
         const bool reserved = key.size() > 4 && key.rfind(L"__", 0) == 0 && key.compare(key.size() - 2, 2, L"__") == 0;
-        if (done.count(key) || reserved || PagePrinter::isHostOption(key) || page.controlForKey(key))
+        if (done.count(key) || reserved || PagePrinter::isHostOption(key) || page.controlForKey(key) ||
+            !parameters.wasWrittenByPlugin(key))
             continue;
         const std::optional<ParameterValue> value = parameters.value(key);
         const std::optional<std::wstring> caption = parameters.caption(key);
-        rows.push_back({column(key), value ? ParameterValue::typeName(value->type()) : "-", valueText(value), "-",
-                        caption ? column(*caption) : ""});
+        rows.push_back({column(key), value ? ParameterValue::typeName(value->type()) : "-", valueText(value),
+                        "written by the plug-in", caption ? column(*caption) : ""});
     }
 
     out << "key\ttype\tdefault\trange\tcaption\n";

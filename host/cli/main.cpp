@@ -120,7 +120,10 @@ int runCommandLine(int argc, char** argv)
     page->add_option("--set", options.sets, "KEY=VALUE: set a parameter after the page is built");
     page->add_flag("--json", options.json, "print the page as JSON");
     page->add_flag("--params", options.params,
-                   "print one row per setting: key, type, default, range or choices, caption");
+                   "print one tab-separated row per setting: key, type, default, range or choices, caption. Each "
+                   "radio member is a row (--set MEMBER=true turns it on and the others of its group off), each "
+                   "button too (--press KEY); --set KEY=DEFAULT takes a default as printed; keys the plug-in writes "
+                   "itself say so in the range");
     addSourceOptions(*page, options);
 
     CLI::App* render = app.add_subcommand("render", "render frames through a plug-in");

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CommandLineSupport.h"
+#include "ParamsRows.h"
 
 using namespace lxhosttest;
 
@@ -142,31 +143,63 @@ TEST(CommandLineGuidance, ListAsJsonHoldsEveryFieldOfEachPlugIn)
 // The copy plug-in's page (tests/host/plugins/CopyPlugin.cpp): two tabs in one group, a
 // slider, a menu, a colour, a text, a clip selector, a button, a label, two radio groups and
 // a control replaced by another of its name.
-TEST(CommandLineGuidance, ParamsShowsOneRowPerSettingAndARadioGroupAsOneChoice)
+TEST(CommandLineGuidance, ParamsShowsOneRowPerSettingRadioMemberAndButton)
 {
     const RunResult r = runHost({"page", "HostCopy", "--params"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = linesOf(r.out);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front(), "key\ttype\tdefault\trange\tcaption");
+    EXPECT_EQ(lines.front(), lxtest::kParamsHeader);
     for (const std::string& row : {
-             std::string("master\tradio\tmaster\tmaster | info\tsettings | info"),
+             // The tabs are a radio group like any other.
+             std::string("master\tradio\ttrue\tgroup master: master | info\tsettings"),
+             std::string("info\tradio\tfalse\tgroup master: master | info\tinfo"),
              std::string("gain\tslider\t50\t0..100 %\tgain"),
              std::string("mode\tmenu\t0\t0 \"copy\", 1 \"invert\", 2 \"swap\"\t"),
-             std::string("title\ttext\t\"hello\"\ttext\t"),
+             std::string("tint\tcolour\t1,0.5,0\tR,G,B in 0..1\t"),
+             // A text as --set takes it back: no quotes.
+             std::string("title\ttext\thello\ttext\t"),
              std::string("clipA\tclip\t-\t--clip clipA=SRC\tclip A"),
+             std::string("reset\tbutton\t-\t--press reset\treset"),
              // All members start off: the host turns the first on.
-             std::string("r1\tradio\tr1\tr1 | r2 | r3\tone | two | three"),
-             std::string("solo\tradio\tsolo\tsolo | solo2\tsolo | solo 2"),
+             std::string("r1\tradio\ttrue\tgroup r1: r1 | r2 | r3\tone"),
+             std::string("r2\tradio\tfalse\tgroup r1: r1 | r2 | r3\ttwo"),
+             std::string("r3\tradio\tfalse\tgroup r1: r1 | r2 | r3\tthree"),
+             // Both start on: the first keeps the group.
+             std::string("solo\tradio\ttrue\tgroup solo: solo | solo2\tsolo"),
+             std::string("solo2\tradio\tfalse\tgroup solo: solo | solo2\tsolo 2"),
              std::string("dupB\tmenu\t1\t0 \"a\", 1 \"b\"\t"),
+             // Keys the plug-in writes and no control edits: shown, marked, not settings.
+             std::string("builtPages\tfloat\t1\twritten by the plug-in\t"),
          })
         EXPECT_TRUE(hasLine(r.out, row)) << row << "\n" << r.out;
-    // Members are no rows of their own; buttons, labels and boxes are no settings; the
-    // host's own keys are not the effect's.
+    // Labels and boxes are no settings; a radio group is no key; the host's own keys are not
+    // the effect's; a key whose control was replaced is edited by nothing and written by
+    // nobody but the host.
     for (const std::string absent :
-         {"r2\t", "info\t", "reset\t", "version\t", "MeasureMe", "Page1W", "ForceSingleRenderProcess", "__stc_fps__"})
+         {"r1 | r2", "version\t", "MeasureMe", "Page1W", "ForceSingleRenderProcess", "__stc_fps__", "dupA\t"})
         for (const std::string& line : lines)
             EXPECT_NE(line.rfind(absent, 0), 0u) << line;
+}
+
+// Every row of the copy plug-in's --params is taken back as printed, in one run: each
+// setting at its default, each button pressed. A group whose members all start off is the
+// case to watch: the member the host turns on must not be given back as off. (tests/pages
+// gives back the rows of every plug-in of the build.)
+TEST(CommandLineGuidance, ParamsRowsAreTakenBackAsPrinted)
+{
+    const RunResult params = runHost({"page", "HostCopy", "--params"});
+    ASSERT_EQ(params.status, 0) << params.err;
+    const std::vector<lxtest::ParamsRow> rows = lxtest::paramsRows(params.out);
+    for (const lxtest::ParamsRow& row : rows)
+        EXPECT_EQ(row.columns, 5u) << row.key;
+    std::vector<std::string> args{"render", "HostCopy", "--size", "4x4", "--length", "1"};
+    const std::vector<std::string> back = lxtest::givenBack(rows);
+    args.insert(args.end(), back.begin(), back.end());
+    const RunResult r = runHost(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("error:"), npos) << r.err;
+    EXPECT_EQ(r.err.find("warning:"), npos) << r.err;
 }
 
 // Each slip names what was meant, found by edit distance without regard to case, nearest

@@ -187,6 +187,19 @@ TEST(HostileCommandLines, EachGetsItsStatusItsErrorLineAndLeavesOnlyItsFiles)
                               "name the deliverable"});
 
     // Plug-in settings.
+    cases.push_back({.what = "the radio member that is on turned off",
+                     .args = {"render", "HostCopy", "--size", "4x4", "--length", "1", "--set", "r1=false", "--output",
+                              "{dir}/o_%04d.png"},
+                     .status = 1,
+                     .error = "--set r1=false: 'r1' is the member that is on in its radio group; turn another member "
+                              "on instead"});
+    cases.push_back({.what = "a key the plug-in writes itself given as a setting",
+                     .args = {"render", "HostCopy", "--size", "4x4", "--length", "1", "--set", "seenFrame=1",
+                              "--output", "{dir}/o_%04d.png"},
+                     .status = 1,
+                     .error = "--set seenFrame=1: no control of the page edits 'seenFrame' and the plug-in writes it "
+                              "itself, never reading it: it is no setting; lxhost page lxtest_copy --params lists "
+                              "the settings"});
 
     runCases(cases);
 }

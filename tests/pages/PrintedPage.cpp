@@ -6,12 +6,10 @@
 
 namespace pagetest {
 
-namespace {
 std::string pluginPath(const std::string& deliverable)
 {
     return std::string(LX_PLUGIN_DIR) + "/" + deliverable + ".so";
 }
-} // namespace
 
 PrintedPage printPage(const std::string& deliverable)
 {

@@ -19,6 +19,9 @@ struct PrintedPage {
 
 PrintedPage printPage(const std::string& deliverable);
 
+// The plug-in's library in the build's plug-in folder.
+std::string pluginPath(const std::string& deliverable);
+
 // The golden files of a plug-in: its page and its start lines.
 std::string goldenPagePath(const std::string& deliverable);
 std::string goldenLogPath(const std::string& deliverable);

@@ -263,6 +263,12 @@ void EffectSession::refuseUnknownSettings() const
     for (const auto& [key, assignment] : m_UnknownKeys) {
         if (m_Parameters->wasRead(key))
             continue;
+        // A key the plug-in writes itself (an event's name) is held once it has run, but it
+        // is no setting: said so, rather than offering the nearest keys.
+        if (m_Parameters->wasWrittenByPlugin(key))
+            throw HostError("--set " + assignment.text + ": no control of the page edits '" + assignment.keyText +
+                            "' and the plug-in writes it itself, never reading it: it is no setting; lxhost page " +
+                            m_Plugin.deliverable + " --params lists the settings");
         throw HostError("--set " + assignment.text + ": no control of the page edits '" + assignment.keyText +
                         "', the host holds no such parameter and the plug-in never read it" + nearestKnownKeys(key) +
                         "; lxhost page " + m_Plugin.deliverable + " --params lists the keys");
@@ -274,9 +280,12 @@ void EffectSession::warnUnknownSettings() const
     for (const auto& [key, assignment] : m_UnknownKeys) {
         if (m_Parameters->wasRead(key))
             continue;
+        const std::string held = m_Parameters->wasWrittenByPlugin(key)
+                                     ? "the plug-in writes it itself"
+                                     : "the host holds no such parameter" + nearestKnownKeys(key);
         m_Environment.log().warning("--set " + assignment.text + ": no control of the page edits '" +
-                                    assignment.keyText + "' and the host holds no such parameter" +
-                                    nearestKnownKeys(key) + "; only a render shows whether the plug-in reads it");
+                                    assignment.keyText + "' and " + held +
+                                    "; only a render shows whether the plug-in reads it");
     }
 }
 

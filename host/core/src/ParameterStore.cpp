@@ -64,6 +64,7 @@ float ParameterStore::getFloatAt(const std::wstring& key, double frame, float fa
 void ParameterStore::setFloat(const std::wstring& key, float value)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Written.insert(key);
     Entry& e = m_Entries[key];
     // On an animated key the write lands on a key frame at the current frame, as an
     // edit on the timeline would.
@@ -85,6 +86,7 @@ bool ParameterStore::getBool(const std::wstring& key, bool fallback)
 void ParameterStore::setBool(const std::wstring& key, bool value)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Written.insert(key);
     setLocked(key, ParameterValue::ofBool(value));
 }
 
@@ -99,6 +101,7 @@ int ParameterStore::getInt(const std::wstring& key)
 void ParameterStore::setInt(const std::wstring& key, int value)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Written.insert(key);
     setLocked(key, ParameterValue::ofInt(value));
 }
 
@@ -133,6 +136,7 @@ std::wstring ParameterStore::getString(const std::wstring& key, const std::wstri
 void ParameterStore::setString(const std::wstring& key, const std::wstring& value)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Written.insert(key);
     Entry& e = m_Entries[key];
     // On a toggle's key the text is the toggle's caption; its state stays.
     if (e.value && e.value->type() == ValueType::Bool) {
@@ -153,6 +157,7 @@ torvane::cColour ParameterStore::getColour(const std::wstring& key, const torvan
 void ParameterStore::setColour(const std::wstring& key, const torvane::cColour& value)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Written.insert(key);
     setLocked(key, ParameterValue::ofColour(value));
 }
 
@@ -250,6 +255,12 @@ bool ParameterStore::wasRead(const std::wstring& key) const
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Read.count(key) != 0;
+}
+
+bool ParameterStore::wasWrittenByPlugin(const std::wstring& key) const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Written.count(key) != 0;
 }
 
 bool ParameterStore::isProperty(const std::wstring& key) const

@@ -58,6 +58,8 @@ public:
     bool isProperty(const std::wstring& key) const;
     // Whether the plug-in has asked for the key's value (any getter) since the store was made.
     bool wasRead(const std::wstring& key) const;
+    // Whether the plug-in has written the key (any setter) since the store was made.
+    bool wasWrittenByPlugin(const std::wstring& key) const;
 
     void setChoices(const std::wstring& key, std::vector<std::wstring> items);
     std::vector<std::wstring> choices(const std::wstring& key) const;
@@ -93,6 +95,7 @@ private:
     std::map<std::wstring, Entry> m_Entries;
     std::map<std::wstring, std::wstring> m_Properties;
     std::set<std::wstring> m_Read;
+    std::set<std::wstring> m_Written; // by the plug-in
     RadioGroups m_Radio;
     int m_CurrentFrame = 1;
     torvane::eFps m_Fps = torvane::kFps25;
