@@ -234,6 +234,12 @@ TEST(StreamInput, WithItsLengthStatedATimeEffectGivesTheFramesOfTheClipFromFiles
          {"--set", "startTime=3", "--set", "endTime=5", "--press", "setOut@9"},
          "",
          ""},
+        // A press past the range changes nothing in it.
+        {"pause 3-5, out set past the clip",
+         pause,
+         {"--set", "startTime=3", "--set", "endTime=5", "--press", "setOut@20"},
+         room6,
+         ""},
         // Frame 9 jumps back to frame 2.
         {"offset key frames", "lxtest_fetch", {"--set", "offset@8=0", "--set", "offset@9=-7"}, "", ""},
         {"reverse, spool of room for 6 frames",

@@ -240,7 +240,7 @@ int EffectSession::lastPressFrom(int from) const
 {
     int last = 0;
     for (const ScheduledPress& p : m_Presses)
-        if (!p.done && p.frame >= from)
+        if (!p.done && p.frame >= from && p.frame <= m_Plan->last())
             last = std::max(last, p.frame);
     return last;
 }

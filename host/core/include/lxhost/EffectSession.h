@@ -116,7 +116,7 @@ private:
     bool pressButtonsOf(int frame);
     // The plan's questions for output frames from..last, and what follows from the answers.
     void workOutPlan(int from);
-    // The last frame from `from` on with a press still to make (0: none).
+    // The last frame of the plan's range from `from` on with a press still to make (0: none).
     int lastPressFrom(int from) const;
     std::string effectName() const;
 
