@@ -80,9 +80,9 @@ public:
     // The command renders output frames first..last (within 1..N). When the main input lets
     // frames go (a stream) and its length is known, the host asks the effect now which source
     // frames each of them needs (preRender, with the parameters as they are at that frame), lets
-    // go the frames none of them needs, and from then on keeps what a later frame still needs. A
-    // render the input could not hold is refused here (HostError, the input's line), before a
-    // frame is written. A press at a frame may change what the frames after it ask for: until
+    // go the frames below the lowest of those, and after each frame keeps the frames from the
+    // lowest one a later frame still needs. A render the input could not hold is refused here
+    // (HostError, the input's line), before a frame is written. A press at a frame may change what the frames after it ask for: until
     // the last press is made nothing is let go, and the frames after each press are asked again.
     void planRender(int first, int last);
 
