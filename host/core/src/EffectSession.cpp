@@ -401,7 +401,9 @@ const Picture& EffectSession::render(int frame)
     // Every clip learns which of its frames the call used: a stream lets the earlier ones go, but
     // with a plan none that a later frame asks for, and none while a press to come may change that.
     std::optional<int> lowestAhead;
-    if (planned)
+    if (planned && frame == m_Plan->last())
+        lowestAhead = std::numeric_limits<int>::max();
+    else if (planned)
         lowestAhead = lastPressFrom(frame + 1) > 0 ? std::numeric_limits<int>::min() : m_Plan->lowestFrom(frame + 1);
     const auto endCalls = [&] {
         m_Main->endCall(lowestAhead);
