@@ -11,6 +11,10 @@
 //   BM_StrobeFieldsNewHold  the same in inter-field motion: both layers also deinterlaced
 //   BM_Reverse          the mirrored source frame copied and moved up one row
 // BM_SessionCopyThrough (when the tests are built) is the host's own share of a frame.
+//   BM_PlanReverse/Strobe/Pause  what a stream of stated length costs the host before its first
+//                       frame: preRender asked for every output frame of the range (the
+//                       argument), at that frame's parameters; the time per item is the
+//                       cost an output frame, to be set beside the effect's time a frame
 // compare_ffmpeg_timefx.sh times whole runs beside FFmpeg's loop and lutrgb.
 #include <benchmark/benchmark.h>
 
@@ -55,6 +59,28 @@ void renderInTurn(benchmark::State& state, const char* plugin, const std::vector
     state.SetItemsProcessed(state.iterations());
 }
 
+// The still picture as a stream of stated length hands it over: a clip that lets frames go,
+// so that the host plans which ones to keep.
+class LettingGoStill : public lxbench::StillClip {
+public:
+    using StillClip::StillClip;
+    bool letsFramesGo() const override { return true; }
+};
+
+// Plans the output frames 1..N (the argument) once an iteration, one item an output frame.
+void planAhead(benchmark::State& state, const char* plugin, const std::vector<std::string>& settings)
+{
+    static const lxhost::Picture still = lxbench::noisyRamp(64, 36, 5, true);
+    lxbench::BenchSession rig(plugin, std::make_unique<LettingGoStill>(still));
+    rig.buildPage();
+    for (const std::string& s : settings)
+        rig.apply(s);
+    const int frames = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        rig->planRender(1, frames);
+    state.SetItemsProcessed(state.iterations() * frames);
+}
+
 const std::vector<std::string> kPauseRange = {"endTime=150", "startTime=50"};
 const std::vector<std::string> kFlashRhythm = {"endTime=190", "startTime=10", "playFrames=3", "skipFrames=2"};
 
@@ -89,6 +115,12 @@ BENCHMARK(BM_StrobeFadeKept)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StrobeFadeNewHold)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StrobeFieldsNewHold)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Reverse)->Unit(benchmark::kMillisecond)->UseRealTime();
+static void BM_PlanReverse(benchmark::State& s) { planAhead(s, LX_REVERSE_PLUGIN, {}); }
+static void BM_PlanStrobe(benchmark::State& s) { planAhead(s, LX_STROBE_PLUGIN, {"framesMove=true", "holdTime=4"}); }
+static void BM_PlanPause(benchmark::State& s) { planAhead(s, LX_PAUSE_PLUGIN, kPauseRange); }
+BENCHMARK(BM_PlanReverse)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlanStrobe)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlanPause)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 #ifdef LX_COPY_PLUGIN
 static void BM_SessionCopyThrough(benchmark::State& s)
 {

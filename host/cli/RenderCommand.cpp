@@ -55,6 +55,10 @@ int runRender(const CommandOptions& options)
         throw pastTheEnd();
     const int first = range ? range->first : 1;
     const int count = range ? range->last - range->first + 1 : lengthKnown ? input.length() : 0; // 0: unknown
+    // With the end known, a stream keeps what the frames of the range will ask for, and one
+    // that could not is refused before anything is written.
+    if (lengthKnown)
+        session.planRender(first, range ? range->last : input.length());
 
     std::unique_ptr<FrameSink> sink;
     if (options.output == "-")

@@ -406,6 +406,35 @@ TEST(RawStreamClip, TheSpoolHoldsOnlyTheFramesKeptAndEmptiesWhenTheyAreLetGo)
     EXPECT_EQ(clip.spoolBytes(), 0u);
 }
 
+// With a spool of room for 10 frames of 32 bytes: frames let go before they are read are read
+// past, not kept, and frames to be held at once are refused before the spool fills when they
+// would not fit in it.
+TEST(RawStreamClip, FramesLetGoAheadAreNotKeptAndAHoldPastTheLimitIsRefusedAtOnce)
+{
+    ASSERT_EQ(::setenv("LX_SPOOL_LIMIT", "320", 1), 0);
+    RawPipe pipe;
+    pipe.write(rawFrames(1, 40));
+    pipe.closeWriting();
+    RawStreamClip clip(pipe.readEnd(), 4, 2, 40);
+    ::unsetenv("LX_SPOOL_LIMIT");
+    clip.releaseBelow(30);
+    EXPECT_TRUE(clip.reach(36));
+    // Frames 30-36: four in memory, three in the spool.
+    EXPECT_EQ(clip.spoolBytes(), 3u * 32u);
+    EXPECT_EQ(clip.sharedFrame(30)->bytes()[0], 30);
+    EXPECT_THROW(clip.sharedFrame(29), HostError);
+
+    EXPECT_NO_THROW(clip.prepareToHold(1, 10));
+    try {
+        clip.prepareToHold(21, 31);
+        ADD_FAILURE() << "11 frames held in a spool of room for 10";
+    } catch (const HostError& e) {
+        EXPECT_STREQ(e.what(), "the spool of standard input would grow past its limit of 320 bytes (LX_SPOOL_LIMIT) "
+                               "to keep frame 31 (the effect keeps frames 21-31): give it the clip as files, or raise "
+                               "LX_SPOOL_LIMIT");
+    }
+}
+
 TEST(ClipMetadata, ValuesBySetAndKeyWithAllKeysJoined)
 {
     const ClipMetadata m = ClipMetadata::parse(R"({

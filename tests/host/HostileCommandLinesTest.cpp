@@ -111,6 +111,68 @@ TEST(HostileCommandLines, EachGetsItsStatusItsErrorLineAndLeavesOnlyItsFiles)
     // OpenGL and threads.
 
     // Files in and out.
+    {
+        // The reverse over a raw stream of 4x6 frames (96 bytes): its first frame needs the last.
+        const std::string reverse = std::string(LX_PLUGIN_DIR) + "/Lumivex_LXReverse.so";
+        const std::string frames12(12 * 96, '\x40');
+        const std::vector<std::string> streamed{"render", reverse, "--input",  "-",
+                                                "--size", "4x6",   "--output", "{dir}/o_%02d.png"};
+        const auto with = [&](std::vector<std::string> more) {
+            std::vector<std::string> args = streamed;
+            args.insert(args.end(), more.begin(), more.end());
+            return args;
+        };
+        cases.push_back({.what = "the reverse on a stream of unknown length",
+                         .args = streamed,
+                         .input = frames12,
+                         .status = 1,
+                         .error = "error: frame 1: Reverse asks for source frames that depend on where clip 'stdin' "
+                                  "ends, which a stream does not tell until it ends; give its length with --length N, "
+                                  "or give the clip as files"});
+        cases.push_back({.what = "the reverse on a stream with its length",
+                         .args = with({"--length", "12"}),
+                         .environment = {{"TMPDIR", "{dir}"}},
+                         .input = frames12,
+                         .files = {"o_01.png", "o_02.png", "o_03.png", "o_04.png", "o_05.png", "o_06.png", "o_07.png",
+                                   "o_08.png", "o_09.png", "o_10.png", "o_11.png", "o_12.png"}});
+        cases.push_back({.what = "the reverse on a stream whose spool cannot hold the clip",
+                         .args = with({"--length", "12"}),
+                         .environment = {{"TMPDIR", "{dir}"}, {"LX_SPOOL_LIMIT", "1K"}},
+                         .input = frames12,
+                         .status = 1,
+                         .error = "error: the spool of standard input would grow past its limit of 1024 bytes "
+                                  "(LX_SPOOL_LIMIT) to keep frame 11 (the effect keeps frames 1-12): give it the clip "
+                                  "as files, or raise LX_SPOOL_LIMIT"});
+        cases.push_back({.what = "the reverse on a stream shorter than its length",
+                         .args = with({"--length", "12"}),
+                         .input = frames12.substr(0, 10 * 96),
+                         .status = 1,
+                         .error = "error: standard input ended after 10 frames, but --length gives 12"});
+        // A test effect whose frame 9 jumps back to frame 2: without the length the stream has let it go
+        // (and says how to keep it); with it, the host keeps it.
+        const std::vector<std::string> jumpBack{"render", "lxtest_fetch", "--input",  "-",
+                                                "--size", "4x6",          "--set",    "offset@8=0",
+                                                "--set",  "offset@9=-7",  "--output", "{dir}/o_%02d.png"};
+        cases.push_back({.what = "a jump back on a stream of unknown length",
+                         .args = jumpBack,
+                         .input = frames12,
+                         .status = 1,
+                         .error = "error: frame 2 of clip 'stdin' was already let go: a stream keeps frames from the "
+                                  "lowest one the last render used (frame 8); give the clip's length with --length N, "
+                                  "or give the clip as files",
+                         .files = {"o_01.png", "o_02.png", "o_03.png", "o_04.png", "o_05.png", "o_06.png", "o_07.png",
+                                   "o_08.png"}});
+        // An effect that fetches a frame it did not list: the host cannot know it ahead.
+        cases.push_back(
+            {.what = "a fetch not listed by preRender on a stream with its length",
+             .args = {"render", "lxtest_fetch", "--input", "-", "--size", "4x6", "--length", "12", "--frames", "10-12",
+                      "--set", "announce=false", "--set", "offset=-3", "--output", "{dir}/o_%02d.png"},
+             .input = frames12,
+             .status = 1,
+             .error = "error: frame 7 of clip 'stdin' was already let go: a stream keeps frames from the "
+                      "lowest one the last render used or preRender lists for a later frame (frame 10); "
+                      "give the effect its clip as files"});
+    }
 
     // Options and their values.
     cases.push_back({.what = "a plug-in that is not there",

@@ -78,8 +78,8 @@ inline Rendered renderInput(const std::string& plugin, const Clip& clip, std::ve
     return rendered;
 }
 
-// The clip streamed on standard input. A stream keeps only the frames from the lowest one
-// the last frame used: an effect that asks for ever earlier frames reads them from files.
+// The clip streamed on standard input, its length stated: the stream keeps the frames that
+// preRender lists for the output frames still to come.
 inline Rendered renderClip(const std::string& plugin, const Clip& clip, const std::vector<std::string>& arguments)
 {
     std::string input;

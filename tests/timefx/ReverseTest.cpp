@@ -1,7 +1,6 @@
 // The reverse through lxhost: output frame n shows source frame last - n + 1, moved up by
 // one row (row 0 kept, the last row repeated), on frames of a few heights; frames of fewer
-// than 3 rows are not moved. The clips are read from files: the reverse asks for every frame
-// before the one it asked for last, which a stream no longer holds (lxhost then refuses).
+// than 3 rows are not moved. The clips are read from files, and streamed with their length.
 #include <gtest/gtest.h>
 
 #include "NumberedClip.h"
@@ -77,20 +76,19 @@ TEST(ReverseRender, AHundredFramesRunFromTheLastToTheFirst)
         EXPECT_EQ(r.frames[c.output - 1], rampRows(c.source, 4, {0, 2, 3, 3})) << "output frame " << c.output;
 }
 
-// A stream keeps no frame below the lowest one the last render used: the reverse's second
-// frame asks for one the stream let go, and lxhost stops rather than show another frame.
-TEST(ReverseRender, AStreamedClipIsRefusedAtTheFirstFrameItNoLongerHolds)
+// Streamed with its length, the clip plays backwards as from files: the host learns ahead that the
+// first output frame asks for the last source frame and the last one for the first, and keeps them.
+TEST(ReverseRender, AStreamedClipOfStatedLengthPlaysBackwardsAsFromFiles)
 {
     Clip clip{.width = 3, .height = 4, .frames = {}};
     for (int f = 1; f <= 30; ++f)
         clip.frames.push_back(rampFrame(f, 4));
     const Rendered r = renderClip(kReverse, clip, {});
-    EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.log.find("was already let go"), std::string::npos) << r.log;
-    EXPECT_LT(r.frames.size(), clip.frames.size());
-    // What did come out before the refusal is right.
+    ASSERT_EQ(r.status, 0) << r.log;
+    ASSERT_EQ(r.frames.size(), clip.frames.size());
     for (size_t n = 1; n <= r.frames.size(); ++n)
         EXPECT_EQ(r.frames[n - 1], rampRows(31 - static_cast<int>(n), 4, {0, 2, 3, 3})) << "output frame " << n;
+    EXPECT_FALSE(askedOutsideTheClip(r.log)) << r.log;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "lxhost/EffectSession.h"
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 #include <new>
@@ -223,14 +224,67 @@ void EffectSession::tellCurrentFrame(int frame)
     intoPlugin(effectName(), "setCurrentFrame", [&] { m_UI->setCurrentFrame(frame); });
 }
 
-void EffectSession::pressButtonsOf(int frame)
+bool EffectSession::pressButtonsOf(int frame)
 {
+    bool pressed = false;
     for (ScheduledPress& p : m_Presses) {
         if (p.frame == frame && !p.done) {
             pressNow(p.key);
             p.done = true;
+            pressed = true;
         }
     }
+    return pressed;
+}
+
+int EffectSession::lastPressFrom(int from) const
+{
+    int last = 0;
+    for (const ScheduledPress& p : m_Presses)
+        if (!p.done && p.frame >= from && p.frame <= m_Plan->last())
+            last = std::max(last, p.frame);
+    return last;
+}
+
+void EffectSession::planRender(int first, int last)
+{
+    if (!m_Main->letsFramesGo() || !m_Main->lengthKnown())
+        return;
+    m_Plan = std::make_unique<SourceFramePlan>(first, last, lastFrame());
+    intoPlugin(effectName(), "setParameters",
+               [&] { m_Render->setParameters(cPtr<tplugin::iParameterSet>(m_Parameters)); });
+    workOutPlan(first);
+}
+
+void EffectSession::workOutPlan(int from)
+{
+    const auto pre = torvane::ptrCast<tplugin::iTpluginPreRender>(m_Render);
+    const int last = lastFrame();
+    // The parameter store answers for its current frame: each question is asked at its frame
+    // (key frames), and the frame being rendered is current again afterwards.
+    const int current = m_Parameters->currentFrame();
+    const auto ask = [&](int m) {
+        std::set<int> frames{m};
+        if (!pre)
+            return frames;
+        m_Parameters->setCurrentFrame(m);
+        std::set<int> asked;
+        intoPlugin(effectName(), "preRender of frame " + std::to_string(m), [&] { pre->preRender(m, last, asked); });
+        frames.insert(asked.begin(), asked.end());
+        return frames;
+    };
+    const int holdThrough = lastPressFrom(from);
+    SourceFramePlan::Window held;
+    try {
+        held = m_Plan->workOut(from, ask, m_Main->firstKept(), m_HighestAsked, holdThrough);
+    } catch (...) {
+        m_Parameters->setCurrentFrame(current);
+        throw;
+    }
+    m_Parameters->setCurrentFrame(current);
+    m_Main->prepareToHold(held.lowest, held.highest);
+    if (holdThrough < from)
+        m_Main->releaseBelow(m_Plan->lowestFrom(from));
 }
 
 void EffectSession::pressScheduled()
@@ -317,11 +371,14 @@ const Picture& EffectSession::render(int frame)
     const int last = lastFrame();
     m_OutputInfo->setLength(last);
     tellCurrentFrame(frame);
-    pressButtonsOf(frame);
+    const bool pressed = pressButtonsOf(frame);
 
     intoPlugin(effectName(), "setParameters",
                [&] { m_Render->setParameters(cPtr<tplugin::iParameterSet>(m_Parameters)); });
     intoPlugin(effectName(), "onSetResult", [&] { m_Render->onSetResult(cPtr<tplugin::iResult>(m_Result)); });
+    const bool planned = m_Plan && frame >= m_Plan->first() && frame <= m_Plan->last();
+    if (planned && pressed)
+        workOutPlan(frame);
 
     std::set<int> frames{frame};
     if (auto pre = torvane::ptrCast<tplugin::iTpluginPreRender>(m_Render)) {
@@ -349,10 +406,17 @@ const Picture& EffectSession::render(int frame)
         frames.insert(asked.begin(), asked.end());
     }
     m_LastSourceFrames = frames;
+    m_HighestAsked = std::max(m_HighestAsked, std::min(*frames.rbegin(), last));
 
-    // Every clip learns which of its frames the call used: a stream lets the earlier ones go.
+    // Every clip learns which of its frames the call used: a stream lets the earlier ones go, but
+    // with a plan none that a later frame asks for, and none while a press to come may change that.
+    std::optional<int> lowestAhead;
+    if (planned && frame == m_Plan->last())
+        lowestAhead = std::numeric_limits<int>::max();
+    else if (planned)
+        lowestAhead = lastPressFrom(frame + 1) > 0 ? std::numeric_limits<int>::min() : m_Plan->lowestFrom(frame + 1);
     const auto endCalls = [&] {
-        m_Main->endCall();
+        m_Main->endCall(lowestAhead);
         for (const auto& clip : m_Context->distinctClips())
             clip->endCall();
     };

@@ -57,12 +57,18 @@ int HostSource::clampLocked(int n)
     if (exists)
         return n;
     const int last = m_Provider->length();
-    // A stream keeps no frame below the lowest one the last render used. Giving another frame in its place
-    // would render a wrong picture and still end well, so the render stops here.
-    if (n >= 1 && n < first)
+    // A stream keeps no frame below the lowest one the last render used, nor, with a stated length, below
+    // the lowest one preRender lists for a later frame. Giving another frame in its place would render a
+    // wrong picture and still end well, so the render stops here.
+    if (n >= 1 && n < first) {
+        if (m_KeptAsPlanned)
+            throw HostError("frame " + std::to_string(n) + " of clip '" + clipName() + "' was already let go: a " +
+                            "stream keeps frames from the lowest one the last render used or preRender lists for " +
+                            "a later frame (frame " + std::to_string(first) + "); give the effect its clip as files");
         throw HostError("frame " + std::to_string(n) + " of clip '" + clipName() + "' was already let go: a stream " +
                         "keeps frames from the lowest one the last render used (frame " + std::to_string(first) +
-                        "); give an effect that goes back in time its clip as files");
+                        "); give the clip's length with --length N, or give the clip as files");
+    }
     const int nearest = n < 1 ? first : last;
     if (!m_OutOfRangeReported && m_Log)
         m_Log->warning("frame " + std::to_string(n) + " of clip '" + clipName() + "' is outside 1.." +
@@ -150,15 +156,42 @@ void HostSource::beginCall(const std::set<int>& announced)
     m_Announced = std::move(frames);
 }
 
-void HostSource::endCall()
+void HostSource::endCall(std::optional<int> lowestAhead)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Announced.reset();
     m_Cache.unpinAll();
     m_InCall = false;
+    if (lowestAhead)
+        m_KeptAsPlanned = true;
     if (m_LowestUsed)
-        m_Provider->releaseBelow(*m_LowestUsed);
+        m_Provider->releaseBelow(std::min(*m_LowestUsed, lowestAhead.value_or(*m_LowestUsed)));
     m_LowestUsed.reset();
+}
+
+bool HostSource::letsFramesGo()
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Provider->letsFramesGo();
+}
+
+int HostSource::firstKept()
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Provider->firstKept();
+}
+
+void HostSource::releaseBelow(int frame)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_KeptAsPlanned = true;
+    m_Provider->releaseBelow(frame);
+}
+
+void HostSource::prepareToHold(int lowest, int highest)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Provider->prepareToHold(lowest, highest);
 }
 
 std::optional<std::string> HostSource::takeError()

@@ -141,6 +141,11 @@ void RawStreamClip::readNext()
                         " bytes of the " + std::to_string(m_FrameBytes) + " of a raw " + size + " BGRA frame");
     }
     ++m_Read;
+    if (m_Read < m_First) {
+        // Let go before it was read: only read on the way to the frames kept.
+        recycle(std::move(picture));
+        return;
+    }
     m_InMemory[m_Read] = Held{std::move(picture), ++m_Tick};
     spillIfNeeded();
 }
@@ -218,10 +223,7 @@ void RawStreamClip::spill(int frame)
         m_FreeSlots.pop_back();
     } else {
         if (static_cast<uint64_t>(m_Slots + 1) * m_FrameBytes > *m_Limit)
-            throw HostError("the spool of " + m_StreamName + " would grow past its limit of " +
-                            std::to_string(*m_Limit) + " bytes (" + m_LimitOrigin + ") to keep frame " +
-                            std::to_string(frame) + " (the effect keeps frames " + std::to_string(m_First) + "-" +
-                            std::to_string(m_Read) + "): give it the clip as files, or raise LX_SPOOL_LIMIT");
+            throw limitError(frame, m_First, m_Read);
         ++m_Slots;
     }
     const Picture& picture = *m_InMemory.at(frame).picture;
@@ -241,6 +243,29 @@ void RawStreamClip::spill(int frame)
         done += static_cast<size_t>(n);
     }
     m_Spooled[frame] = slot;
+}
+
+HostError RawStreamClip::limitError(int frame, int lowest, int highest) const
+{
+    return HostError("the spool of " + m_StreamName + " would grow past its limit of " + std::to_string(*m_Limit) +
+                     " bytes (" + m_LimitOrigin + ") to keep frame " + std::to_string(frame) +
+                     " (the effect keeps frames " + std::to_string(lowest) + "-" + std::to_string(highest) +
+                     "): give it the clip as files, or raise LX_SPOOL_LIMIT");
+}
+
+void RawStreamClip::prepareToHold(int lowest, int highest)
+{
+    const uint64_t frames = highest >= lowest ? static_cast<uint64_t>(highest - lowest) + 1 : 0;
+    // As many as memory holds never reach the spool.
+    if (frames <= kFramesInMemory)
+        return;
+    // More will: the spool starts now, which settles its limit. Slots are used again before the
+    // file grows, so it never holds more frames than are held at once.
+    if (m_Spool < 0)
+        openSpool();
+    const uint64_t room = *m_Limit / m_FrameBytes;
+    if (frames > room)
+        throw limitError(lowest + static_cast<int>(room), lowest, highest);
 }
 
 std::shared_ptr<const Picture> RawStreamClip::readBack(int frame)

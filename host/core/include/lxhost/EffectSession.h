@@ -28,6 +28,7 @@
 #include "lxhost/ParameterAssignment.h"
 #include "lxhost/ParameterStore.h"
 #include "lxhost/PluginIdentity.h"
+#include "lxhost/SourceFramePlan.h"
 #include "tplugin/cTpluginTimeLineEvent.h"
 #include "tplugin/iTpluginRender.h"
 #include "tplugin/iTpluginUI.h"
@@ -77,6 +78,15 @@ public:
     void reportUnusedSettings();
     const tplugin::tTimeLineEventList& timelineEvents() const { return m_Events; }
 
+    // The command renders output frames first..last (within 1..N). When the main input lets
+    // frames go (a stream) and its length is known, the host asks the effect now which source
+    // frames each of them needs (preRender, with the parameters as they are at that frame), lets
+    // go the frames below the lowest of those, and after each frame keeps the frames from the
+    // lowest one a later frame still needs. A render the input could not hold is refused here
+    // (HostError, the input's line), before a frame is written. A press at a frame may change what the frames after it ask for: until
+    // the last press is made nothing is let go, and the frames after each press are asked again.
+    void planRender(int first, int last);
+
     // Renders output frame n (1..N) and answers the finished picture, valid until the next
     // render. Throws HostError when a clip fails or the plug-in throws, and when the main input
     // is a stream whose end is not known yet and the source frames preRender names for frame n
@@ -102,8 +112,13 @@ private:
     void checkClips();
     void tellCurrentFrame(int frame);
     void pressNow(const std::wstring& key);
-    // The presses scheduled for this frame, which the user interface was told is current.
-    void pressButtonsOf(int frame);
+    // The presses scheduled for this frame, which the user interface was told is current;
+    // whether there were any.
+    bool pressButtonsOf(int frame);
+    // The plan's questions for output frames from..last, and what follows from the answers.
+    void workOutPlan(int from);
+    // The last frame of the plan's range from `from` on with a press still to make (0: none).
+    int lastPressFrom(int from) const;
     std::string effectName() const;
 
     HostEnvironment& m_Environment;
@@ -134,6 +149,8 @@ private:
     };
     std::vector<ScheduledPress> m_Presses;
     bool m_EventsPublished = false;
+    std::unique_ptr<SourceFramePlan> m_Plan; // a stream's frames to keep, when it has one
+    int m_HighestAsked = 0;                  // the highest source frame a render call asked for
 };
 
 } // namespace lxhost

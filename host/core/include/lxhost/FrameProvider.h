@@ -38,6 +38,12 @@ public:
     virtual int firstKept() const { return 1; }
     // The host asks for no frame below this one any more.
     virtual void releaseBelow(int) {}
+    // Whether releaseBelow lets frames go (a stream): the host must then know ahead which frames
+    // later output frames ask for.
+    virtual bool letsFramesGo() const { return false; }
+    // A render will hold frames lowest..highest at once, at worst: a provider that keeps frames
+    // within a limit refuses now (HostError) what would take it past the limit.
+    virtual void prepareToHold(int /*lowest*/, int /*highest*/) {}
 };
 
 } // namespace lxhost

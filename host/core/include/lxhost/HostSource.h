@@ -5,9 +5,9 @@
 // A frame asked for outside 1..N gets the nearest frame; the first such request of a clip
 // is reported in one warning (a still picture used as an extra clip would otherwise warn on
 // every frame). A clip read from a stream learns N as it reads, and lets frames go: after
-// each render call it keeps only the frames from the lowest one that call used, since
-// effects move through their source frames forwards (a frame asked for below that gets the
-// lowest one kept, reported once as well).
+// each render call it keeps only the frames from the lowest one that call used, or, where the
+// host knows which frames later calls ask for, from the lowest one of those if that is lower
+// (a frame asked for below the frames kept stops the render).
 //
 // The frames that preRender listed are fetched and held before the render call; on the
 // main input, a frame fetched during a call without having been listed is served and
@@ -56,9 +56,18 @@ public:
     std::shared_ptr<const Picture> pluginFrame(int n);
 
     // Before a render call: fetches and holds the listed frames (HostError on failure).
-    // After it: lets them go, and lets a stream drop the frames below the lowest one used.
+    // After it: lets them go, and lets a stream drop the frames below the lowest one used and
+    // below lowestAhead, the lowest frame a later call asks for when the host knows it.
     void beginCall(const std::set<int>& announced);
-    void endCall();
+    void endCall(std::optional<int> lowestAhead = std::nullopt);
+
+    // Whether the clip lets frames go (a stream): see SourceFramePlan.
+    bool letsFramesGo();
+    int firstKept();
+    // Lets a stream drop the frames below this one before a render call: no call asks for them.
+    void releaseBelow(int frame);
+    // A render will hold frames lowest..highest at once: HostError when the clip cannot.
+    void prepareToHold(int lowest, int highest);
     // Report fetches of frames that preRender did not list (the main input).
     void setCheckAnnounced(bool check) { m_CheckAnnounced = check; }
 
@@ -85,6 +94,7 @@ private:
     std::optional<int> m_LowestUsed; // in the render call under way
     bool m_CheckAnnounced = false;
     bool m_UnannouncedReported = false;
+    bool m_KeptAsPlanned = false; // frames are let go as the host planned, not only as calls used them
     std::optional<std::string> m_Error;
 };
 

@@ -7,7 +7,8 @@
 // lets them go (releaseBelow): the last few used are held in memory, older ones in a
 // spool file, so an effect that asks for earlier or later frames gets them, and the spool
 // grows only as far as it asks. Let-go frames are gone, and the spool space they took is
-// used again (the whole file is emptied when it holds none).
+// used again (the whole file is emptied when it holds none); frames below those kept that
+// are read on the way to a later one are not kept at all.
 //
 // The spool holds at most a limit of bytes: LX_SPOOL_LIMIT in the environment (bytes, or with
 // K, M or G for KiB, MiB, GiB), else half the space free in its folder when it starts. A frame
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "lxhost/FrameProvider.h"
+#include "lxhost/HostError.h"
 
 namespace lxhost {
 
@@ -50,6 +52,10 @@ public:
     bool reach(int n) override;
     int firstKept() const override { return m_First; }
     void releaseBelow(int frame) override;
+    bool letsFramesGo() const override { return true; }
+    // Refuses, with the line the spool stops a render with, frames that would take the spool
+    // past its limit if every one of them went there.
+    void prepareToHold(int lowest, int highest) override;
 
     // Bytes the spool file holds now (for tests of its growth).
     size_t spoolBytes() const;
@@ -66,6 +72,7 @@ private:
     void spill(int frame);
     std::shared_ptr<const Picture> readBack(int frame);
     void openSpool();
+    HostError limitError(int frame, int lowest, int highest) const;
 
     int m_Fd;
     int m_Width;
