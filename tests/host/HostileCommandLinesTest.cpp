@@ -107,6 +107,15 @@ TEST(HostileCommandLines, EachGetsItsStatusItsErrorLineAndLeavesOnlyItsFiles)
     std::vector<HostileCase> cases;
 
     // Memory and address space.
+    // The canvas and the input frame fit under the limit, a view of the canvas does not: the
+    // view dropped on the way out must not wait for the lock its maker holds.
+    for (const auto& [plugin, size] : {std::pair<std::string, std::string>{"ChromaDelay", "12000x12000"},
+                                       std::pair<std::string, std::string>{"Deinterlace", "13000x13000"}})
+        cases.push_back({.what = plugin + ": a view of the output canvas that does not fit in memory",
+                         .args = {"render", plugin, "--size", size, "--length", "1", "--threads", "8"},
+                         .limits = {"--as=2700000000"},
+                         .status = 1,
+                         .error = "error: out of memory making a view of the " + size + " output canvas"});
 
     // OpenGL and threads.
 

@@ -171,7 +171,8 @@ torvane::cPtr<tplugin::iImage> OutputCanvas::makeView(int code, bool rowsUnfille
     if (leftUnfilled) {
         // At the depth the view needs, so that no widening follows: the rows are copied
         // (and widened) as they are filled, with the values a copy and a widening give.
-        m_Picture->prepareCopy(*m_Source, sixteenBit);
+        makingOrOutOfMemory([&] { return "the " + frameSizeText(m_Width, m_Height) + " output canvas"; },
+                            [&] { m_Picture->prepareCopy(*m_Source, sixteenBit); });
         m_Unfilled = std::move(m_Source);
         m_FillFrom.store(m_Unfilled.get(), std::memory_order_relaxed);
         m_FillInto.store(m_Picture.get(), std::memory_order_relaxed);
@@ -190,8 +191,11 @@ torvane::cPtr<tplugin::iImage> OutputCanvas::makeView(int code, bool rowsUnfille
     }
 
     const int pitch = BufferFormatConverter::pitchFor(code, m_Width);
-    auto* view = new CanvasView(shared_from_this(), code, m_Generation, m_Width, m_Height, pitch);
+    // The view reaches back to the canvas only once it is live (below): one dropped while it
+    // is made, its buffer out of memory, must not ask for the lock held here on its way out.
+    auto* view = new CanvasView(nullptr, code, m_Generation, m_Width, m_Height, pitch);
     torvane::cPtr<tplugin::iImage> handle(view);
+    m_Live.reserve(m_Live.size() + 1); // so that making it live below cannot fail
     const bool direct = (code == tplugin::kBufferRGBA8 && !m_Picture->isSixteenBit()) ||
                         (code == tplugin::kBufferRGBA16 && m_Picture->isSixteenBit());
     if (direct) {
@@ -226,6 +230,7 @@ torvane::cPtr<tplugin::iImage> OutputCanvas::makeView(int code, bool rowsUnfille
         });
     }
     m_Live.push_back(view);
+    view->m_Canvas = shared_from_this();
     return handle;
 }
 
