@@ -198,6 +198,69 @@ TEST(PngSequence, ReadsEveryColourTypeAtItsDepth)
     EXPECT_EQ(PngCodec::read(dir / "w3.png").row16(0)[3], 65535);
 }
 
+TEST(PngSequence, AncillaryChunksChangeNoPixelAndATransparencyChunkStillCounts)
+{
+    // A 4-colour palette picture with transparency (tRNS), and every ancillary chunk that
+    // could sway a reader: a gamma of 0.1, significant bits, odd primaries, text beyond
+    // what libpng keeps of a chunk (8 MB), a time, a private chunk. The pixels are the
+    // palette's colours with the tRNS alphas, nothing else.
+    lxtest::TemporaryFolder dir("lxhost-test");
+    const std::string path = dir / "anc.png";
+    const png_color palette[4] = {{255, 0, 0}, {0, 128, 0}, {1, 2, 3}, {250, 251, 252}};
+    const png_byte alphas[3] = {0, 77, 200}; // the fourth entry opaque
+    const std::vector<uint8_t> indices = {0, 1, 2, 3, 3, 2, 1, 0};
+    {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_TRUE(f);
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        png_init_io(png, f);
+        png_set_IHDR(png, info, 4, 2, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
+        png_set_PLTE(png, info, palette, 4);
+        png_set_tRNS(png, info, alphas, 3, nullptr);
+        png_set_gAMA(png, info, 0.1);
+        png_color_8 bits{3, 3, 3, 0, 3};
+        png_set_sBIT(png, info, &bits);
+        png_set_cHRM(png, info, 0.3, 0.3, 0.7, 0.2, 0.1, 0.8, 0.15, 0.05);
+        std::string text(9'000'000, 'x');
+        png_text item{};
+        item.compression = PNG_ITXT_COMPRESSION_NONE;
+        item.key = const_cast<char*>("XML:com.adobe.xmp");
+        item.text = text.data();
+        item.itxt_length = text.size();
+        png_set_text(png, info, &item, 1);
+        png_time time{2020, 1, 2, 3, 4, 5};
+        png_set_tIME(png, info, &time);
+        png_unknown_chunk privateChunk{};
+        std::memcpy(privateChunk.name, "prVt", 5);
+        png_byte privateData[3] = {1, 2, 3};
+        privateChunk.data = privateData;
+        privateChunk.size = sizeof privateData;
+        privateChunk.location = PNG_HAVE_PLTE;
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_ALWAYS, reinterpret_cast<png_const_bytep>("prVt"), 1);
+        png_set_unknown_chunks(png, info, &privateChunk, 1);
+        png_write_info(png, info);
+        for (int y = 0; y < 2; ++y)
+            png_write_row(png, indices.data() + y * 4);
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+    }
+    const Picture p = PngCodec::read(path);
+    ASSERT_EQ(p.width(), 4);
+    ASSERT_EQ(p.height(), 2);
+    ASSERT_FALSE(p.isSixteenBit());
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const int i = indices[static_cast<size_t>(y * 4 + x)];
+            const uint8_t* px = p.row8(y) + x * 4;
+            EXPECT_EQ((std::vector<int>{px[0], px[1], px[2], px[3]}),
+                      (std::vector<int>{palette[i].blue, palette[i].green, palette[i].red, i < 3 ? alphas[i] : 255}))
+                << x << "," << y;
+        }
+}
+
 TEST(PngSequence, EveryPixelIsReadWhateverTheSizeAndInterlacing)
 {
     // Large pictures are decoded in bands of rows allocated as the data comes (8 MiB each):

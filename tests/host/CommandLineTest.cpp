@@ -18,40 +18,20 @@
 #include <nlohmann/json.hpp>
 
 #include "CommandLineSupport.h"
+#include "PngChunks.h"
 #include "lxhost/PngCodec.h"
 
 using namespace lxhosttest;
 
 namespace {
-uint32_t crc32(const std::string& bytes)
-{
-    uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : bytes) {
-        crc ^= c;
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-std::string bigEndian(uint32_t v)
-{
-    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
-}
-
-std::string chunk(const std::string& type, const std::string& data)
-{
-    return bigEndian(static_cast<uint32_t>(data.size())) + type + data + bigEndian(crc32(type + data));
-}
-
 // A PNG of a few dozen bytes whose header claims any size: 8-bit RGBA, an empty image
 // stream, an end.
 std::string pngClaiming(uint32_t width, uint32_t height, bool interlaced = false)
 {
     const std::string header = bigEndian(width) + bigEndian(height) + std::string("\x08\x06\x00\x00", 4) +
                                std::string(1, interlaced ? '\x01' : '\x00');
-    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
-           chunk("IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + chunk("IEND", "");
+    return pngSignature() + chunk("IHDR", header) + chunk("IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) +
+           chunk("IEND", "");
 }
 } // namespace
 

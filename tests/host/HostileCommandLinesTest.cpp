@@ -3,15 +3,19 @@
 // Every case runs the real lxhost as a child, under a time limit, so that a hang is a failed
 // case rather than a stuck suite; resource limits are set on the child alone (prlimit).
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CommandLineSupport.h"
+#include "PngChunks.h"
 
 using namespace lxhosttest;
 
@@ -58,6 +62,44 @@ std::string withFolder(std::string text, const std::string& dir)
     for (size_t at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}", at + dir.size()))
         text.replace(at, 5, dir);
     return text;
+}
+
+void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// A 1x1 PNG whose chunk of the type, after the header, claims 0x7ffffff0 bytes and holds 20.
+std::string pngWithChunkClaiming2GiB(const std::string& type)
+{
+    const std::string header = bigEndian(1) + bigEndian(1) + std::string("\x08\x06\x00\x00\x00", 5);
+    const std::string data = std::string("Comment\0", 8) + std::string(12, 'x');
+    return pngSignature() + chunk("IHDR", header) + bigEndian(0x7ffffff0u) + type + data +
+           bigEndian(crc32(type + data)) + chunk("IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) +
+           chunk("IEND", "");
+}
+
+// A whole 1x1 PNG with an iTXt chunk of metadata of the given size.
+void writePngWithText(const std::string& path, size_t textBytes)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, f);
+    png_set_IHDR(png, info, 1, 1, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::string text(textBytes, 'x');
+    png_text item{};
+    item.compression = PNG_ITXT_COMPRESSION_NONE;
+    item.key = const_cast<char*>("XML:com.adobe.xmp");
+    item.text = text.data();
+    item.itxt_length = text.size();
+    png_set_text(png, info, &item, 1);
+    png_write_info(png, info);
+    png_byte pixel[4] = {10, 20, 30, 255};
+    png_write_row(png, pixel);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
 }
 
 // Runs every case in a folder of its own and checks all it must answer.
@@ -182,6 +224,25 @@ TEST(HostileCommandLines, EachGetsItsStatusItsErrorLineAndLeavesOnlyItsFiles)
                       "lowest one the last render used or preRender lists for a later frame (frame 10); "
                       "give the effect its clip as files"});
     }
+    // A text chunk that claims 2 GiB in a file of 114 bytes is passed over, not read into
+    // memory, and the file ends inside it: under a memory limit too, that is what is said.
+    for (const std::string type : {"tEXt", "iTXt"})
+        for (const bool limited : {false, true})
+            cases.push_back(
+                {.what = "a " + type + " chunk claiming 2 GiB" + (limited ? ", under a memory limit" : ""),
+                 .args = {"render", "lxtest_copy", "--threads", "2", "--input", "{dir}/claims.png", "--output",
+                          "{dir}/o.png"},
+                 .limits = limited ? std::vector<std::string>{"--as=1000000000"} : std::vector<std::string>{},
+                 .prepare =
+                     [type](const std::string& dir) { writeFile(dir + "/claims.png", pngWithChunkClaiming2GiB(type)); },
+                 .status = 1,
+                 .error = "claims.png' is not a readable PNG file: its " + type +
+                          " chunk claims 2147483632 bytes, more than the file holds",
+                 .files = {"claims.png"}});
+    cases.push_back({.what = "a whole iTXt chunk of 9 MB, past what libpng keeps of a chunk, is passed over",
+                     .args = {"render", "lxtest_copy", "--input", "{dir}/meta.png", "--output", "{dir}/o.png"},
+                     .prepare = [](const std::string& dir) { writePngWithText(dir + "/meta.png", 9'000'000); },
+                     .files = {"meta.png", "o.png"}});
 
     // Options and their values.
     cases.push_back({.what = "a plug-in that is not there",

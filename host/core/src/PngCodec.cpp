@@ -2,10 +2,11 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -23,9 +24,11 @@ namespace lxhost {
 namespace {
 constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 
-// libpng reports errors by longjmp; the message is kept here on the way.
+// libpng reports errors by longjmp; the message is kept here on the way, and so is whether
+// any memory libpng asked for was refused, which its message may not say.
 struct ErrorTrap {
     char message[256] = "unknown error";
+    bool outOfMemory = false;
 };
 
 void onError(png_structp png, png_const_charp message)
@@ -36,6 +39,59 @@ void onError(png_structp png, png_const_charp message)
 }
 
 void onWarning(png_structp, png_const_charp) {}
+
+png_voidp onAllocate(png_structp png, png_alloc_size_t size)
+{
+    void* memory = std::malloc(size);
+    if (!memory)
+        static_cast<ErrorTrap*>(png_get_mem_ptr(png))->outOfMemory = true;
+    return memory;
+}
+
+void onFree(png_structp, png_voidp memory) { std::free(memory); }
+
+// The ancillary chunks carry nothing the host uses (text, time, colour space): libpng
+// passes over them as it reads, keeping none, whatever length they claim. What it keeps
+// of the chunks it reads is a palette at most (768 bytes).
+constexpr png_alloc_size_t kChunkBytesKept = 64 * 1024;
+
+// Read bytes come through here rather than libpng's own reader, which reports any failure as
+// "Read Error": a file that ends inside a chunk says which chunk and what it claimed (a tEXt
+// chunk claiming 2 GiB in a file of 110 bytes), and a failed read keeps the system's reason.
+struct ReadSource {
+    std::FILE* file = nullptr;
+    char chunk[5] = "";    // the type of the chunk being read
+    png_uint_32 claim = 0; // the length its header gives
+};
+
+void onRead(png_structp png, png_bytep data, size_t length)
+{
+    auto* source = static_cast<ReadSource*>(png_get_io_ptr(png));
+    errno = 0;
+    const size_t got = std::fread(data, 1, length, source->file);
+    const png_uint_32 place = png_get_io_state(png) & PNG_IO_MASK_LOC;
+    if (got == length) {
+        // libpng reads each chunk's length and type in one piece of 8 bytes, and checks them
+        // before it reads further.
+        if (place == PNG_IO_CHUNK_HDR && length == 8) {
+            source->claim = png_get_uint_32(data);
+            for (int i = 0; i < 4; ++i) {
+                const unsigned char c = data[4 + i];
+                source->chunk[i] = (c | 0x20) >= 'a' && (c | 0x20) <= 'z' ? static_cast<char>(c) : '?';
+            }
+        }
+        return;
+    }
+    char reason[160];
+    if (std::ferror(source->file))
+        std::snprintf(reason, sizeof reason, "%s", std::strerror(errno != 0 ? errno : EIO));
+    else if (place == PNG_IO_CHUNK_DATA || place == PNG_IO_CHUNK_CRC)
+        std::snprintf(reason, sizeof reason, "its %s chunk claims %lu bytes, more than the file holds", source->chunk,
+                      static_cast<unsigned long>(source->claim));
+    else
+        std::snprintf(reason, sizeof reason, "the file ends before its IEND chunk");
+    png_error(png, reason);
+}
 
 // Written bytes go through here rather than libpng's own writer, which reports any
 // failure as "Write Error": the system's reason (a full disk, a file-size limit) is kept
@@ -172,9 +228,10 @@ bool tooLarge(const PngCodec::Header& header) { return header.width > kMaxFrameS
 // the whole picture into them. Returns the failure, with libpng's message in the trap.
 // All C++ objects live in the caller, so the longjmp skips no destructor; an allocation
 // that fails is caught before it could leave through libpng.
-DecodeFailure decode(std::FILE* file, ErrorTrap& trap, PngCodec::Header& header, DecodedRows* rows)
+DecodeFailure decode(ReadSource& source, ErrorTrap& trap, PngCodec::Header& header, DecodedRows* rows)
 {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &trap, onError, onWarning);
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &trap, onError, onWarning, &trap, onAllocate,
+                                               onFree);
     if (!png)
         return DecodeFailure::OutOfMemory;
     png_infop info = png_create_info_struct(png);
@@ -184,11 +241,17 @@ DecodeFailure decode(std::FILE* file, ErrorTrap& trap, PngCodec::Header& header,
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
-        return DecodeFailure::Png;
+        if (!trap.outOfMemory)
+            return DecodeFailure::Png;
+        // libpng's own memory, not the frame's: the message names the file alone.
+        header = PngCodec::Header();
+        return DecodeFailure::OutOfMemory;
     }
-    png_init_io(png, file);
+    png_set_read_fn(png, &source, onRead);
     // The signature has been read already: the input is read once, whatever it is.
     png_set_sig_bytes(png, 8);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_chunk_malloc_max(png, kChunkBytesKept);
     // libpng's own limit would end in its own message; the host checks the size itself,
     // against its frame limit, before it allocates anything for the picture.
     png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
@@ -340,9 +403,10 @@ PngCodec::Header PngCodec::readHeader(const std::string& path)
 {
     File file(path, "rb");
     openForReading(path, file);
+    ReadSource source{file.get()};
     ErrorTrap trap;
     Header header;
-    switch (decode(file.get(), trap, header, nullptr)) {
+    switch (decode(source, trap, header, nullptr)) {
     case DecodeFailure::None: break;
     case DecodeFailure::OutOfMemory: throwOutOfMemory(path, header);
     default: throw HostError("'" + path + "' is not a readable PNG file: " + trap.message);
@@ -356,10 +420,11 @@ Picture PngCodec::read(const std::string& path)
 {
     File file(path, "rb");
     openForReading(path, file);
+    ReadSource source{file.get()};
     ErrorTrap trap;
     Header header;
     DecodedRows rows;
-    switch (decode(file.get(), trap, header, &rows)) {
+    switch (decode(source, trap, header, &rows)) {
     case DecodeFailure::None: break;
     case DecodeFailure::TooLarge: throwTooLarge(path, header);
     case DecodeFailure::OutOfMemory: throwOutOfMemory(path, header);
