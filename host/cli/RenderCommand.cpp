@@ -7,6 +7,7 @@
 
 #include "InputOutputChecks.h"
 #include "SessionSetup.h"
+#include "lxhost/FramePattern.h"
 #include "lxhost/FrameNumber.h"
 #include "lxhost/HostError.h"
 #include "lxhost/PngFrameSink.h"
@@ -63,8 +64,11 @@ int runRender(const CommandOptions& options)
     std::unique_ptr<FrameSink> sink;
     if (options.output == "-")
         sink = std::make_unique<RawFrameSink>(STDOUT_FILENO);
-    else if (!options.output.empty())
+    else if (!options.output.empty()) {
         sink = std::make_unique<PngFrameSink>(options.output, count != 1);
+        setup.inputFiles().refuseAsOutput(FramePattern(options.output), first,
+                                          count > 0 ? std::optional<int>(first + count - 1) : std::nullopt);
+    }
 
     if (!sink)
         setup.environment().log().note("no --output: frames are rendered and dropped, nothing is written");

@@ -79,8 +79,9 @@ cPtr<HostSource> SessionSetup::openClip(const std::string& source, const std::st
     request.size = m_Size;
     request.length = m_Length;
     try {
-        return cPtr<HostSource>(
-            new HostSource(ClipOpener::open(request), m_Timing, m_Clock, m_Environment->sharedLog()));
+        std::unique_ptr<FrameProvider> clip = ClipOpener::open(request);
+        m_InputFiles.add(clip->files(), what);
+        return cPtr<HostSource>(new HostSource(std::move(clip), m_Timing, m_Clock, m_Environment->sharedLog()));
     } catch (const HostError& e) {
         throw HostError(what + ": " + e.what() +
                         (looksLikeVideo(source) ? videoPipeRecipe(source, m_Options.plugin) : std::string()));

@@ -9,6 +9,7 @@
 #include "lxhost/ClipTiming.h"
 #include "lxhost/EffectSession.h"
 #include "lxhost/HostEnvironment.h"
+#include "lxhost/InputFiles.h"
 #include "lxhost/KeyAtFrame.h"
 #include "lxhost/ParameterAssignment.h"
 #include "lxhost/PluginLibrary.h"
@@ -25,6 +26,8 @@ public:
     EffectSession& start();
 
     HostEnvironment& environment() { return *m_Environment; }
+    // The files the clips opened by start() read.
+    const InputFiles& inputFiles() const { return m_InputFiles; }
     const PluginIdentity& plugin() const { return m_Library->identity(); }
 
 private:
@@ -42,6 +45,7 @@ private:
     std::shared_ptr<RenderClock> m_Clock;
     std::unique_ptr<PluginLibrary> m_Library;
     std::unique_ptr<EffectSession> m_Session;
+    InputFiles m_InputFiles;
 };
 
 } // namespace lxhost::cli

@@ -95,6 +95,25 @@ TEST(FramePattern, FillsAndMatchesTheFrameNumberField)
     EXPECT_FALSE(FramePattern("still.png").hasField());
 }
 
+TEST(FramePattern, TheNumbersPresentAreThoseOfNamesWrittenAsThePatternWritesThem)
+{
+    lxtest::TemporaryFolder dir("lxhost-test");
+    for (const char* name : {"f_0002.png", "f_0010.png", "f_007.png", "f_0003.jpg", "g_0004.png"})
+        std::ofstream(dir / name) << "x";
+    fs::create_directory(dir / "d_0005");
+    fs::create_directory(dir / "d_0006");
+    const auto sorted = [](std::optional<std::vector<int>> numbers) {
+        EXPECT_TRUE(numbers);
+        std::vector<int> list = numbers.value_or(std::vector<int>());
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    EXPECT_EQ(sorted(FramePattern(dir / "f_%04d.png").numbersPresent()), (std::vector<int>{2, 10}));
+    // The field in a folder's name: the folders are what is found.
+    EXPECT_EQ(sorted(FramePattern(dir / "d_%04d/frame.png").numbersPresent()), (std::vector<int>{5, 6}));
+    EXPECT_FALSE(FramePattern(dir / "none/f_%04d.png").numbersPresent());
+}
+
 TEST(FramePattern, AnyOtherPercentFormIsRefused)
 {
     for (const char* bad : {"%s.png", "%04d_%04d.png", "%x", "frame%", "%-4d", "%999d"})

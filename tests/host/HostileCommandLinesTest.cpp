@@ -16,6 +16,8 @@
 
 #include "CommandLineSupport.h"
 #include "PngChunks.h"
+#include "lxhost/FramePattern.h"
+#include "lxhost/PngCodec.h"
 
 using namespace lxhosttest;
 
@@ -100,6 +102,34 @@ void writePngWithText(const std::string& path, size_t textBytes)
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     std::fclose(f);
+}
+
+// Small PNG frames numbered from..to by a pattern such as "s_%04d.png", in the folder; and
+// their names.
+std::vector<std::string> frameNames(const std::string& pattern, int from, int to)
+{
+    std::vector<std::string> names;
+    for (int n = from; n <= to; ++n)
+        names.push_back(lxhost::FramePattern(pattern).format(n));
+    return names;
+}
+
+void writeFrames(const std::string& dir, const std::string& pattern, int from, int to)
+{
+    for (const std::string& name : frameNames(pattern, from, to))
+        lxhost::PngCodec::write(dir + "/" + name, lxhost::Picture(4, 2, false), false);
+}
+
+std::vector<std::string> sorted(std::vector<std::string> names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 // Runs every case in a folder of its own and checks all it must answer.
@@ -243,6 +273,50 @@ TEST(HostileCommandLines, EachGetsItsStatusItsErrorLineAndLeavesOnlyItsFiles)
                      .args = {"render", "lxtest_copy", "--input", "{dir}/meta.png", "--output", "{dir}/o.png"},
                      .prepare = [](const std::string& dir) { writePngWithText(dir + "/meta.png", 9'000'000); },
                      .files = {"meta.png", "o.png"}});
+    // An output that would replace a file the render reads is refused before anything is
+    // written: a reversed sequence written over itself would read frames already replaced.
+    cases.push_back({.what = "a sequence reversed over itself",
+                     .args = {"render", "Reverse", "--input", "{dir}/s_%04d.png", "--output", "{dir}/s_%04d.png"},
+                     .prepare = [](const std::string& dir) { writeFrames(dir, "s_%04d.png", 1, 8); },
+                     .status = 1,
+                     .error = "/s_%04d.png would replace '",
+                     .files = frameNames("s_%04d.png", 1, 8)});
+    // A hard link or a symbolic link is the file it leads to, an extra clip's files are read
+    // as the main input's are, and only frames of the range are written.
+    cases.push_back({.what = "an output frame that is a hard link to an input frame",
+                     .args = {"render", "Reverse", "--input", "{dir}/s_%04d.png", "--output", "{dir}/o_%04d.png"},
+                     .prepare =
+                         [](const std::string& dir) {
+                             writeFrames(dir, "s_%04d.png", 1, 8);
+                             ::link((dir + "/s_0005.png").c_str(), (dir + "/o_0003.png").c_str());
+                         },
+                     .status = 1,
+                     .error = "/o_0003.png') would replace '",
+                     .files = sorted(frameNames("s_%04d.png", 1, 8) + std::vector<std::string>{"o_0003.png"})});
+    cases.push_back({.what = "an output frame that is a symbolic link to an extra clip's still",
+                     .args = {"render", "lxtest_copy", "--input", "bars", "--size", "4x2", "--length", "3", "--clip",
+                              "matte={dir}/m.png", "--output", "{dir}/o_%04d.png"},
+                     .prepare =
+                         [](const std::string& dir) {
+                             writeFrames(dir, "m.png", 1, 1);
+                             ::symlink("m.png", (dir + "/o_0002.png").c_str());
+                         },
+                     .status = 1,
+                     .error = "/o_0002.png') would replace '",
+                     .files = {"m.png", "o_0002.png"}});
+    cases.push_back({.what = "a link to an input frame that the range does not write",
+                     .args = {"render", "Reverse", "--input", "{dir}/s_%04d.png", "--output", "{dir}/o_%04d.png",
+                              "--frames", "4-5"},
+                     .prepare =
+                         [](const std::string& dir) {
+                             writeFrames(dir, "s_%04d.png", 1, 8);
+                             ::link((dir + "/s_0005.png").c_str(), (dir + "/o_0003.png").c_str());
+                         },
+                     .files = sorted(frameNames("s_%04d.png", 1, 8) + frameNames("o_%04d.png", 3, 5))});
+    cases.push_back({.what = "an output pattern over files of the input numbered past the frames written",
+                     .args = {"render", "Reverse", "--input", "{dir}/s_%04d.png", "--output", "{dir}/s_%04d.png"},
+                     .prepare = [](const std::string& dir) { writeFrames(dir, "s_%04d.png", 101, 108); },
+                     .files = frameNames("s_%04d.png", 1, 8) + frameNames("s_%04d.png", 101, 108)});
 
     // Options and their values.
     cases.push_back({.what = "a plug-in that is not there",

@@ -1,5 +1,7 @@
 #include "lxhost/FramePattern.h"
 
+#include <dirent.h>
+
 #include <cctype>
 
 #include "lxhost/HostError.h"
@@ -79,6 +81,23 @@ std::optional<int> FramePattern::match(const std::string& text) const
     if (format(number) != text)
         return std::nullopt;
     return number;
+}
+
+std::optional<std::vector<int>> FramePattern::numbersPresent() const
+{
+    const size_t slash = m_Prefix.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : m_Prefix.substr(0, slash + 1);
+    const size_t below = m_Suffix.find('/');
+    const std::string rest = below == std::string::npos ? std::string() : m_Suffix.substr(below);
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return std::nullopt;
+    std::vector<int> numbers;
+    while (dirent* entry = ::readdir(dir))
+        if (auto n = match(folder + entry->d_name + rest))
+            numbers.push_back(*n);
+    ::closedir(dir);
+    return numbers;
 }
 
 } // namespace lxhost

@@ -1,6 +1,5 @@
 #include "lxhost/PngSequence.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -47,16 +46,12 @@ PngSequence::PngSequence(const std::string& pattern, int stillLength) : m_Patter
         const std::string file = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
         m_Name = clipName("", file);
     } else {
-        DIR* dir = ::opendir(folder.c_str());
-        if (!dir)
+        std::optional<std::vector<int>> present = m_Pattern.numbersPresent();
+        if (!present)
             throw HostError("input folder '" + folder + "' of '" + pattern + "' cannot be read");
-        std::vector<int> numbers;
+        std::vector<int>& numbers = *present;
         const std::string folderPrefix = slash == std::string::npos ? std::string()
                                                                     : m_Pattern.prefix().substr(0, slash + 1);
-        while (dirent* entry = ::readdir(dir))
-            if (auto n = m_Pattern.match(folderPrefix + entry->d_name))
-                numbers.push_back(*n);
-        ::closedir(dir);
         if (numbers.empty())
             throw HostError("no files match the input pattern '" + pattern + "'");
         std::sort(numbers.begin(), numbers.end());
@@ -78,9 +73,7 @@ PngSequence::PngSequence(const std::string& pattern, int stillLength) : m_Patter
         m_Height = m_Kept->height();
         return;
     }
-    // A still's frames are all the one file.
-    const int files = m_Pattern.hasField() ? m_Length : 1;
-    for (int n = 1; n <= files; ++n) {
+    for (int n = 1; n <= fileCount(); ++n) {
         const PngCodec::Header header = PngCodec::readHeader(fileOf(n));
         if (n == 1) {
             m_Width = header.width;
@@ -93,6 +86,17 @@ PngSequence::PngSequence(const std::string& pattern, int stillLength) : m_Patter
 }
 
 std::string PngSequence::fileOf(int n) const { return m_Pattern.format(m_First + n - 1); }
+
+std::vector<std::string> PngSequence::files() const
+{
+    std::vector<std::string> paths;
+    if (m_Kept)
+        return paths;
+    paths.reserve(static_cast<size_t>(fileCount()));
+    for (int n = 1; n <= fileCount(); ++n)
+        paths.push_back(fileOf(n));
+    return paths;
+}
 
 Picture PngSequence::frame(int n)
 {

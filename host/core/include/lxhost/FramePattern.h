@@ -4,6 +4,7 @@
 // pattern is never handed to printf: any other "%" form is refused.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lxhost {
 
@@ -17,6 +18,10 @@ public:
     // The frame number a file name stands for, when it fits the pattern exactly (as
     // format() would write it).
     std::optional<int> match(const std::string& text) const;
+    // The frame numbers, in no order, whose names are there now: the folder that holds the
+    // field's part of the path is listed once (where the field is in a folder's name, what
+    // is found is that folder). Nothing when that folder cannot be read.
+    std::optional<std::vector<int>> numbersPresent() const;
 
     const std::string& prefix() const { return m_Prefix; }
     const std::string& suffix() const { return m_Suffix; }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lxhost/Picture.h"
 
@@ -44,6 +45,10 @@ public:
     // A render will hold frames lowest..highest at once, at worst: a provider that keeps frames
     // within a limit refuses now (HostError) what would take it past the limit.
     virtual void prepareToHold(int /*lowest*/, int /*highest*/) {}
+
+    // The files the frames are read from, while the clip is open; none for a clip that
+    // reads no file, or read its one input whole when it opened.
+    virtual std::vector<std::string> files() const { return {}; }
 };
 
 } // namespace lxhost

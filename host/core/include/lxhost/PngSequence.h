@@ -7,6 +7,7 @@
 // clip opens.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lxhost/FramePattern.h"
 #include "lxhost/FrameProvider.h"
@@ -24,10 +25,14 @@ public:
     std::wstring name() const override { return m_Name; }
     bool progressive() const override { return true; }
     Picture frame(int n) override;
+    std::vector<std::string> files() const override;
 
     std::string fileOf(int n) const;
 
 private:
+    // A still's frames are all the one file.
+    int fileCount() const { return m_Pattern.hasField() ? m_Length : 1; }
+
     FramePattern m_Pattern;
     int m_First = 1;
     int m_Length = 0;
