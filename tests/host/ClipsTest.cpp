@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "TemporaryFolder.h"
 #include "lxhost/ClipMetadata.h"
@@ -27,9 +28,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Writes a PNG of any colour type straight with libpng; samples are given big-endian as
-// PNG stores them.
+// PNG stores them. `chunks` sets what else the file holds (a palette, text).
 void writePng(const std::string& path, int w, int h, int colourType, int depth, const std::vector<uint8_t>& data,
-              bool interlaced = false)
+              bool interlaced = false, const std::function<void(png_structp, png_infop)>& chunks = {})
 {
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_TRUE(f);
@@ -39,6 +40,8 @@ void writePng(const std::string& path, int w, int h, int colourType, int depth, 
     png_set_IHDR(png, info, w, h, depth, colourType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 1);
+    if (chunks)
+        chunks(png, info);
     png_write_info(png, info);
     const int passes = png_set_interlace_handling(png);
     const size_t rowBytes = data.size() / static_cast<size_t>(h);
@@ -228,21 +231,15 @@ TEST(PngSequence, AncillaryChunksChangeNoPixelAndATransparencyChunkStillCounts)
     const png_color palette[4] = {{255, 0, 0}, {0, 128, 0}, {1, 2, 3}, {250, 251, 252}};
     const png_byte alphas[3] = {0, 77, 200}; // the fourth entry opaque
     const std::vector<uint8_t> indices = {0, 1, 2, 3, 3, 2, 1, 0};
-    {
-        FILE* f = std::fopen(path.c_str(), "wb");
-        ASSERT_TRUE(f);
-        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-        png_infop info = png_create_info_struct(png);
-        png_init_io(png, f);
-        png_set_IHDR(png, info, 4, 2, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
+    std::string text(9'000'000, 'x');
+    png_byte privateData[3] = {1, 2, 3};
+    writePng(path, 4, 2, PNG_COLOR_TYPE_PALETTE, 8, indices, false, [&](png_structp png, png_infop info) {
         png_set_PLTE(png, info, palette, 4);
         png_set_tRNS(png, info, alphas, 3, nullptr);
         png_set_gAMA(png, info, 0.1);
         png_color_8 bits{3, 3, 3, 0, 3};
         png_set_sBIT(png, info, &bits);
         png_set_cHRM(png, info, 0.3, 0.3, 0.7, 0.2, 0.1, 0.8, 0.15, 0.05);
-        std::string text(9'000'000, 'x');
         png_text item{};
         item.compression = PNG_ITXT_COMPRESSION_NONE;
         item.key = const_cast<char*>("XML:com.adobe.xmp");
@@ -253,19 +250,12 @@ TEST(PngSequence, AncillaryChunksChangeNoPixelAndATransparencyChunkStillCounts)
         png_set_tIME(png, info, &time);
         png_unknown_chunk privateChunk{};
         std::memcpy(privateChunk.name, "prVt", 5);
-        png_byte privateData[3] = {1, 2, 3};
         privateChunk.data = privateData;
         privateChunk.size = sizeof privateData;
         privateChunk.location = PNG_HAVE_PLTE;
         png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_ALWAYS, reinterpret_cast<png_const_bytep>("prVt"), 1);
         png_set_unknown_chunks(png, info, &privateChunk, 1);
-        png_write_info(png, info);
-        for (int y = 0; y < 2; ++y)
-            png_write_row(png, indices.data() + y * 4);
-        png_write_end(png, nullptr);
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-    }
+    });
     const Picture p = PngCodec::read(path);
     ASSERT_EQ(p.width(), 4);
     ASSERT_EQ(p.height(), 2);

@@ -3,11 +3,9 @@
 // Every case runs the real lxhost as a child, under a time limit, so that a hang is a failed
 // case rather than a stuck suite; resource limits are set on the child alone (prlimit).
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -76,32 +74,6 @@ std::string pngWithChunkClaiming2GiB(const std::string& type)
     return pngSignature() + chunk("IHDR", header) + bigEndian(0x7ffffff0u) + type + data +
            bigEndian(crc32(type + data)) + chunk("IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) +
            chunk("IEND", "");
-}
-
-// A whole 1x1 PNG with an iTXt chunk of metadata of the given size.
-void writePngWithText(const std::string& path, size_t textBytes)
-{
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_init_io(png, f);
-    png_set_IHDR(png, info, 1, 1, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    std::string text(textBytes, 'x');
-    png_text item{};
-    item.compression = PNG_ITXT_COMPRESSION_NONE;
-    item.key = const_cast<char*>("XML:com.adobe.xmp");
-    item.text = text.data();
-    item.itxt_length = text.size();
-    png_set_text(png, info, &item, 1);
-    png_write_info(png, info);
-    png_byte pixel[4] = {10, 20, 30, 255};
-    png_write_row(png, pixel);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
 }
 
 // Small PNG frames numbered from..to by a pattern such as "s_%04d.png", in the folder; and
@@ -269,10 +241,6 @@ TEST(HostileCommandLines, EachGetsItsStatusItsErrorLineAndLeavesOnlyItsFiles)
                  .error = "claims.png' is not a readable PNG file: its " + type +
                           " chunk claims 2147483632 bytes, more than the file holds",
                  .files = {"claims.png"}});
-    cases.push_back({.what = "a whole iTXt chunk of 9 MB, past what libpng keeps of a chunk, is passed over",
-                     .args = {"render", "lxtest_copy", "--input", "{dir}/meta.png", "--output", "{dir}/o.png"},
-                     .prepare = [](const std::string& dir) { writePngWithText(dir + "/meta.png", 9'000'000); },
-                     .files = {"meta.png", "o.png"}});
     // An output that would replace a file the render reads is refused before anything is
     // written: a reversed sequence written over itself would read frames already replaced.
     cases.push_back({.what = "a sequence reversed over itself",

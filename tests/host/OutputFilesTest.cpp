@@ -159,45 +159,78 @@ TEST(OutputFiles, AFailedWriteNamesTheSystemsReasonAndLeavesNothing)
     EXPECT_EQ(dir.files(), (std::vector<std::string>{"noise.png"}));
 }
 
+// Whether the process has a file of the folder open: a frame being written, named or not
+// ("/tmp/lxhost-cli-x/#1234 (deleted)" for a file without a name).
+bool writingInto(int pid, const std::string& folder)
+{
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ignored)) {
+        const std::string target = fs::read_symlink(entry.path(), ignored).string();
+        if (target.rfind(folder + "/", 0) == 0)
+            return true;
+    }
+    return false;
+}
+
 TEST(OutputFiles, AnInterruptedRenderLeavesNoTemporaryFile)
 {
-    // Every catchable signal that ends a process by default and comes from outside it: a
-    // user, a timer, a CPU-time limit. SIGQUIT and SIGXCPU dump core by default: lxhost
-    // runs under a core size limit of 0 so that no core file is written.
+    // Every signal that ends a process by default and comes from outside it (a user, a
+    // timer, a CPU-time limit, a power failure) or stands for a crash, sent while a frame is
+    // being written. Frames are written without a name until they are whole, so none is
+    // left behind even by SIGKILL. Without /proc to name such a file by (lxhost run in a
+    // mount namespace of its own with /proc hidden), they are written under a temporary
+    // name, which every signal that can be caught removes.
+    const std::vector<int> caught{SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1, SIGUSR2,
+                                  SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF, SIGPWR,  SIGSTKFLT};
+    const std::vector<int> uncaught{SIGKILL, SIGSEGV, SIGABRT, SIGBUS, SIGTRAP, SIGSYS};
+    // lxhost runs under a core size limit of 0, so that the signals whose default action
+    // dumps core write no core file.
     lxtest::LxhostRunner noCore("/usr/bin/prlimit");
-    const bool coreLimitable = noCore.available();
-    const std::vector<std::string> render{"render",    "lxtest_copy", "--input", "ramp",    "--size",
-                                          "2048x1024", "--length",    "50",      "--output"};
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF}) {
-        const bool dumpsCore = signal == SIGQUIT || signal == SIGXCPU;
-        if (dumpsCore && !coreLimitable)
+    if (!noCore.available())
+        GTEST_SKIP() << "prlimit is not installed";
+    noCore.withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR);
+    const std::vector<std::string> hideProc{"/usr/bin/unshare", "--mount", "/bin/sh", "-c",
+                                            "mount -t tmpfs none /proc && exec \"$0\" \"$@\""};
+    const bool procHideable = lxtest::LxhostRunner("/usr/bin/unshare")
+                                  .run({"--mount", "/bin/sh", "-c", "mount -t tmpfs none /proc"})
+                                  .status == 0;
+    if (!procHideable)
+        std::printf("[ SKIPPED  ] named temporary files: cannot hide /proc in a mount namespace here\n");
+
+    for (const bool unnamed : {true, false}) {
+        if (!unnamed && !procHideable)
             continue;
-        TempDir dir;
-        // Large 16-bit frames: writing each takes long enough to be caught at it.
-        std::vector<std::string> args = render;
-        args.push_back(dir / "out_%04d.png");
-        if (dumpsCore)
-            args.insert(args.begin(), {"--core=0", testHost().binary()});
-        if (dumpsCore)
-            noCore.withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR);
-        lxtest::LxhostProcess host = dumpsCore ? noCore.start(args) : testHost().start(args);
-        ASSERT_TRUE(host.started());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        bool caught = false;
-        while (!caught && std::chrono::steady_clock::now() < deadline) {
-            for (const std::string& name : dir.files())
-                caught = caught || isHidden(name);
-            if (!caught)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(caught) << "no frame was being written";
-        host.signal(signal);
-        const RunResult r = host.finish();
-        EXPECT_EQ(r.status, 128 + signal) << r.err;
-        for (const std::string& name : dir.files()) {
-            EXPECT_FALSE(isHidden(name)) << name << " left behind after signal " << signal;
-            if (!isHidden(name)) {
-                EXPECT_NO_THROW(lxhost::PngCodec::read(dir / name)) << name;
+        std::vector<int> signals = caught;
+        if (unnamed)
+            signals.insert(signals.end(), uncaught.begin(), uncaught.end());
+        for (int signal : signals) {
+            SCOPED_TRACE(std::string(unnamed ? "unnamed" : "named") + " temporary files, signal " +
+                         std::to_string(signal));
+            TempDir dir;
+            std::vector<std::string> args{"--core=0"};
+            if (!unnamed)
+                args.insert(args.end(), hideProc.begin(), hideProc.end());
+            // Large frames: writing each takes long enough to be caught at it.
+            args.insert(args.end(), {testHost().binary(), "render", "lxtest_copy", "--input", "ramp", "--size",
+                                     "2048x1024", "--length", "50", "--output", dir / "out_%04d.png"});
+            lxtest::LxhostProcess host = noCore.start(args);
+            ASSERT_TRUE(host.started());
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            bool writing = false;
+            while (!writing && std::chrono::steady_clock::now() < deadline) {
+                writing = writingInto(host.pid(), dir.path());
+                if (!writing)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ASSERT_TRUE(writing) << "no frame was being written";
+            host.signal(signal);
+            const RunResult r = host.finish();
+            EXPECT_EQ(r.status, 128 + signal) << r.err;
+            for (const std::string& name : dir.files()) {
+                EXPECT_FALSE(isHidden(name)) << name << " left behind";
+                if (!isHidden(name)) {
+                    EXPECT_NO_THROW(lxhost::PngCodec::read(dir / name)) << name;
+                }
             }
         }
     }
@@ -205,8 +238,9 @@ TEST(OutputFiles, AnInterruptedRenderLeavesNoTemporaryFile)
 
 TEST(OutputFiles, AnOutputNameUpToTheLongestTheFileSystemTakesIsWritten)
 {
-    // The frame is written under a longer temporary name first; a final name near the file
-    // system's limit must still be writable, and one past it is refused with the reason.
+    // A frame that replaces a file is linked under a longer temporary name first (and
+    // written under one, where the file system makes no unnamed file); a final name near the
+    // file system's limit must still be writable, and one past it is refused with the reason.
     TempDir dir;
     const long limit = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
     ASSERT_GT(limit, 16);
@@ -234,6 +268,8 @@ TEST(OutputFiles, AnOutputNameUpToTheLongestTheFileSystemTakesIsWritten)
         const RunResult r = renderTo(dir / c.name);
         if (c.written) {
             EXPECT_EQ(r.status, 0) << c.name.size() << " bytes\n" << r.err;
+            const RunResult again = renderTo(dir / c.name);
+            EXPECT_EQ(again.status, 0) << c.name.size() << " bytes, replaced\n" << again.err;
             expected.push_back(c.name);
             if (r.status == 0) {
                 EXPECT_EQ(firstRed(dir / c.name), 10) << c.name.size() << " bytes";

@@ -11,6 +11,7 @@
 
 #include "lxhost/HostError.h"
 #include "lxhost/TemporaryFiles.h"
+#include "lxhost/UnnamedFile.h"
 #include "lxhost/WriteFailure.h"
 
 namespace lxhost {
@@ -102,7 +103,19 @@ void OutputFileWriter::openTemporary(const std::string& target, mode_t mode)
     const size_t slash = target.find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temp = folder + temporaryName(folder, name);
+    m_TempTemplate = folder + temporaryName(folder, name);
+    m_Unnamed = UnnamedFile::create(folder.empty() ? "." : folder);
+    if (m_Unnamed >= 0) {
+        ::fchmod(m_Unnamed, mode);
+        // The stream writes through a second descriptor, closed (and its errors seen) before
+        // the file is named through this one.
+        const int fd = ::fcntl(m_Unnamed, F_DUPFD_CLOEXEC, 0);
+        if (fd < 0)
+            fail(errno);
+        streamTo(fd);
+        return;
+    }
+    std::string temp = m_TempTemplate;
     const int fd = TemporaryFiles::create(temp);
     if (fd < 0)
         fail(errno);
@@ -136,6 +149,10 @@ void OutputFileWriter::discard()
         std::fclose(m_Stream);
         m_Stream = nullptr;
     }
+    if (m_Unnamed >= 0) {
+        ::close(m_Unnamed); // the file goes with its last descriptor
+        m_Unnamed = -1;
+    }
     if (!m_TempPath.empty()) {
         TemporaryFiles::remove(m_TempPath);
         m_TempPath.clear();
@@ -153,7 +170,13 @@ void OutputFileWriter::commit()
         error = errno;
     if (!flushed || !closed)
         fail(error != 0 ? error : EIO);
-    if (!m_TempPath.empty()) {
+    if (m_Unnamed >= 0) {
+        const int named = UnnamedFile::name(m_Unnamed, m_Target, m_TempTemplate);
+        ::close(m_Unnamed);
+        m_Unnamed = -1;
+        if (named != 0)
+            fail(named);
+    } else if (!m_TempPath.empty()) {
         int renameError = 0;
         const bool renamed = TemporaryFiles::settle(m_TempPath, [&] {
             const bool done = ::rename(m_TempPath.c_str(), m_Target.c_str()) == 0;

@@ -31,15 +31,17 @@ std::set<std::string>& registry()
 }
 
 // Every catchable signal whose default action ends the process and that comes from outside
-// the running code (a user, a timer, a resource limit) rather than from a fault in it. Not
-// SIGPIPE and SIGXFSZ: main ignores them, so that a reader gone away or a file-size limit
-// is a write error with its reason, and the files are then removed as after any failed
-// write; blocked here, they would end the process after all.
+// the running code (a user, a timer, a resource limit, a power failure) rather than from a
+// fault in it. Not SIGPIPE and SIGXFSZ: main ignores them, so that a reader gone away or a
+// file-size limit is a write error with its reason, and the files are then removed as after
+// any failed write; blocked here, they would end the process after all. Not the real-time
+// signals, some of which the C library uses itself.
 sigset_t interruptSignals()
 {
     sigset_t set;
     sigemptyset(&set);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF})
+    for (int signal :
+         {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF, SIGPWR, SIGSTKFLT})
         sigaddset(&set, signal);
     return set;
 }
@@ -102,11 +104,18 @@ int TemporaryFiles::create(std::string& pathTemplate)
 
 bool TemporaryFiles::settle(const std::string& path, const std::function<bool()>& step)
 {
+    return holdingCleanUp([&] {
+        const bool done = step();
+        if (done)
+            registry().erase(path);
+        return done;
+    });
+}
+
+bool TemporaryFiles::holdingCleanUp(const std::function<bool()>& step)
+{
     std::lock_guard<std::mutex> lock(registryMutex());
-    const bool done = step();
-    if (done)
-        registry().erase(path);
-    return done;
+    return step();
 }
 
 void TemporaryFiles::remove(const std::string& path)

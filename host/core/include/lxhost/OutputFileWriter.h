@@ -1,8 +1,11 @@
 #pragma once
 // Writes one output file. What the path names decides how:
-// - nothing, or a regular file: the file is written under a temporary name in the same
-//   folder and renamed into place on commit, so it is either complete or absent (and an
-//   existing file keeps its permissions); without commit the temporary file is removed;
+// - nothing, or a regular file: the file is written in the same folder without a name and
+//   given it on commit (see UnnamedFile), so it is either complete or absent, whatever ends
+//   the process (and an existing file keeps its permissions); without commit it is gone.
+//   Where the file system makes no unnamed file, it is written under a temporary name
+//   instead, renamed into place on commit and removed without it (or on a signal: see
+//   TemporaryFiles);
 // - a symbolic link: followed, and its file written as above; the link stays;
 // - a device, a named pipe or a socket: written in place, never replaced by a file;
 // - a folder, or a link that leads nowhere: refused.
@@ -33,9 +36,11 @@ private:
     [[noreturn]] void fail(int error);
     void discard();
 
-    std::string m_Path;     // as given, for messages
-    std::string m_Target;   // the file a temporary file replaces (a link resolved)
-    std::string m_TempPath; // empty when written in place
+    std::string m_Path;         // as given, for messages
+    std::string m_Target;       // the file a temporary file replaces (a link resolved)
+    std::string m_TempPath;     // a named temporary file; empty when written in place or unnamed
+    std::string m_TempTemplate; // where a temporary name is made beside the target
+    int m_Unnamed = -1;         // the unnamed file, named on commit
     std::FILE* m_Stream = nullptr;
     bool m_Committed = false;
 };

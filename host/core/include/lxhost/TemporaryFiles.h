@@ -1,8 +1,9 @@
 #pragma once
 // The host's named temporary files (a frame file being written before it is renamed into
-// place), and their removal when the process is ended by a signal: SIGINT, SIGTERM, SIGHUP,
-// SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM or SIGPROF (SIGPIPE and SIGXFSZ are
-// ignored by lxhost, which turns them into write errors; SIGKILL cannot be caught).
+// place, where the file system makes no unnamed file: see UnnamedFile), and their removal
+// when the process is ended by a signal: SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2,
+// SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF, SIGPWR or SIGSTKFLT (SIGPIPE and SIGXFSZ are ignored
+// by lxhost, which turns them into write errors; SIGKILL cannot be caught, nor can a crash).
 //
 // removeOnInterrupt() blocks those signals in the calling thread, which every thread made
 // later inherits, and takes them on a thread of its own: that thread removes every
@@ -27,6 +28,10 @@ public:
     // Runs the step that turns the temporary file into the real one (a rename); once the
     // step worked the file is no longer registered.
     static bool settle(const std::string& path, const std::function<bool()>& step);
+    // Runs a step with the clean-up held off: a signal that comes meanwhile ends the process
+    // once the step is done. For a step that gives a file a name and takes it away again
+    // (a link renamed over the final name), so that the name never outlasts it.
+    static bool holdingCleanUp(const std::function<bool()>& step);
     // Removes the file and forgets it.
     static void remove(const std::string& path);
 };
