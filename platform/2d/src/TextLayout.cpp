@@ -104,8 +104,9 @@ void needRoomForFontThreads(const lxos::ThreadRoom& room)
 }
 
 // The fonts a thread's font map has laid text out in, which it finds again without a thread of its own for text in
-// the Latin script (text in another script is looked up in that script's language: a new look-up). Bounded well
-// below the font sets a font map keeps: past the bound, each font is taken as new again.
+// the Latin script (text in another script is looked up in that script's language: a new look-up). Bounded: past
+// the bound each font is taken as new again, so that one long out of use (whose font set the map may have let go)
+// gets room for its threads.
 class LookedUpFonts {
 public:
     bool contains(const FontKey& font) const { return std::find(fonts_.begin(), fonts_.end(), font) != fonts_.end(); }
