@@ -201,6 +201,10 @@ int main(int argc, char** argv)
     const std::string fontConfig = lxhost::fontConfigBesideExecutable();
     if (!fontConfig.empty())
         ::setenv("FONTCONFIG_FILE", fontConfig.c_str(), 0);
+    // The OpenGL driver's warnings (a driver it cannot load, a screen it cannot make) would
+    // come out raw on standard error; a render that cannot draw with OpenGL ends in one
+    // error line naming the call that failed instead. A level the user set stands.
+    ::setenv("EGL_LOG_LEVEL", "fatal", 0);
 
     const int status = runCommandLine(argc, argv);
     // Whatever the command (or the help) printed must have reached standard output. A

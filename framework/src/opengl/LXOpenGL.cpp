@@ -11,6 +11,7 @@
 #include "logging/LXLog.h"
 #include "lx2d/Bitmap.h"
 #include "lxgl/EntryPoints.h"
+#include "lxgl/FailureReport.h"
 #include "render/OpenglRenderer.h"
 #include "tplugin/BufferFormat.h"
 
@@ -92,6 +93,8 @@ void LXOpenGL::initGL(const ShaderList& shaders)
 {
     if (!lxgl::loadEntryPoints()) {
         logInfo(L"glewInit failed");
+        // The frame would be drawn without the effect's shaders.
+        lxgl::reportRenderFailure({"glewInit", 0});
         return;
     }
     m_EntryPointsLoaded = true;
@@ -157,12 +160,12 @@ void LXOpenGL::reportUnusableContext()
     const lxgl::GLFailure failure = !m_Lease.ok() ? m_Lease.failure()
                                     : context     ? context->lastFailure()
                                                   : lxgl::GLFailure{};
+    lxgl::reportRenderFailure(failure);
     if (!failure) {
         logInfo(L"Error wglMakeCurrent");
         return;
     }
-    logInfo(L"Error wglMakeCurrent: %ls failed with %ls (0x%04X)", widen(failure.call).c_str(),
-            widen(lxgl::errorCodeName(failure.code)).c_str(), static_cast<unsigned>(failure.code));
+    logInfo(L"Error wglMakeCurrent: %ls", widen(lxgl::describe(failure)).c_str());
 }
 
 bool LXOpenGL::beginFrame(OpenglRenderer* renderer)
@@ -204,7 +207,11 @@ bool LXOpenGL::drawAndReadBack(OpenglRenderer* renderer)
     const GLenum layout = m_Format == tplugin::kBufferRGB8 ? GL_BGR : GL_BGRA;
     const GLenum sampleType = m_Format == tplugin::kBufferRGBA16 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_BYTE;
     glReadPixels(0, 0, m_Width, m_Height, layout, sampleType, m_ReadBack);
-    return glGetError() == GL_NO_ERROR;
+    const GLenum error = glGetError();
+    if (error == GL_NO_ERROR)
+        return true;
+    lxgl::reportRenderFailure({"glReadPixels", static_cast<int>(error)});
+    return false;
 }
 
 lx2d::Bitmap* LXOpenGL::renderBmp(OpenglRenderer* renderer)

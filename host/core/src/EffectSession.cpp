@@ -7,6 +7,7 @@
 
 #include "lxhost/HostError.h"
 #include "lxhost/NearestNames.h"
+#include "lxhost/OpenGLFailures.h"
 #include "lxhost/WideText.h"
 #include "tplugin/cFactory.h"
 
@@ -420,6 +421,7 @@ const Picture& EffectSession::render(int frame)
         for (const auto& clip : m_Context->distinctClips())
             clip->endCall();
     };
+    takeOpenGLFailure(); // one told outside a render call is no frame's
     try {
         for (const auto& clip : m_Context->distinctClips())
             clip->beginCall({});
@@ -433,6 +435,11 @@ const Picture& EffectSession::render(int frame)
     }
     endCalls();
     checkClips();
+    // The effect leaves a frame it could not draw untreated or blank, and says so only in an
+    // information line: that frame is not the effect's.
+    if (const std::optional<std::string> failure = takeOpenGLFailure())
+        throw HostError("plug-in " + effectName() + " could not draw frame " + std::to_string(frame) +
+                        " with OpenGL: " + *failure);
     return m_Canvas->finish();
 }
 

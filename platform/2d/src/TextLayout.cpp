@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cwchar>
+#include <system_error>
 
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
 #include <lx2d/Font.h>
+
+#include "lxos/ThreadRoom.h"
 
 #include "CairoCanvas.h"
 #include "Utf.h"
@@ -87,12 +90,50 @@ private:
     std::vector<Entry> entries_;
 };
 
+// Pango starts threads of its own, and ends the process when the system refuses one (a limit on the user's threads):
+// one for fontconfig's start-up with the process's first font map, and two (a match and a sort) whenever a font map
+// looks a font up that it has not looked up before. A call that may start them is made only with room for them; where
+// there is none, it fails with an exception that says so.
+constexpr long kFontLookupThreads = 2;
+
+void needRoomForFontThreads(const lxos::ThreadRoom& room)
+{
+    if (!room.ok())
+        throw std::system_error(room.refusal(), std::generic_category(),
+                                "the font library could not start its threads to look up the text's fonts");
+}
+
+// The fonts a thread's font map has laid text out in, which it finds again without a thread of its own for text in
+// the Latin script (text in another script is looked up in that script's language: a new look-up). Bounded: past
+// the bound each font is taken as new again, so that one long out of use (whose font set the map may have let go)
+// gets room for its threads.
+class LookedUpFonts {
+public:
+    bool contains(const FontKey& font) const { return std::find(fonts_.begin(), fonts_.end(), font) != fonts_.end(); }
+    static bool latinOnly(const std::wstring& text)
+    {
+        return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c < 0x250; });
+    }
+    void add(const FontKey& font)
+    {
+        if (fonts_.size() == kFonts)
+            fonts_.clear();
+        fonts_.push_back(font);
+    }
+
+private:
+    static constexpr std::size_t kFonts = 64;
+    std::vector<FontKey> fonts_;
+};
+
 // Pango contexts belong to one thread (as do the font maps behind them), so each thread keeps its own, with the
 // layouts and font metrics made in it.
 class ThreadTextContext {
 public:
     ThreadTextContext()
     {
+        const lxos::ThreadRoom room(1);
+        needRoomForFontThreads(room);
         fontMap_ = pango_cairo_font_map_new();
         context_ = pango_font_map_create_context(fontMap_);
         cairo_font_options_t* options = cairo_font_options_create();
@@ -115,12 +156,14 @@ public:
     PangoContext* get() const { return context_; }
     LayoutCache& layouts() { return layouts_; }
     MetricsCache& metrics() { return metrics_; }
+    LookedUpFonts& lookedUp() { return lookedUp_; }
 
 private:
     PangoFontMap* fontMap_ = nullptr;
     PangoContext* context_ = nullptr;
     LayoutCache layouts_;
     MetricsCache metrics_;
+    LookedUpFonts lookedUp_;
 };
 
 ThreadTextContext& threadTextContext()
@@ -130,6 +173,30 @@ ThreadTextContext& threadTextContext()
 }
 
 PangoContext* threadContext() { return threadTextContext().get(); }
+
+// Runs a call of Pango's that may look fonts up, with room for the threads that takes.
+template <class Call>
+void withRoomForFontThreads(Call call)
+{
+    const lxos::ThreadRoom room(kFontLookupThreads);
+    needRoomForFontThreads(room);
+    call();
+}
+
+// Lays text out in the font, with room for the threads of a look-up when the thread's font map may not have looked
+// the font up for such text before.
+template <class Call>
+void layingOut(const FontKey& font, const std::wstring& text, Call call)
+{
+    LookedUpFonts& lookedUp = threadTextContext().lookedUp();
+    if (lookedUp.contains(font) && LookedUpFonts::latinOnly(text)) {
+        call();
+        return;
+    }
+    withRoomForFontThreads(call);
+    if (!lookedUp.contains(font))
+        lookedUp.add(font);
+}
 
 PangoFontDescription* describe(const FontKey& font)
 {
@@ -179,11 +246,23 @@ FontMetricsPx fontMetrics(const FontKey& font)
     MetricsCache& kept = threadTextContext().metrics();
     if (const FontMetricsPx* metrics = kept.find(font))
         return *metrics;
+    // Reached for a font this thread has not measured lately: loading it and reading its metrics (which lays a
+    // sample text out) each look fonts up.
     FontMetricsPx result;
     PangoFontDescription* desc = describe(font);
-    PangoFont* loaded = pango_context_load_font(threadContext(), desc);
+    PangoFont* loaded = nullptr;
+    PangoFontMetrics* metrics = nullptr;
+    try {
+        withRoomForFontThreads([&] { loaded = pango_context_load_font(threadContext(), desc); });
+        if (loaded)
+            withRoomForFontThreads([&] { metrics = pango_font_get_metrics(loaded, nullptr); });
+    } catch (...) {
+        if (loaded)
+            g_object_unref(loaded);
+        pango_font_description_free(desc);
+        throw;
+    }
     if (loaded) {
-        PangoFontMetrics* metrics = pango_font_get_metrics(loaded, nullptr);
         result.ascent = double(pango_font_metrics_get_ascent(metrics)) / PANGO_SCALE;
         result.lineSpacing = double(pango_font_metrics_get_height(metrics)) / PANGO_SCALE;
         if (result.lineSpacing <= 0.0)
@@ -202,7 +281,6 @@ TextLayout::TextLayout(const wchar_t* text, int length, const FontKey& font)
     const std::vector<std::wstring> lines = splitLines(text, length);
     if (lines.empty())
         return;
-    PangoContext* context = threadContext();
     PangoFontDescription* desc = describe(font);
     PangoAttrList* attributes = pango_attr_list_new();
     if (font.style & FontStyleUnderline)
@@ -210,6 +288,25 @@ TextLayout::TextLayout(const wchar_t* text, int length, const FontKey& font)
     if (font.style & FontStyleStrikeout)
         pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
 
+    try {
+        layOut(lines, font, desc, attributes);
+    } catch (...) {
+        // A constructor that throws runs no destructor: the lines made so far go here.
+        for (Line& line : lines_)
+            g_object_unref(line.layout);
+        lines_.clear();
+        pango_attr_list_unref(attributes);
+        pango_font_description_free(desc);
+        throw;
+    }
+    pango_attr_list_unref(attributes);
+    pango_font_description_free(desc);
+}
+
+void TextLayout::layOut(const std::vector<std::wstring>& lines, const FontKey& font, PangoFontDescription* desc,
+                        PangoAttrList* attributes)
+{
+    PangoContext* context = threadContext();
     for (const std::wstring& raw : lines) {
         std::wstring line = raw;
         // Trailing spaces take no room in the measure and draw nothing.
@@ -217,17 +314,18 @@ TextLayout::TextLayout(const wchar_t* text, int length, const FontKey& font)
             line.pop_back();
         Line entry;
         entry.layout = pango_layout_new(context);
+        lines_.push_back(entry);
         pango_layout_set_font_description(entry.layout, desc);
         pango_layout_set_attributes(entry.layout, attributes);
         const std::string utf8 = toUtf8(line);
         pango_layout_set_text(entry.layout, utf8.c_str(), int(utf8.size()));
         PangoRectangle logical;
-        pango_layout_line_get_extents(pango_layout_get_line_readonly(entry.layout, 0), nullptr, &logical);
-        entry.width = line.empty() ? 0.0 : double(logical.width) / PANGO_SCALE;
-        lines_.push_back(entry);
+        // Laying the line out looks its fonts up.
+        layingOut(font, line, [&] {
+            pango_layout_line_get_extents(pango_layout_get_line_readonly(entry.layout, 0), nullptr, &logical);
+        });
+        lines_.back().width = line.empty() ? 0.0 : double(logical.width) / PANGO_SCALE;
     }
-    pango_attr_list_unref(attributes);
-    pango_font_description_free(desc);
 }
 
 std::shared_ptr<const TextLayout> TextLayout::shared(const wchar_t* text, int length, const FontKey& font)

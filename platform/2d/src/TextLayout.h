@@ -58,6 +58,9 @@ private:
         PangoLayout* layout = nullptr;
         double width = 0.0;
     };
+    // Makes a layout for each line, at the font and with the attributes given.
+    void layOut(const std::vector<std::wstring>& lines, const FontKey& font, PangoFontDescription* desc,
+                PangoAttrList* attributes);
     double lineX(const PointF& origin) const { return origin.X + pad_; }
     double baseline(const PointF& origin, std::size_t index) const
     {

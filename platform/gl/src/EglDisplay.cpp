@@ -56,6 +56,18 @@ DisplayState makeDisplay()
         state.failure = {"eglInitialize", failedCallError()};
         return state;
     }
+    const long fitting = rasteriserThreadsForAddressSpace();
+    if (fitting >= 0) {
+        // The driver has read its thread count by now, and starts that many threads with the
+        // first context: it is made again with the count that fits. Until a context is made
+        // it has started none.
+        eglTerminate(display);
+        setRasteriserThreads(fitting);
+        if (!eglInitialize(display, &major, &minor)) {
+            state.failure = {"eglInitialize", failedCallError()};
+            return state;
+        }
+    }
     state.display = display;
     return state;
 }

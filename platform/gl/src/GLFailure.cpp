@@ -1,5 +1,7 @@
 #include "lxgl/GLFailure.h"
 
+#include <cstdio>
+
 #define GL_GLEXT_PROTOTYPES 1
 #include <EGL/egl.h>
 #include <GL/gl.h>
@@ -41,6 +43,19 @@ const char* errorCodeName(int code)
     case GL_FRAMEBUFFER_INCOMPLETE_MULTISAMPLE: return "GL_FRAMEBUFFER_INCOMPLETE_MULTISAMPLE";
     default: return "unknown";
     }
+}
+
+std::string describe(const GLFailure& failure)
+{
+    if (!failure)
+        return {};
+    std::string text = std::string(failure.call) + " failed";
+    if (failure.code != 0) {
+        char code[16];
+        std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(failure.code));
+        text += std::string(" with ") + errorCodeName(failure.code) + " (0x" + code + ")";
+    }
+    return text;
 }
 
 } // namespace lxgl

@@ -1,6 +1,8 @@
 #pragma once
 // What went wrong when a context was made, made current or given its framebuffer: the call
 // that failed and its error code, for the caller's log line.
+#include <string>
+
 #include "lxgl/Export.h"
 
 namespace lxgl {
@@ -20,5 +22,9 @@ struct GLFailure {
 // ("EGL_BAD_ACCESS", "GL_OUT_OF_MEMORY", "GL_FRAMEBUFFER_UNSUPPORTED"); "unknown" for any
 // other number.
 LXGL_API const char* errorCodeName(int code);
+
+// "CALL failed with NAME (0xCODE)", or "CALL failed" for a step without a code; empty when
+// nothing failed.
+LXGL_API std::string describe(const GLFailure& failure);
 
 } // namespace lxgl
