@@ -3,6 +3,7 @@
 // missing or gives no width, which the overlay leaves as it came.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,39 @@ TEST_F(MetaDataRenderObject, TheRecordHoldsTheValuesOfTheNamedKeys)
     EXPECT_EQ(record.fieldValues[1], L"what the clip holds for no_data");
     EXPECT_EQ(record.fieldValues[17], L"what the clip holds for no_data");
     EXPECT_EQ(record.originator, L"Studio Nord");
+}
+
+// A value is kept as far as a row shows it (511 characters); the lamps that search it have looked at all of it.
+TEST_F(MetaDataRenderObject, TheRecordKeepsWhatARowShowsAndTheLampsSawTheWholeValue)
+{
+    const std::wstring head(511, L'W');
+    input->metadata[L"Long"] = head + std::wstring(100, L'i') + L"TAIL";
+    input->metadata[L"Originator"] = head + L"ORIGIN";
+    params->putString(md::keyFieldKey(1), L"Long");
+    const auto lamp = [&](int n, int item, const std::wstring& search, int test) {
+        params->putBool(md::lampSwitchKey(n), true);
+        params->putInt(md::lampSlotKey(n), item);
+        params->putString(md::lampSearchKey(n), search);
+        params->putInt(md::lampTestKey(n), test);
+    };
+    lamp(1, 6, L"TAIL", 0);                  // contains, in the first key's value
+    lamp(2, 6, input->metadata[L"Long"], 1); // equals the whole value
+    lamp(3, 6, head, 1);                     // equals only the part a row shows
+    lamp(4, 5, L"ORIGIN", 0);                // contains, in the originator
+    lamp(5, 2, L"0", 0);                     // searches the source frame number, no value of the record
+    render->bindRenderContext(context);
+    const allplugins::MetaDataRecord record = render->readRecord();
+    EXPECT_EQ(record.fieldValues[0], head);
+    EXPECT_EQ(record.originator, head);
+    EXPECT_EQ(record.lampFound[0], std::optional<bool>(true));
+    EXPECT_EQ(record.lampFound[1], std::optional<bool>(true));
+    EXPECT_EQ(record.lampFound[2], std::optional<bool>(false));
+    EXPECT_EQ(record.lampFound[3], std::optional<bool>(true));
+    EXPECT_EQ(record.lampFound[4], std::nullopt);
+
+    // A lamp that is off searches nothing.
+    params->putBool(md::lampSwitchKey(1), false);
+    EXPECT_EQ(render->readRecord().lampFound[0], std::nullopt);
 }
 
 TEST_F(MetaDataRenderObject, AFrameWithoutWidthOrFormatInformationStaysAsItCame)
