@@ -13,6 +13,7 @@
 #include "FakeService.h"
 #include "MetaDataKeys.h"
 #include "MetaDataRecord.h"
+#include "ValueChoices.h"
 #include "cMetaDataRender.h"
 #include "tplugin/BufferFormat.h"
 
@@ -115,6 +116,26 @@ TEST_F(MetaDataRenderObject, TheRecordKeepsWhatARowShowsAndTheLampsSawTheWholeVa
     // A lamp that is off searches nothing.
     params->putBool(md::lampSwitchKey(1), false);
     EXPECT_EQ(render->readRecord().lampFound[0], std::nullopt);
+}
+
+// "contains" where the search text overlaps itself, as the one-pass search must still find it.
+TEST(MetaDataLampTest, ContainsFindsTextsThatOverlapThemselves)
+{
+    const struct {
+        const wchar_t* searched;
+        const wchar_t* search;
+        bool found;
+    } cases[] = {{L"aaab", L"aab", true},
+                 {L"abaabab", L"abab", true},
+                 {L"abaaba", L"abab", false},
+                 {L"aaaa", L"aaaaa", false},
+                 {L"", L"", true},
+                 {L"x", L"", true},
+                 {L"", L"a", false},
+                 {L"xyzxyz", L"zx", true},
+                 {L"xyzxy", L"yzxyz", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(allplugins::lampLit(c.searched, c.search, 0), c.found) << "'" << c.search << "' in '" << c.searched;
 }
 
 TEST_F(MetaDataRenderObject, AFrameWithoutWidthOrFormatInformationStaysAsItCame)

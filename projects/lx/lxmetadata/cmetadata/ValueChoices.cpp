@@ -1,7 +1,7 @@
 #include "ValueChoices.h"
 
-#include <algorithm>
-#include <functional>
+#include <cstddef>
+#include <vector>
 
 namespace allplugins {
 
@@ -21,16 +21,38 @@ std::optional<std::wstring> valueText(int index, const ValueTexts& texts)
     }
 }
 
-bool lampLit(const std::wstring& searched, const std::wstring& search, int test)
+namespace {
+
+// Whether the search text occurs in the searched text, in one pass over it (Knuth, Morris and Pratt): a plain find
+// compares the search text again from every place where its first character stands, so that a search text of
+// a's and a b in a value of millions of a's costs their product on every frame.
+bool contains(const std::wstring& searched, const std::wstring& search)
 {
-    if (test != 0)
-        return searched == search;
     if (search.empty())
         return true;
-    // Boyer-Moore reaches the first occurrence in time linear in the searched text; a plain find compares the
-    // search text again at every place, so that "aaa...ab" in a value of a's costs their product.
-    return std::search(searched.begin(), searched.end(), std::boyer_moore_searcher(search.begin(), search.end())) !=
-           searched.end();
+    // fallback[i]: the length of the longest proper prefix of search[0..i] that is also a suffix of it.
+    std::vector<std::size_t> fallback(search.size(), 0);
+    for (std::size_t i = 1, k = 0; i < search.size(); ++i) {
+        while (k > 0 && search[i] != search[k])
+            k = fallback[k - 1];
+        if (search[i] == search[k])
+            ++k;
+        fallback[i] = k;
+    }
+    for (std::size_t i = 0, k = 0; i < searched.size(); ++i) {
+        while (k > 0 && searched[i] != search[k])
+            k = fallback[k - 1];
+        if (searched[i] == search[k] && ++k == search.size())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool lampLit(const std::wstring& searched, const std::wstring& search, int test)
+{
+    return test == 0 ? contains(searched, search) : searched == search;
 }
 
 std::array<std::optional<LampTest>, metadata::kLamps> readLampTests(tplugin::iParameterSet& parameters)
