@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include <lx2d/GraphicsPath.h>
 
@@ -105,49 +106,60 @@ FiguresMeeting::FiguresMeeting(const cairo_path_t& path, const UserWindow& windo
     path_ = &kept_;
 }
 
-bool forEachFigureMeeting(const std::vector<PointF>& points, const std::vector<std::uint8_t>& types,
-                          const UserWindow& window, const std::function<void(std::size_t, std::size_t)>& figure)
+PathFigures::PathFigures(const std::vector<PointF>& points, const std::vector<std::uint8_t>& types)
 {
     const std::size_t n = std::min(points.size(), types.size());
-    std::size_t figures = 0;
-    for (std::size_t i = 0; i < n && figures <= kFiguresKeptWhole; i += pathPointsTaken(points, types, i))
-        if (i == 0 || (types[i] & PathPointTypePathTypeMask) == PathPointTypeStart)
-            ++figures;
-    if (figures <= kFiguresKeptWhole) {
-        // Handed over whole: one part, every figure in it.
-        if (n > 0 && figure)
-            figure(0, n);
-        return n > 0;
-    }
     std::size_t begin = 0;
     Bounds bounds;
-    bool met = false;
     const auto close = [&](std::size_t end) {
-        if (end > begin && (bounds.spoilt || !window.misses(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY))) {
-            if (figure)
-                figure(begin, end);
-            met = true;
-        }
+        figures_.push_back(Figure{begin, end, bounds.minX, bounds.minY, bounds.maxX, bounds.maxY, bounds.spoilt});
     };
-    for (std::size_t i = 0; i < n; i += pathPointsTaken(points, types, i)) {
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t taken = pathPointsTaken(points, types, i);
         if (i > 0 && (types[i] & PathPointTypePathTypeMask) == PathPointTypeStart) {
             close(i);
             begin = i;
             bounds = Bounds{};
         }
-        for (std::size_t k = i; k < i + pathPointsTaken(points, types, i); ++k)
+        for (std::size_t k = i; k < i + taken; ++k)
             bounds.addChecked(points[k].X, points[k].Y);
+        i += taken;
     }
-    close(n);
-    return met;
+    if (n > 0)
+        close(n);
+    end_ = n;
 }
 
-bool emitFiguresMeeting(cairo_t* cr, const std::vector<PointF>& points, const std::vector<std::uint8_t>& types,
-                        const UserWindow& window)
+bool PathFigures::meets(const Figure& f, const UserWindow& window)
 {
-    return forEachFigureMeeting(points, types, window, [&](std::size_t begin, std::size_t end) {
-        emitPathPart(cr, points, types, begin, end);
-    });
+    return f.spoilt || !window.misses(f.minX, f.minY, f.maxX, f.maxY);
+}
+
+bool PathFigures::anyMeets(const UserWindow& window) const
+{
+    return std::any_of(figures_.begin(), figures_.end(), [&](const Figure& f) { return meets(f, window); });
+}
+
+bool PathFigures::forEachMeeting(const UserWindow& window,
+                                 const std::function<void(std::size_t, std::size_t)>& figure) const
+{
+    if (!anyMeets(window))
+        return false;
+    if (figures_.size() <= kFiguresKeptWhole) {
+        figure(0, end_); // handed over whole
+        return true;
+    }
+    for (const Figure& f : figures_)
+        if (meets(f, window))
+            figure(f.begin, f.end);
+    return true;
+}
+
+bool PathFigures::emitMeeting(cairo_t* cr, const std::vector<PointF>& points, const std::vector<std::uint8_t>& types,
+                              const UserWindow& window) const
+{
+    return forEachMeeting(window,
+                          [&](std::size_t begin, std::size_t end) { emitPathPart(cr, points, types, begin, end); });
 }
 
 } // namespace lx2d::detail

@@ -57,13 +57,29 @@ private:
     const cairo_path_t* path_ = nullptr;
 };
 
-// Calls `figure` with the first point and the end of each figure of a path of lx2d points and point kinds that
-// meets the window, in order (figures as emitPath adds them); false when none does. A null `figure` only asks.
-bool forEachFigureMeeting(const std::vector<PointF>& points, const std::vector<std::uint8_t>& types,
-                          const UserWindow& window, const std::function<void(std::size_t, std::size_t)>& figure);
-// Adds the figures of a path of lx2d points and point kinds that meet the window to the context's current path,
-// each exactly as emitPath adds it; false when none does.
-bool emitFiguresMeeting(cairo_t* cr, const std::vector<PointF>& points, const std::vector<std::uint8_t>& types,
-                        const UserWindow& window);
+// The figures of a path of lx2d points and point kinds (figures as emitPath adds them), with their bounds: found
+// once for a path that is drawn several times (a text's outline under its glow's seven pens and the outline's).
+class PathFigures {
+public:
+    PathFigures(const std::vector<PointF>& points, const std::vector<std::uint8_t>& types);
+    // Whether any figure meets the window: a path none of whose figures does leaves nothing there.
+    bool anyMeets(const UserWindow& window) const;
+    // Calls `figure` with the first point and the end of each figure that meets the window, in order, or once with
+    // the whole path when it has no more than kFiguresKeptWhole figures; false, and no call, when none meets it.
+    bool forEachMeeting(const UserWindow& window, const std::function<void(std::size_t, std::size_t)>& figure) const;
+    // Adds what forEachMeeting names to the context's current path, each part as emitPath adds it.
+    bool emitMeeting(cairo_t* cr, const std::vector<PointF>& points, const std::vector<std::uint8_t>& types,
+                     const UserWindow& window) const;
+
+private:
+    struct Figure {
+        std::size_t begin, end;
+        double minX, minY, maxX, maxY;
+        bool spoilt; // a point that is not a number: always kept
+    };
+    static bool meets(const Figure& f, const UserWindow& window);
+    std::vector<Figure> figures_;
+    std::size_t end_ = 0;
+};
 
 } // namespace lx2d::detail

@@ -240,7 +240,8 @@ Status Graphics::fillPathData(const Brush* brush, const GraphicsPath& path)
     cairo_transform(cr, &cm);
     cairo_set_antialias(cr, antialiased(smoothing_) ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
     cairo_set_fill_rule(cr, rule);
-    detail::emitFiguresMeeting(cr, path.points(), path.types(), detail::UserWindow(cm, box, 0.0));
+    detail::PathFigures(path.points(), path.types())
+        .emitMeeting(cr, path.points(), path.types(), detail::UserWindow(cm, box, 0.0));
     cairo_fill(cr);
     scratch_->mask.end();
     if (keepable)
@@ -267,7 +268,8 @@ Status Graphics::strokePathData(const Pen* pen, const GraphicsPath& path)
     const detail::PixelBox target{0, 0, targetWidth, targetHeight};
     const double reach = strokeReach(*pen, width);
     const detail::UserWindow onTarget(cm, target, reach);
-    if (!detail::forEachFigureMeeting(path.points(), path.types(), onTarget, nullptr))
+    const detail::PathFigures figures(path.points(), path.types());
+    if (!figures.anyMeets(onTarget))
         return Ok;
     const bool keepable = path.GetPointCount() <= kMostKeptPoints;
     thread_local detail::ShapeMaskKey key;
@@ -293,7 +295,7 @@ Status Graphics::strokePathData(const Pen* pen, const GraphicsPath& path)
     cairo_new_path(mc);
     DeviceLeast least(cm);
     std::size_t measured = 0;
-    detail::forEachFigureMeeting(path.points(), path.types(), onTarget, [&](std::size_t begin, std::size_t end) {
+    figures.forEachMeeting(onTarget, [&](std::size_t begin, std::size_t end) {
         detail::emitPathPart(mc, path.points(), path.types(), begin, end);
         least.add(path.points(), begin, end);
         measured += end - begin;
@@ -315,7 +317,7 @@ Status Graphics::strokePathData(const Pen* pen, const GraphicsPath& path)
     cairo_transform(cr, &cm);
     cairo_set_antialias(cr, antialiased(smoothing_) ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
     setStroke(cr, *pen, width);
-    detail::emitFiguresMeeting(cr, path.points(), path.types(), detail::UserWindow(cm, box, reach));
+    figures.emitMeeting(cr, path.points(), path.types(), detail::UserWindow(cm, box, reach));
     cairo_stroke(cr);
     if (pen->GetStartCap() != pen->GetEndCap())
         addSeparateCaps(cr, *pen, path, width);
