@@ -1,6 +1,5 @@
 #include "BenchSession.h"
 
-#include "lxhost/HostSource.h"
 #include "lxhost/ParameterAssignment.h"
 
 namespace lxbench {
@@ -13,9 +12,9 @@ BenchSession::BenchSession(const std::string& pluginPath, std::unique_ptr<lxhost
     : m_Environment(workers, std::make_shared<lxhost::HostLog>(nullptr))
 {
     m_Library = lxhost::PluginLibrary::load(pluginPath);
-    lxhost::cPtr<lxhost::HostSource> source(
+    m_Source = lxhost::cPtr<lxhost::HostSource>(
         new lxhost::HostSource(std::move(clip), lxhost::ClipTiming(), m_Clock, m_Environment.sharedLog()));
-    m_Session = std::make_unique<lxhost::EffectSession>(m_Environment, m_Library->identity(), source, m_Clock);
+    m_Session = std::make_unique<lxhost::EffectSession>(m_Environment, m_Library->identity(), m_Source, m_Clock);
 }
 
 // The session goes before the library whose classes it holds.

@@ -10,6 +10,7 @@
 #include "lxhost/EffectSession.h"
 #include "lxhost/FrameProvider.h"
 #include "lxhost/HostEnvironment.h"
+#include "lxhost/HostSource.h"
 #include "lxhost/PluginLibrary.h"
 #include "lxhost/RenderClock.h"
 
@@ -26,6 +27,8 @@ public:
     BenchSession& operator=(const BenchSession&) = delete;
 
     lxhost::EffectSession& session() { return *m_Session; }
+    // The clip the session renders: its metadata, for one.
+    lxhost::HostSource& source() { return *m_Source; }
     lxhost::EffectSession* operator->() { return m_Session.get(); }
     void buildPage() { m_Session->buildPage(); }
     // "KEY=VALUE" as lxhost's --set takes it.
@@ -38,6 +41,7 @@ private:
     lxhost::HostEnvironment m_Environment;
     std::shared_ptr<lxhost::RenderClock> m_Clock = std::make_shared<lxhost::RenderClock>();
     std::unique_ptr<lxhost::PluginLibrary> m_Library;
+    torvane::cPtr<lxhost::HostSource> m_Source;
     std::unique_ptr<lxhost::EffectSession> m_Session;
 };
 

@@ -460,6 +460,38 @@ TEST(HostileCommandLines, EachGetsItsStatusItsErrorLineAndLeavesOnlyItsFiles)
                      .error = "--set seenFrame=1: no control of the page edits 'seenFrame' and the plug-in writes it "
                               "itself, never reading it: it is no setting; lxhost page lxtest_copy --params lists "
                               "the settings"});
+    // An in or out frame at or beyond the ends of an int: the range editing holds the frame after it within an int.
+    for (const char* frame : {"2147483647", "2147483648", "3.4e38", "-3.4e38"})
+        for (const char* key : {"startTime", "endTime"})
+            for (const char* plugin : {"Pause", "Flash"})
+                cases.push_back({.what = std::string(plugin) + " " + key + " at " + frame,
+                                 .args = {"render", plugin, "--size", "64x36", "--length", "3", "--set",
+                                          std::string(key) + "=" + frame, "--output", "{dir}/f_%04d.png"},
+                                 .files = {"f_0001.png", "f_0002.png", "f_0003.png"}});
+    cases.push_back(
+        {.what = "a timer text of 120,000 characters, nearly all beyond the picture",
+         .args = {"render", "Timer", "--size", "64x36", "--length", "1", "--set", "Text=" + std::string(120'000, 'W'),
+                  "--set", "tOutlineON=true", "--output", "{dir}/t_%04d.png"},
+         .files = {"t_0001.png"}});
+    cases.push_back({.what = "a metadata value of 5 million characters, shown in a row and searched by a lamp",
+                     .args = {"render", "MetaData",     "--metadata", "{dir}/meta.json",
+                              "--size", "64x36",        "--length",   "2",
+                              "--set",  "enable4=true", "--set",      "vMetadataToSlot1=Big",
+                              "--set",  "LED1=true",    "--set",      "MetadataSlot1Search=Big",
+                              "--set",  "search1=TAIL", "--output",   "{dir}/m_%04d.png"},
+                     .prepare =
+                         [](const std::string& dir) {
+                             std::ofstream(dir + "/meta.json")
+                                 << "{\"{7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7}\": {\"Big\": \""
+                                 << std::string(5'000'000, 'W') << "TAIL\"}}";
+                         },
+                     .files = {"m_0001.png", "m_0002.png", "meta.json"}});
+
+    // A picture drawn at a size far past any int: the logo's side from a stored size beyond its slider.
+    cases.push_back({.what = "a metadata logo of size 3.4e38",
+                     .args = {"render", "MetaData", "--size", "64x36", "--length", "1", "--set", "Logo_Size=3.4e38",
+                              "--output", "{dir}/l_%04d.png"},
+                     .files = {"l_0001.png"}});
 
     runCases(cases);
 }

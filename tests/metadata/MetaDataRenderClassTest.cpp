@@ -3,6 +3,7 @@
 // missing or gives no width, which the overlay leaves as it came.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "FakeService.h"
 #include "MetaDataKeys.h"
 #include "MetaDataRecord.h"
+#include "ValueChoices.h"
 #include "cMetaDataRender.h"
 #include "tplugin/BufferFormat.h"
 
@@ -81,6 +83,59 @@ TEST_F(MetaDataRenderObject, TheRecordHoldsTheValuesOfTheNamedKeys)
     EXPECT_EQ(record.fieldValues[1], L"what the clip holds for no_data");
     EXPECT_EQ(record.fieldValues[17], L"what the clip holds for no_data");
     EXPECT_EQ(record.originator, L"Studio Nord");
+}
+
+// A value is kept as far as a row shows it (511 characters); the lamps that search it have looked at all of it.
+TEST_F(MetaDataRenderObject, TheRecordKeepsWhatARowShowsAndTheLampsSawTheWholeValue)
+{
+    const std::wstring head(511, L'W');
+    input->metadata[L"Long"] = head + std::wstring(100, L'i') + L"TAIL";
+    input->metadata[L"Originator"] = head + L"ORIGIN";
+    params->putString(md::keyFieldKey(1), L"Long");
+    const auto lamp = [&](int n, int item, const std::wstring& search, int test) {
+        params->putBool(md::lampSwitchKey(n), true);
+        params->putInt(md::lampSlotKey(n), item);
+        params->putString(md::lampSearchKey(n), search);
+        params->putInt(md::lampTestKey(n), test);
+    };
+    lamp(1, 6, L"TAIL", 0);                  // contains, in the first key's value
+    lamp(2, 6, input->metadata[L"Long"], 1); // equals the whole value
+    lamp(3, 6, head, 1);                     // equals only the part a row shows
+    lamp(4, 5, L"ORIGIN", 0);                // contains, in the originator
+    lamp(5, 2, L"0", 0);                     // searches the source frame number, no value of the record
+    render->bindRenderContext(context);
+    const allplugins::MetaDataRecord record = render->readRecord();
+    EXPECT_EQ(record.fieldValues[0], head);
+    EXPECT_EQ(record.originator, head);
+    EXPECT_EQ(record.lampFound[0], std::optional<bool>(true));
+    EXPECT_EQ(record.lampFound[1], std::optional<bool>(true));
+    EXPECT_EQ(record.lampFound[2], std::optional<bool>(false));
+    EXPECT_EQ(record.lampFound[3], std::optional<bool>(true));
+    EXPECT_EQ(record.lampFound[4], std::nullopt);
+
+    // A lamp that is off searches nothing.
+    params->putBool(md::lampSwitchKey(1), false);
+    EXPECT_EQ(render->readRecord().lampFound[0], std::nullopt);
+}
+
+// "contains" where the search text overlaps itself, as the one-pass search must still find it.
+TEST(MetaDataLampTest, ContainsFindsTextsThatOverlapThemselves)
+{
+    const struct {
+        const wchar_t* searched;
+        const wchar_t* search;
+        bool found;
+    } cases[] = {{L"aaab", L"aab", true},
+                 {L"abaabab", L"abab", true},
+                 {L"abaaba", L"abab", false},
+                 {L"aaaa", L"aaaaa", false},
+                 {L"", L"", true},
+                 {L"x", L"", true},
+                 {L"", L"a", false},
+                 {L"xyzxyz", L"zx", true},
+                 {L"xyzxy", L"yzxyz", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(allplugins::lampLit(c.searched, c.search, 0), c.found) << "'" << c.search << "' in '" << c.searched;
 }
 
 TEST_F(MetaDataRenderObject, AFrameWithoutWidthOrFormatInformationStaysAsItCame)

@@ -417,6 +417,30 @@ TEST(MetaDataTexts, ClipValuesAreTextsCutToTheirRow)
     EXPECT_TRUE(longRun.frames == cutRun.frames);
 }
 
+// A value of millions of characters: its row is the row of its first 511 characters (past 4,194,304 characters
+// the row once drew nothing at all), and a lamp's "contains" still finds text at its very end.
+TEST(MetaDataTexts, AValueOfMillionsOfCharactersShowsItsRowAndIsSearchedWhole)
+{
+    Sidecar huge = cameraClip();
+    huge.keys[0].second = std::string(511, 'W') + std::string(4'200'000, 'i') + "TAIL";
+    Sidecar cut = cameraClip();
+    cut.keys[0].second = std::string(511, 'W');
+    const MetaRun hugeRow = renderMeta(metadataRow(6), huge);
+    const MetaRun cutRow = renderMeta(metadataRow(6), cut);
+    expectRendered(hugeRow);
+    expectRendered(cutRow);
+    EXPECT_FALSE(changedBox(hugeRow).empty());
+    EXPECT_TRUE(hugeRow.frames == cutRow.frames);
+
+    const MetaRun tail = renderMeta(lampOne(6, 0, "TAIL"), huge);
+    expectRendered(tail);
+    EXPECT_EQ(tail.bgr(100, 60), MetaRun::rgb(255, 0, 8));
+    // "equals" wants the whole value, not the part a row shows.
+    const MetaRun head = renderMeta(lampOne(6, 1, std::string(511, 'W')), huge);
+    expectRendered(head);
+    EXPECT_TRUE(changedBox(head).empty());
+}
+
 // A text size of 0 gives no text: every row switched on draws nothing, and the render goes on.
 TEST(MetaDataTexts, ATextSizeOfNothingDrawsNothing)
 {

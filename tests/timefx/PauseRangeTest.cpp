@@ -83,6 +83,29 @@ TEST(PauseRange, DropFrameTimeCodesSkipTheDroppedLabels)
     EXPECT_TRUE(r.logHas("event: 00:01:02;21 95 100 0 0")) << r.log;
 }
 
+TEST(PauseRange, FramesAtTheEndsOfAnIntGiveEventsWithinIt)
+{
+    // An in frame at or beyond the largest int moves the out frame (2) to the frame after it, held at the largest,
+    // and then falls back to the current frame 1 (it lies beyond the clip). One below the smallest int stays, and
+    // the length 2 - (-2147483648) is held at the largest. Either way the marker is 2147483647 frames before the
+    // clip's end: (900000 + 100 - 2147483647) mod 2160000 = 456453 frames at 25, 05:04:18:03.
+    const struct {
+        const char* start;
+        const char* event;
+    } cases[] = {{"2147483647", "event: pause-2147483646 frames 1 2147483647 0 0"},
+                 {"2147483648", "event: pause-2147483646 frames 1 2147483647 0 0"},
+                 {"3.4e38", "event: pause-2147483646 frames 1 2147483647 0 0"},
+                 {"-2147483649", "event: pause-2147483647 frames -2147483648 2 0 0"},
+                 {"-3.4e38", "event: pause-2147483647 frames -2147483648 2 0 0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        const PageRun r = runPage(kPause, 100, set(keys::kStartTime, c.start));
+        ASSERT_EQ(r.status, 0) << r.log;
+        EXPECT_TRUE(r.logHas(c.event)) << r.log;
+        EXPECT_TRUE(r.logHas("event: 05:04:18:03 95 100 0 0")) << r.log;
+    }
+}
+
 TEST(PauseRange, TheStatusSaysWhetherTheCurrentFrameIsHeld)
 {
     const struct {

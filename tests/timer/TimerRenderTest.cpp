@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,39 @@ TEST(TimerRender, LayeredDrawingShowsTheTextAndHidesItAtNoOpacity)
 
 // A font so high that its smoothing layers would need gigabytes is drawn at the resolution that fits, with one
 // warning for the frame.
+// Text beyond the picture changes nothing in it: 2,000 characters draw the frame of their first 40 (those that show
+// and some more), plain and outlined with a glow, to within the one level by which the rasteriser's stepping of a
+// pixel row may differ (it looks at every edge of the row, also those beside the picture). The template has no
+// digits, so the text is the template itself.
+TEST(TimerRender, TextBeyondThePictureChangesNothingInIt)
+{
+    const std::string piece = "Lap time, secs. WAVE jolly ";
+    std::string longText;
+    while (longText.size() < 2000)
+        longText += piece;
+    const std::vector<std::vector<std::string>> looks = {
+        {}, {"tOutlineON=true", "BorderWidth=20", "BorderGlow=5", "BorderColor=1,0,0", "GlowColor=0,1,0"}};
+    for (const std::vector<std::string>& look : looks) {
+        SCOPED_TRACE(look.empty() ? "plain" : "outlined");
+        std::vector<std::string> whole = look, part = look;
+        whole.push_back(assign(timer::kText, longText));
+        part.push_back(assign(timer::kText, longText.substr(0, 40)));
+        const TimerRun wholeRun = renderTimerFrame(whole, kStart);
+        const TimerRun partRun = renderTimerFrame(part, kStart);
+        ASSERT_EQ(wholeRun.status, 0) << wholeRun.log;
+        ASSERT_EQ(partRun.status, 0) << partRun.log;
+        ASSERT_EQ(wholeRun.frames.size(), kFrameBytes);
+        ASSERT_EQ(partRun.frames.size(), kFrameBytes);
+        int most = 0;
+        for (std::size_t i = 0; i < kFrameBytes; ++i)
+            most = std::max(most, std::abs(int(wholeRun.frames[i]) - int(partRun.frames[i])));
+        EXPECT_LE(most, 1);
+        const ChangedBox box = changedBox(wholeRun);
+        EXPECT_FALSE(box.empty());
+        EXPECT_EQ(box.right, kWidth - 1); // the text runs off the picture's right edge
+    }
+}
+
 TEST(TimerRender, HugeTextInLayersIsLoweredWithOneWarning)
 {
     const TimerRun run = renderTimerFrame({"best=true", "FontHeight=99999"}, kStart);

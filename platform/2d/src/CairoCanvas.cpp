@@ -17,21 +17,32 @@ cairo_matrix_t toCairo(const Affine& a)
 
 void emitPath(cairo_t* cr, const std::vector<PointF>& points, const std::vector<std::uint8_t>& types)
 {
+    emitPathPart(cr, points, types, 0, std::min(points.size(), types.size()));
+}
+
+std::size_t pathPointsTaken(const std::vector<PointF>& points, const std::vector<std::uint8_t>& types, std::size_t i)
+{
     const std::size_t n = std::min(points.size(), types.size());
-    for (std::size_t i = 0; i < n; ++i) {
+    return (types[i] & PathPointTypePathTypeMask) == PathPointTypeBezier && i + 2 < n ? 3 : 1;
+}
+
+void emitPathPart(cairo_t* cr, const std::vector<PointF>& points, const std::vector<std::uint8_t>& types,
+                  std::size_t begin, std::size_t end)
+{
+    for (std::size_t i = begin; i < end; i += pathPointsTaken(points, types, i)) {
         const int kind = types[i] & PathPointTypePathTypeMask;
+        const std::size_t taken = pathPointsTaken(points, types, i);
         const PointF& p = points[i];
         if (kind == PathPointTypeStart) {
             cairo_move_to(cr, p.X, p.Y);
-        } else if (kind == PathPointTypeBezier && i + 2 < n) {
+        } else if (taken == 3) {
             const PointF& c2 = points[i + 1];
             const PointF& e = points[i + 2];
             cairo_curve_to(cr, p.X, p.Y, c2.X, c2.Y, e.X, e.Y);
-            i += 2;
         } else {
             cairo_line_to(cr, p.X, p.Y);
         }
-        if (types[i] & PathPointTypeCloseSubpath)
+        if (types[i + taken - 1] & PathPointTypeCloseSubpath)
             cairo_close_path(cr);
     }
 }

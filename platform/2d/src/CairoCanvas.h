@@ -20,6 +20,12 @@ cairo_matrix_t toCairo(const Affine& a);
 
 // Adds a path of lx2d points and point kinds to the context's current path.
 void emitPath(cairo_t* cr, const std::vector<PointF>& points, const std::vector<std::uint8_t>& types);
+// The points that the element at point i takes: three for a curve with its two further points, else one. Elements
+// follow one another from the first point; a figure begins at each element that is a start.
+std::size_t pathPointsTaken(const std::vector<PointF>& points, const std::vector<std::uint8_t>& types, std::size_t i);
+// The elements from the one at point `begin` up to point `end`, as emitPath adds them.
+void emitPathPart(cairo_t* cr, const std::vector<PointF>& points, const std::vector<std::uint8_t>& types,
+                  std::size_t begin, std::size_t end);
 
 // A context of this thread for measuring extents and collecting outlines; its surface is unbounded.
 cairo_t* measuringContext();

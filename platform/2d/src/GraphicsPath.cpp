@@ -171,9 +171,11 @@ Status GraphicsPath::AddString(const wchar_t* string, int length, const FontFami
     if (!string || !family || !family->IsAvailable() || !(emSize > 0.0f) || !std::isfinite(emSize) ||
         !std::isfinite(origin.X) || !std::isfinite(origin.Y))
         return setStatus(InvalidParameter);
-    const detail::TextLayout layout(string, length,
-                                    detail::FontKey{family->name(), detail::drawablePixelSize(emSize), style});
-    const detail::TextLayout::Outline outline = layout.outline(origin);
+    // The layout the same text in the same font was measured or drawn with, when the thread still keeps it.
+    const detail::TextLayout::Outline outline =
+        detail::TextLayout::shared(string, length,
+                                   detail::FontKey{family->name(), detail::drawablePixelSize(emSize), style})
+            ->outline(origin);
     if (!outline)
         return setStatus(OutOfMemory);
     figureOpen_ = false;

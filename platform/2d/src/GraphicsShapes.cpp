@@ -7,6 +7,7 @@
 
 #include "Affine.h"
 #include "CairoCanvas.h"
+#include "FigureCulling.h"
 #include "GraphicsScratch.h"
 #include "ShapeMaskKey.h"
 
@@ -44,6 +45,17 @@ double strokeWidth(const Pen& pen, const detail::Affine& toDevice)
     if (scale > 0.0 && width * scale < 1.0)
         width = 1.0 / scale;
     return width;
+}
+
+// How far a stroke's ink can lie from its figure's control points, in world units: half the width at the sides and
+// round ends, a square cap's corner at half a width along and across, a miter's tip at the limit times half the
+// width (Cairo bevels a longer one).
+double strokeReach(const Pen& pen, double width)
+{
+    const double limit = pen.GetMiterLimit();
+    if (!std::isfinite(limit))
+        return HUGE_VAL; // keeps every figure
+    return 0.5 * width * std::max(2.0, limit);
 }
 
 void setStroke(cairo_t* cr, const Pen& pen, double width)
@@ -104,6 +116,62 @@ void addSeparateCaps(cairo_t* cr, const Pen& pen, const GraphicsPath& path, doub
     }
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_fill(cr);
+}
+
+// The device box, on the target, of the stroke of the context's path.
+detail::PixelBox strokeBoxOnTarget(cairo_t* mc, double width, const detail::PixelBox& target)
+{
+    double x1, y1, x2, y2;
+    cairo_stroke_extents(mc, &x1, &y1, &x2, &y2);
+    // Separately drawn caps reach at most half a width beyond the stroke's ends.
+    const double capReach = width;
+    return detail::deviceBoxOfExtents(mc, x1 - capReach, y1 - capReach, x2 + capReach, y2 + capReach, 2)
+        .intersect(target);
+}
+
+// The least device coordinates of the points added.
+class DeviceLeast {
+public:
+    explicit DeviceLeast(const cairo_matrix_t& toDevice) : toDevice_(toDevice) {}
+    void add(const std::vector<PointF>& points, std::size_t begin, std::size_t end)
+    {
+        for (std::size_t i = begin; i < end; ++i) {
+            double x = points[i].X, y = points[i].Y;
+            cairo_matrix_transform_point(&toDevice_, &x, &y);
+            finite_ = finite_ && std::isfinite(x) && std::isfinite(y);
+            x_ = std::min(x_, x);
+            y_ = std::min(y_, y);
+        }
+    }
+    // Whether every point added is a number.
+    bool finite() const { return finite_; }
+    double x() const { return x_; }
+    double y() const { return y_; }
+
+private:
+    cairo_matrix_t toDevice_;
+    bool finite_ = true;
+    double x_ = HUGE_VAL, y_ = HUGE_VAL;
+};
+
+// Whether the box measured on the figures that reach the target is the one the whole stroke gives, for drawing:
+// the whole stroke's box holds it and lies on the target, and the ink outside the smaller box is none, so only the
+// box's corner counts. Cairo maps a point into a mask as (xx x + xy y) + (x0 - corner), and a corner further
+// right or down gives the same coverage shifted by whole pixels when both sums are exact. A corner on the target's
+// edge is the whole stroke's as well. Else the sums are exact under an upright matrix (no turn, no shear) whose
+// offset is at most the half pixel of the pixel offset mode, for points no nearer the origin than half the corner
+// (Sterbenz: a difference of numbers within a factor of two of each other is exact). A turned text's sums round,
+// and a smaller box did change a pixel of one: its box is measured on the whole stroke.
+bool strokeBoxStands(const detail::PixelBox& box, const detail::PixelBox& target, const cairo_matrix_t& cm,
+                     const DeviceLeast& least)
+{
+    const auto halfPixelAtMost = [](double offset) {
+        return std::fabs(offset) <= 0.5 && 2.0 * offset == std::floor(2.0 * offset);
+    };
+    const bool shifts = cm.xy == 0.0 && cm.yx == 0.0 && least.finite();
+    const bool exactX = box.x == target.x || (shifts && halfPixelAtMost(cm.x0) && least.x() >= 0.5 * box.x + 1.0);
+    const bool exactY = box.y == target.y || (shifts && halfPixelAtMost(cm.y0) && least.y() >= 0.5 * box.y + 1.0);
+    return exactX && exactY;
 }
 
 // Shapes of more points are not kept: a key holds a copy of its points and their kinds, and the thread's 64 keys
@@ -172,7 +240,8 @@ Status Graphics::fillPathData(const Brush* brush, const GraphicsPath& path)
     cairo_transform(cr, &cm);
     cairo_set_antialias(cr, antialiased(smoothing_) ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
     cairo_set_fill_rule(cr, rule);
-    detail::emitPath(cr, path.points(), path.types());
+    detail::PathFigures(path.points(), path.types())
+        .emitMeeting(cr, path.points(), path.types(), detail::UserWindow(cm, box, 0.0));
     cairo_fill(cr);
     scratch_->mask.end();
     if (keepable)
@@ -195,6 +264,13 @@ Status Graphics::strokePathData(const Pen* pen, const GraphicsPath& path)
     const cairo_matrix_t cm = detail::toCairo(toDevice);
     const double width = strokeWidth(*pen, toDevice);
     const int targetWidth = int(image_->GetWidth()), targetHeight = int(image_->GetHeight());
+    // Only the figures that can reach the bitmap are measured and drawn: measuring a stroke strokes it, all of it.
+    const detail::PixelBox target{0, 0, targetWidth, targetHeight};
+    const double reach = strokeReach(*pen, width);
+    const detail::UserWindow onTarget(cm, target, reach);
+    const detail::PathFigures figures(path.points(), path.types());
+    if (!figures.anyMeets(onTarget))
+        return Ok;
     const bool keepable = path.GetPointCount() <= kMostKeptPoints;
     thread_local detail::ShapeMaskKey key;
     if (keepable) {
@@ -209,20 +285,31 @@ Status Graphics::strokePathData(const Pen* pen, const GraphicsPath& path)
     if (keepable && showKeptMask(key, scratch_->mask))
         return setStatus(paintBox(pen->GetBrush(), scratch_->mask.box(), toDevice.inverse(), true));
 
+    // The mask's box is the stroke's extents on the bitmap. Measuring a stroke strokes it, all of it: the figures
+    // that can reach the bitmap are measured first, and the box they give is the whole stroke's where that is
+    // sure (see strokeBoxStands); otherwise the whole path is measured.
     cairo_t* mc = detail::measuringContext();
     cairo_save(mc);
     cairo_set_matrix(mc, &cm);
-    cairo_new_path(mc);
-    detail::emitPath(mc, path.points(), path.types());
     setStroke(mc, *pen, width);
-    double x1, y1, x2, y2;
-    cairo_stroke_extents(mc, &x1, &y1, &x2, &y2);
-    // Separately drawn caps reach at most half a width beyond the stroke's ends.
-    const double reach = width;
-    detail::PixelBox box = detail::deviceBoxOfExtents(mc, x1 - reach, y1 - reach, x2 + reach, y2 + reach, 2);
+    cairo_new_path(mc);
+    DeviceLeast least(cm);
+    std::size_t measured = 0;
+    figures.forEachMeeting(onTarget, [&](std::size_t begin, std::size_t end) {
+        detail::emitPathPart(mc, path.points(), path.types(), begin, end);
+        least.add(path.points(), begin, end);
+        measured += end - begin;
+    });
+    detail::PixelBox box = strokeBoxOnTarget(mc, width, target);
+    // A path gradient is laid over the box it paints, not the plane: its box stays the whole stroke's.
+    const bool whole = measured == std::min(path.points().size(), path.types().size());
+    if (!whole && (pen->GetBrush()->GetType() == BrushTypePathGradient || !strokeBoxStands(box, target, cm, least))) {
+        cairo_new_path(mc);
+        detail::emitPath(mc, path.points(), path.types());
+        box = strokeBoxOnTarget(mc, width, target);
+    }
     cairo_new_path(mc);
     cairo_restore(mc);
-    box = box.intersect(detail::PixelBox{0, 0, targetWidth, targetHeight});
     if (box.empty())
         return Ok;
 
@@ -230,7 +317,7 @@ Status Graphics::strokePathData(const Pen* pen, const GraphicsPath& path)
     cairo_transform(cr, &cm);
     cairo_set_antialias(cr, antialiased(smoothing_) ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
     setStroke(cr, *pen, width);
-    detail::emitPath(cr, path.points(), path.types());
+    figures.emitMeeting(cr, path.points(), path.types(), detail::UserWindow(cm, box, reach));
     cairo_stroke(cr);
     if (pen->GetStartCap() != pen->GetEndCap())
         addSeparateCaps(cr, *pen, path, width);

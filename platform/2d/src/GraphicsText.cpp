@@ -12,6 +12,7 @@
 
 #include "Affine.h"
 #include "CairoCanvas.h"
+#include "FigureCulling.h"
 #include "GraphicsScratch.h"
 #include "StringMaskCache.h"
 #include "TextLayout.h"
@@ -207,9 +208,10 @@ Status Graphics::DrawString(const wchar_t* string, int length, const Font* font,
     box = box.intersect(detail::PixelBox{0, 0, targetWidth, targetHeight});
     if (box.empty())
         return Ok;
+    const detail::FiguresMeeting glyphs(*outline, detail::UserWindow(cm, box, 0.0));
 
     thread_local MaskFill fill;
-    fill.describe(*outline, cm, box, singleBit);
+    fill.describe(glyphs.path(), cm, box, singleBit);
     LastStringMask& last = lastStringMask();
     if (last.masksBegun == detail::MaskCanvas::threadMasksBegun() && fill.sameAs(last.fill)) {
         scratch_->mask.resume(box);
@@ -217,7 +219,7 @@ Status Graphics::DrawString(const wchar_t* string, int length, const Font* font,
         return setStatus(paintBox(brush, box, toDevice.inverse(), true));
     }
 
-    fillStringMask(scratch_->mask, *outline, cm, box, singleBit);
+    fillStringMask(scratch_->mask, glyphs.path(), cm, box, singleBit);
     last.masksBegun = detail::MaskCanvas::threadMasksBegun();
     std::swap(last.fill, fill);
     keptMasks.keep(key, scratch_->mask);
@@ -252,9 +254,10 @@ std::function<void()> Graphics::PrepareStringFill(const wchar_t* string, int len
         detail::deviceBoxOfPath(*outline, cm, 1).intersect(detail::PixelBox{0, 0, targetWidth, targetHeight});
     if (box.empty())
         return {};
-    return [key, outline, cm, box, singleBit] {
+    auto glyphs = std::make_shared<const detail::FiguresMeeting>(*outline, detail::UserWindow(cm, box, 0.0));
+    return [key, outline, glyphs, cm, box, singleBit] {
         detail::MaskCanvas mask;
-        fillStringMask(mask, *outline, cm, box, singleBit);
+        fillStringMask(mask, glyphs->path(), cm, box, singleBit);
         PreparedStringMasks::shared().put(*key, mask);
     };
 }

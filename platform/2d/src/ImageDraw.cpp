@@ -289,11 +289,20 @@ private:
     std::uint64_t clock_ = 0;
 };
 
-// Device pixels whose centres fall in [lo, hi).
+// A pixel index held within [0, limit] while still a double: a picture drawn at a size far past any int (a logo
+// or a layer scaled from a stored value beyond its slider) must not be converted as it is.
+int heldIndex(double index, int limit)
+{
+    if (!(index > 0.0))
+        return 0; // below the first pixel, or not a number
+    return index >= double(limit) ? limit : int(index);
+}
+
+// Device pixels whose centres fall in [lo, hi), within [0, limit): none when the range lies outside.
 void coveredRange(double lo, double hi, int limit, int* first, int* last)
 {
-    *first = std::max(0, int(std::ceil(lo - 0.5)));
-    *last = std::min(limit, int(std::ceil(hi - 0.5)));
+    *first = heldIndex(std::ceil(lo - 0.5), limit);
+    *last = heldIndex(std::ceil(hi - 0.5), limit);
 }
 
 // Columns [lo, hi) of source row k that hold a pixel with any alpha (the whole row for a format without alpha).

@@ -52,7 +52,8 @@ inline std::wstring rowKey(int row, const wchar_t* suffix) { return std::wstring
 inline std::wstring slotChoiceKey(int k) { return L"vMetadataToSlot" + std::to_wstring(k); }
 inline std::wstring metadataPad(int k) { return L"metadata" + std::to_wstring(k); }
 
-// Lamp n = 1..5.
+// Lamp n = 1..kLamps.
+inline constexpr int kLamps = 5;
 inline std::wstring lampSwitchKey(int n) { return L"LED" + std::to_wstring(n); }
 inline std::wstring lampSlotKey(int n) { return L"MetadataSlot" + std::to_wstring(n) + L"Search"; }
 inline std::wstring lampTestKey(int n) { return L"vContains" + std::to_wstring(n); } // 0 contains, 1 equals

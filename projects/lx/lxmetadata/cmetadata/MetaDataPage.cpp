@@ -16,7 +16,6 @@ using namespace metadata;
 
 namespace {
 constexpr int kRows = 8;
-constexpr int kLamps = 5;
 constexpr int kMetadataRows = 5;
 // Controls that stay out of sight are parked at the page's right edge.
 constexpr float kParked = 72.0f;

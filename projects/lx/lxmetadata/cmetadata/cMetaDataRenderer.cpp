@@ -31,7 +31,6 @@ namespace {
 constexpr int kRows = 8;
 constexpr int kTimeCodeRow = 0, kDetailsRow = 1, kUserTextRow = 2, kFirstMetadataRow = 3;
 constexpr int kMetadataRows = 5;
-constexpr int kLamps = 5;
 
 std::wstring frameNumberText(long long number)
 {
@@ -216,13 +215,18 @@ void cMetaDataRenderer::render2D(lx2d::Graphics* graphics)
                                     .destination = destination});
     }
 
-    // Lamps.
+    // Lamps. A lamp that searches one of the record's values was tested on the whole value where it was read.
     const int lampSide = truncToInt(static_cast<double>(truncToInt(parameters.getFloat(kLampSize, 25.0f))) * scale);
+    const auto lamps = readLampTests(parameters);
     for (int n = 1; n <= kLamps; ++n) {
-        if (!parameters.getBool(lampSwitchKey(n), false))
+        const std::optional<LampTest>& lamp = lamps[static_cast<size_t>(n - 1)];
+        if (!lamp)
             continue;
-        const std::wstring searched = valueText(parameters.getInt(lampSlotKey(n)), values).value_or(L"");
-        if (!lampLit(searched, parameters.getString(lampSearchKey(n), L"not_found"), parameters.getInt(lampTestKey(n))))
+        const std::optional<bool> found = m_Record.lampFound[static_cast<size_t>(n - 1)];
+        const bool lit = isRecordItem(lamp->item) && found
+                             ? *found
+                             : lampLit(valueText(lamp->item, values).value_or(L""), lamp->search, lamp->test);
+        if (!lit)
             continue;
         const int x = truncToInt(static_cast<double>(truncToInt(parameters.getFloat(xyPadXKey(lampPad(n)), 0.0f))) *
                                  scale);

@@ -156,7 +156,7 @@ void cPauseUI::publishTimelineEvents(tplugin::tTimeLineEventList& events, bool& 
 
     // The marker: the time code of the paused clip's last frame, near the clip's end.
     const int clipLength = clipFrames();
-    const cTimeCode lastFrame = clipEndLess(truncToInt(static_cast<double>(length) + 1.0));
+    const cTimeCode lastFrame = clipEndLess(frameBeside(length, 1));
     events.push_back(cPtr<tplugin::cTpluginTimeLineEvent>(new tplugin::cTpluginTimeLineEvent(
         lastFrame.toString(), truncToInt(0.95 * static_cast<double>(clipLength)), clipLength, 0, 0)));
 }

@@ -48,6 +48,8 @@ void LXFrameRangeUI::writeFrame(const wchar_t* key, int frame)
         m_Params->setFloat(key, static_cast<float>(frame));
 }
 
+int LXFrameRangeUI::frameBeside(int frame, int step) { return truncToInt(static_cast<double>(frame) + step); }
+
 void LXFrameRangeUI::countChange()
 {
     ++m_ChangeCounter;
@@ -61,7 +63,7 @@ void LXFrameRangeUI::keepOutAfterIn()
         return;
     const float current = static_cast<float>(m_CurrentFrame);
     if (m_Params->getFloat(framerange::kStartTime, current) >= m_Params->getFloat(framerange::kEndTime, current))
-        writeFrame(framerange::kEndTime, m_CurrentFrame + 1);
+        writeFrame(framerange::kEndTime, frameBeside(m_CurrentFrame, 1));
 }
 
 void LXFrameRangeUI::keepInBeforeOut()
@@ -70,7 +72,7 @@ void LXFrameRangeUI::keepInBeforeOut()
         return;
     const float current = static_cast<float>(m_CurrentFrame);
     if (m_Params->getFloat(framerange::kStartTime, current) >= m_Params->getFloat(framerange::kEndTime, current))
-        writeFrame(framerange::kStartTime, m_CurrentFrame - 1);
+        writeFrame(framerange::kStartTime, frameBeside(m_CurrentFrame, -1));
 }
 
 int LXFrameRangeUI::correctRangeAndWriteDuration()
@@ -78,7 +80,7 @@ int LXFrameRangeUI::correctRangeAndWriteDuration()
     const int start = frameValue(framerange::kStartTime, m_CurrentFrame);
     const int end = frameValue(framerange::kEndTime, m_CurrentFrame);
     if (end < start)
-        writeFrame(framerange::kEndTime, start + 1);
+        writeFrame(framerange::kEndTime, frameBeside(start, 1));
     // Saturated: a range between two extreme stored frames still gives a defined length.
     const int length = truncToInt(static_cast<double>(end) - static_cast<double>(start));
     wchar_t text[64];

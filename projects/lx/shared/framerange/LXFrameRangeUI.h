@@ -32,6 +32,9 @@ protected:
     // A frame key as an int (saturated, truncated toward zero), with a fallback.
     int frameValue(const wchar_t* key, int fallback) const;
     void writeFrame(const wchar_t* key, int frame);
+    // The frame `step` frames after (before, for a negative step) the given one, worked out in double and held
+    // within int: a stored frame far beyond the sliders, the largest int among them, has no frame after it.
+    static int frameBeside(int frame, int step);
     // Counts one more change and writes the count as the change number.
     void countChange();
 
