@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <tuple>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -55,6 +57,8 @@ struct HostileCase {
     // limit on the user's threads does not hold root); skipped unless the test runs as root.
     bool asOtherUser = false;
     std::vector<std::pair<std::string, std::string>> environment;
+    // Added to the sanitizer's options for the child (the normal build ignores them).
+    std::string sanitizerOptions;
     std::string input;                               // standard input
     std::function<void(const std::string&)> prepare; // makes the case's files in its folder
     int status = 0;                                  // the exit status wanted
@@ -111,53 +115,76 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
     return a;
 }
 
-// Runs every case in a folder of its own and checks all it must answer.
+// Runs one case in a folder of its own and checks all it must answer.
+void runCase(const HostileCase& c, bool limitsHold)
+{
+    SCOPED_TRACE(c.what);
+    if (!c.limits.empty() && !limitsHold) {
+        std::printf("[ SKIPPED  ] %s: resource limits do not hold in this build\n", c.what.c_str());
+        return;
+    }
+    if (c.asOtherUser && (::geteuid() != 0 || !executable("/usr/bin/setpriv"))) {
+        std::printf("[ SKIPPED  ] %s: running as another user needs root and setpriv\n", c.what.c_str());
+        return;
+    }
+    TempDir dir;
+    if (c.prepare)
+        c.prepare(dir.path());
+    // The child is killed when it hangs: 120 s is far past any case's honest time.
+    std::vector<std::string> command{"--kill-after=5", "120"};
+    if (!c.limits.empty()) {
+        command.push_back("/usr/bin/prlimit");
+        command.insert(command.end(), c.limits.begin(), c.limits.end());
+    }
+    if (c.asOtherUser) {
+        const std::string user = std::to_string(64000 + ::getpid() % 1000);
+        command.insert(command.end(),
+                       {"/usr/bin/setpriv", "--reuid=" + user, "--regid=" + user, "--clear-groups", "--"});
+    }
+    command.push_back(testHost().binary());
+    for (const std::string& a : c.args)
+        command.push_back(withFolder(a, dir.path()));
+    lxtest::LxhostRunner runner("/usr/bin/timeout");
+    runner.withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR);
+    for (const auto& [name, value] : c.environment)
+        runner.withEnvironment(name, withFolder(value, dir.path()));
+    if (!c.sanitizerOptions.empty())
+        runner.withSanitizerOptions(c.sanitizerOptions);
+    const RunResult r = runner.run(command, c.input);
+
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.error.empty()) {
+        for (const std::string& line : r.errLines())
+            EXPECT_NE(line.rfind("error:", 0), 0u) << r.err;
+    } else {
+        EXPECT_TRUE(r.oneErrorLine()) << r.err;
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(dir.files(), c.files);
+}
+
+// Runs every case. Cases without limits run a few at a time; those under a memory or thread
+// limit run alone afterwards, so that what the others use cannot decide their outcome (the
+// cases run as another user share that user's threads).
 void runCases(const std::vector<HostileCase>& cases)
 {
     const bool limitsHold = !sanitizerBuild() && executable("/usr/bin/prlimit");
-    for (const HostileCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (!c.limits.empty() && !limitsHold) {
-            std::printf("[ SKIPPED  ] %s: resource limits do not hold in this build\n", c.what.c_str());
-            continue;
-        }
-        if (c.asOtherUser && (::geteuid() != 0 || !executable("/usr/bin/setpriv"))) {
-            std::printf("[ SKIPPED  ] %s: running as another user needs root and setpriv\n", c.what.c_str());
-            continue;
-        }
-        TempDir dir;
-        if (c.prepare)
-            c.prepare(dir.path());
-        // The child is killed when it hangs: 120 s is far past any case's honest time.
-        std::vector<std::string> command{"--kill-after=5", "120"};
-        if (!c.limits.empty()) {
-            command.push_back("/usr/bin/prlimit");
-            command.insert(command.end(), c.limits.begin(), c.limits.end());
-        }
-        if (c.asOtherUser) {
-            const std::string user = std::to_string(64000 + ::getpid() % 1000);
-            command.insert(command.end(),
-                           {"/usr/bin/setpriv", "--reuid=" + user, "--regid=" + user, "--clear-groups", "--"});
-        }
-        command.push_back(testHost().binary());
-        for (const std::string& a : c.args)
-            command.push_back(withFolder(a, dir.path()));
-        lxtest::LxhostRunner runner("/usr/bin/timeout");
-        runner.withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR);
-        for (const auto& [name, value] : c.environment)
-            runner.withEnvironment(name, withFolder(value, dir.path()));
-        const RunResult r = runner.run(command, c.input);
+    std::vector<const HostileCase*> together, alone;
+    for (const HostileCase& c : cases)
+        (c.limits.empty() && !c.asOtherUser ? together : alone).push_back(&c);
 
-        EXPECT_EQ(r.status, c.status) << r.err;
-        if (c.error.empty()) {
-            for (const std::string& line : r.errLines())
-                EXPECT_NE(line.rfind("error:", 0), 0u) << r.err;
-        } else {
-            EXPECT_TRUE(r.oneErrorLine()) << r.err;
-            EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
-        }
-        EXPECT_EQ(dir.files(), c.files);
-    }
+    std::atomic<size_t> next{0};
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    std::vector<std::thread> runners;
+    for (unsigned i = 0; i < std::min<unsigned>(4, cores / 2); ++i)
+        runners.emplace_back([&] {
+            for (size_t k = next++; k < together.size(); k = next++)
+                runCase(*together[k], limitsHold);
+        });
+    for (std::thread& t : runners)
+        t.join();
+    for (const HostileCase* c : alone)
+        runCase(*c, limitsHold);
 }
 
 } // namespace
@@ -216,6 +243,9 @@ TEST(HostileCommandLines, EachGetsItsStatusItsErrorLineAndLeavesOnlyItsFiles)
                                       "--threads", "1", "--output", "{dir}/o_%04d.png"},
                              .limits = recipe.limits,
                              .environment = recipe.environment,
+                             // A driver that fails to start is unloaded again, and what it
+                             // allocated meanwhile cannot be told from a leak of ours.
+                             .sanitizerOptions = "detect_leaks=0",
                              .status = 1,
                              .error = "could not draw frame 1 " + std::string(recipe.error)});
         }

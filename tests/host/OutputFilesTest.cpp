@@ -189,6 +189,9 @@ TEST(OutputFiles, AnInterruptedRenderLeavesNoTemporaryFile)
     if (!noCore.available())
         GTEST_SKIP() << "prlimit is not installed";
     noCore.withEnvironment("LX_PLUGIN_PATH", LXHOST_TEST_PLUGIN_DIR);
+    // In the sanitizer build its own handlers would take a SIGSEGV or SIGBUS sent from
+    // outside for a crash of lxhost's and end it with their report and status 1.
+    noCore.withSanitizerOptions("handle_segv=0:handle_sigbus=0");
     const std::vector<std::string> hideProc{"/usr/bin/unshare", "--mount", "/bin/sh", "-c",
                                             "mount -t tmpfs none /proc && exec \"$0\" \"$@\""};
     const bool procHideable = lxtest::LxhostRunner("/usr/bin/unshare")

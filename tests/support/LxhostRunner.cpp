@@ -1,5 +1,7 @@
 #include "LxhostRunner.h"
 
+#include <cstdlib>
+
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -99,6 +101,12 @@ LxhostRunner& LxhostRunner::withoutEnvironment(const std::string& name)
 {
     m_Environment.emplace_back(name, std::nullopt);
     return *this;
+}
+
+LxhostRunner& LxhostRunner::withSanitizerOptions(const std::string& options)
+{
+    const char* inherited = std::getenv("ASAN_OPTIONS");
+    return withEnvironment("ASAN_OPTIONS", inherited && *inherited ? std::string(inherited) + ":" + options : options);
 }
 
 LxhostRunner& LxhostRunner::withOutputTo(const std::string& path)

@@ -71,6 +71,9 @@ public:
     // A variable set for the child only, or one the child does not get.
     LxhostRunner& withEnvironment(const std::string& name, const std::string& value);
     LxhostRunner& withoutEnvironment(const std::string& name);
+    // Options added, for the child only, to the sanitizer options this process was given
+    // (ASAN_OPTIONS, which the sanitizer build reads and the normal build ignores).
+    LxhostRunner& withSanitizerOptions(const std::string& options);
     // Where the child's standard output goes instead of back to the test (LxhostRun::out
     // then stays empty): a file or device opened for writing (such as /dev/full), nowhere
     // (closed), or a pipe whose reader has gone before lxhost starts.
