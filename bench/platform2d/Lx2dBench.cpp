@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <lx2d/lx2d.h>
+#include "ProjectFonts.h"
 
 using namespace lx2d;
 
@@ -147,12 +148,5 @@ BENCHMARK(BM_TextLine60px)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // The project's fonts, as the tests and the host use them.
-    setenv("FONTCONFIG_FILE", LX_SOURCE_ROOT "/platform/fonts/fonts.conf", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The project's fonts, as the tests and the host use them.
+int main(int argc, char** argv) { return lxbench::runWithProjectFonts(argc, argv); }

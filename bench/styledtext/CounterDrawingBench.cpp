@@ -11,6 +11,7 @@
 #include "CounterRenderer.h"
 #include "lx2d/lx2d.h"
 #include "lxhost/ParameterStore.h"
+#include "ProjectFonts.h"
 
 namespace {
 
@@ -127,12 +128,5 @@ BENCHMARK(BM_PlainLine)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // The project's fonts, as the tests and the host use them.
-    setenv("FONTCONFIG_FILE", LX_SOURCE_ROOT "/platform/fonts/fonts.conf", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The project's fonts, as the tests and the host use them.
+int main(int argc, char** argv) { return lxbench::runWithProjectFonts(argc, argv); }
