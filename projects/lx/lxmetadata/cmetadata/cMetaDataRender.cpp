@@ -41,7 +41,8 @@ MetaDataRecord cMetaDataRender::readRecord()
         names[static_cast<size_t>(n - 1)] = m_Parameters->getString(keyFieldKey(n), kNoKeyName);
     // A value is whole only here: the lamps that search it look at all of it, and the record keeps what a row can
     // show. Where the host hands values over as shared texts, neither is done again on later frames for a value
-    // the host has not changed: the row's part is cut from the host's text, and each lamp keeps its answer.
+    // the host has not changed: the row's part is cut from the host's text, and each lamp keeps its answer. A copy
+    // from getMetadata tells nothing of whether the value changed, so its lamps are searched on every frame.
     const cPtr<tplugin::iSourceSharedMetadata> shared = torvane::ptrCast<tplugin::iSourceSharedMetadata>(m_Input);
     const auto lamps = readLampTests(*m_Parameters);
     const auto take = [&](int item, const torvane::cGuid& set, const std::wstring& key) {
