@@ -19,6 +19,7 @@
 #include "LampResults.h"
 #include "MetaDataKeys.h"
 #include "MetaDataRecord.h"
+#include "MetaDataSets.h"
 #include "ValueChoices.h"
 #include "cMetaDataRender.h"
 #include "tplugin/BufferFormat.h"
@@ -151,7 +152,8 @@ TEST_F(MetaDataRenderObject, TheRecordKeepsWhatARowShowsAndTheLampsSawTheWholeVa
 }
 
 // From a host that hands values over as shared texts, the record is read without a copy of any value, and the
-// lamps' answers, kept from frame to frame, follow every change of the value, the search text and the test.
+// lamps' answers, kept from frame to frame, follow every change of the value, the search text and the test; a lamp
+// that no longer tests a value lets it go.
 TEST_F(MetaDataRenderObject, LampsOnSharedValuesFollowEveryChangeFromFrameToFrame)
 {
     cPtr<SharedTextSource> shared(new SharedTextSource(nullptr));
@@ -184,6 +186,16 @@ TEST_F(MetaDataRenderObject, LampsOnSharedValuesFollowEveryChangeFromFrameToFram
     EXPECT_EQ(render->readRecord().lampFound[0], std::optional<bool>(false));
     shared->metadata[L"Long"] = L"WW";
     EXPECT_EQ(render->readRecord().lampFound[0], std::optional<bool>(true));
+
+    // A lamp switched off, or moved to a text that is no value, holds on to no value: the host's text for "Long"
+    // is held by the host alone.
+    const std::shared_ptr<const std::wstring> value = shared->getSharedMetadata(md::userMetadataSet(), L"Long");
+    EXPECT_GT(value.use_count(), 2);
+    params->putBool(md::lampSwitchKey(2), false);
+    params->putBool(md::lampSwitchKey(3), false);
+    params->putInt(md::lampSlotKey(1), 2);
+    render->readRecord();
+    EXPECT_EQ(value.use_count(), 2); // the host's and this one
 }
 
 // Each lamp's answer stands for its own value object, search text and test: two values of the same text are two

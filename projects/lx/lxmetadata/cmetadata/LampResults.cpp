@@ -14,4 +14,6 @@ bool LampResults::lit(int lamp, const std::shared_ptr<const std::wstring>& value
     return answer->lit;
 }
 
+void LampResults::forget(int lamp) { m_Answers.at(static_cast<std::size_t>(lamp - 1)).reset(); }
+
 } // namespace allplugins

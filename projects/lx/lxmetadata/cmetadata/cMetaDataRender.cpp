@@ -59,6 +59,9 @@ MetaDataRecord cMetaDataRender::readRecord()
     for (int n = 0; n < kKeyFields; ++n)
         record.fieldValues[static_cast<size_t>(n)] = take(kFirstKeyItem + n, userMetadataSet(),
                                                           names[static_cast<size_t>(n)]);
+    for (size_t n = 0; n < lamps.size(); ++n)
+        if (!record.lampFound[n])
+            m_LampResults.forget(static_cast<int>(n + 1));
     return record;
 }
 
