@@ -31,6 +31,7 @@ iTplugin::~iTplugin() = default;
 iFormatInfo::~iFormatInfo() = default;
 iImage::~iImage() = default;
 iSource::~iSource() = default;
+iSourceSharedMetadata::~iSourceSharedMetadata() = default;
 iSourceContext::~iSourceContext() = default;
 iResult::~iResult() = default;
 iResultRowFill::~iResultRowFill() = default;

@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "TemporaryFolder.h"
 #include "lxhost/ClipMetadata.h"
@@ -553,6 +557,73 @@ TEST(ClipMetadata, MalformedFilesAreRefused)
                             R"({"{7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7}": {"k": [1]}})"})
         EXPECT_THROW(ClipMetadata::parse(bad, "test"), HostError) << bad;
     EXPECT_THROW(ClipMetadata::load("/nonexistent/meta.json"), HostError);
+}
+
+// A value asked for as a shared text is converted once: the same object while the value stands, another once set()
+// changes it (the one handed out before keeps its text); the joined keys likewise until a key is added. Whatever
+// holds no text answers an empty one, never none.
+TEST(ClipMetadata, ASharedValueStaysOneObjectUntilTheValueChanges)
+{
+    const torvane::cGuid user("{7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7}");
+    ClipMetadata m = ClipMetadata::parse(R"({"{7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7}": {"Camera": "Kamera \u00c4",
+                                                                                       "Lens": "35mm"}})",
+                                         "test");
+    const std::shared_ptr<const std::wstring> camera = m.sharedValue(user, L"Camera");
+    const std::shared_ptr<const std::wstring> keys = m.sharedValue(user, L"allKeys");
+    ASSERT_TRUE(camera && keys);
+    EXPECT_EQ(*camera, L"Kamera \u00C4");
+    EXPECT_EQ(*keys, L"Camera;Lens");
+    EXPECT_EQ(m.sharedValue(user, L"Camera"), camera);
+    EXPECT_EQ(m.sharedValue(user, L"allKeys"), keys);
+
+    m.set(user, L"Lens", L"50mm"); // another value changes, no key is added
+    EXPECT_EQ(m.sharedValue(user, L"Camera"), camera);
+    EXPECT_EQ(m.sharedValue(user, L"allKeys"), keys);
+    EXPECT_EQ(*m.sharedValue(user, L"Lens"), L"50mm");
+
+    m.set(user, L"Camera", L"B");
+    const std::shared_ptr<const std::wstring> changed = m.sharedValue(user, L"Camera");
+    EXPECT_NE(changed, camera);
+    EXPECT_EQ(*changed, L"B");
+    EXPECT_EQ(*camera, L"Kamera \u00C4");
+    m.set(user, L"Scene", L"12b");
+    EXPECT_EQ(*m.sharedValue(user, L"allKeys"), L"Camera;Lens;Scene");
+    EXPECT_EQ(*keys, L"Camera;Lens");
+
+    const torvane::cGuid unknown("{00000000-0000-0000-0000-000000000001}");
+    for (const auto& [set, key] : {std::pair{user, L"Nope"}, std::pair{unknown, L"allKeys"}}) {
+        const std::shared_ptr<const std::wstring> none = m.sharedValue(set, key);
+        ASSERT_TRUE(none);
+        EXPECT_EQ(*none, L"");
+    }
+}
+
+// A plug-in finds the shared texts by a cast of the source: the text getMetadata copies, one object for every
+// render thread that asks for it at once.
+TEST(HostSource, MetadataIsHandedOutAsOneSharedTextAndAsCopies)
+{
+    const torvane::cGuid user("{7e3c0b92-d4f6-4a1b-b2e8-30c1f9a4d6e7}");
+    ClipMetadata metadata;
+    metadata.set(user, L"Camera", std::wstring(100'000, L'A'));
+    cPtr<HostSource> source(new HostSource(std::make_unique<NumberedClip>(5), ClipTiming(),
+                                           std::make_shared<RenderClock>(), nullptr, std::move(metadata)));
+    const cPtr<tplugin::iSourceSharedMetadata> shared = torvane::ptrCast<tplugin::iSourceSharedMetadata>(
+        cPtr<tplugin::iSource>(source));
+    ASSERT_TRUE(shared);
+
+    std::vector<std::shared_ptr<const std::wstring>> seen(8);
+    std::vector<std::thread> threads;
+    for (auto& held : seen)
+        threads.emplace_back([&] { held = shared->getSharedMetadata(user, L"Camera"); });
+    for (std::thread& t : threads)
+        t.join();
+    for (const auto& held : seen)
+        EXPECT_EQ(held, seen[0]);
+    EXPECT_EQ(*seen[0], std::wstring(100'000, L'A'));
+    EXPECT_EQ(source->getMetadata(user, L"Camera"), *seen[0]);
+    EXPECT_EQ(shared->getSharedMetadata(user, L"allKeys"), shared->getSharedMetadata(user, L"allKeys"));
+    EXPECT_EQ(*shared->getSharedMetadata(user, L"allKeys"), source->getMetadata(user, L"allKeys"));
+    EXPECT_EQ(*shared->getSharedMetadata(user, L"Nope"), L"");
 }
 
 TEST(HostSource, FramesOutsideTheClipGetTheNearestAndTheFirstIsReported)

@@ -1,6 +1,9 @@
 // The metadata overlay through lxhost with a metadata sidecar: the lamps and their searches, the stereo shift, the
 // logo's size, the progress line, the opacities of boxes and texts over grey, and the texts the rows show,
 // each compared with the same painter drawing the text written out by hand.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -418,7 +421,8 @@ TEST(MetaDataTexts, ClipValuesAreTextsCutToTheirRow)
 }
 
 // A value of millions of characters: its row is the row of its first 511 characters (past 4,194,304 characters
-// the row once drew nothing at all), and a lamp's "contains" still finds text at its very end.
+// the row once drew nothing at all), and a lamp's "contains" still finds text at its very end, on every frame
+// (lxhost hands the value over as one shared text, and the lamp's answer is kept from frame to frame).
 TEST(MetaDataTexts, AValueOfMillionsOfCharactersShowsItsRowAndIsSearchedWhole)
 {
     Sidecar huge = cameraClip();
@@ -432,13 +436,23 @@ TEST(MetaDataTexts, AValueOfMillionsOfCharactersShowsItsRowAndIsSearchedWhole)
     EXPECT_FALSE(changedBox(hugeRow).empty());
     EXPECT_TRUE(hugeRow.frames == cutRow.frames);
 
-    const MetaRun tail = renderMeta(lampOne(6, 0, "TAIL"), huge);
-    expectRendered(tail);
+    // Three frames each: all alike, as the first.
+    const auto sameFrames = [](const MetaRun& run) {
+        const std::vector<std::uint8_t> first(run.frames.begin(), run.frames.begin() + frameBytes());
+        for (std::size_t at = frameBytes(); at < run.frames.size(); at += frameBytes())
+            if (!std::equal(first.begin(), first.end(), run.frames.begin() + static_cast<std::ptrdiff_t>(at)))
+                return false;
+        return run.frames.size() == 3 * frameBytes();
+    };
+    const MetaRun tail = renderMeta(plus(lampOne(6, 0, "TAIL"), metadataRow(6)), huge, "1-3");
+    ASSERT_EQ(tail.status, 0) << tail.log;
     EXPECT_EQ(tail.bgr(100, 60), MetaRun::rgb(255, 0, 8));
+    EXPECT_TRUE(sameFrames(tail));
     // "equals" wants the whole value, not the part a row shows.
-    const MetaRun head = renderMeta(lampOne(6, 1, std::string(511, 'W')), huge);
-    expectRendered(head);
+    const MetaRun head = renderMeta(lampOne(6, 1, std::string(511, 'W')), huge, "1-3");
+    ASSERT_EQ(head.status, 0) << head.log;
     EXPECT_TRUE(changedBox(head).empty());
+    EXPECT_TRUE(sameFrames(head));
 }
 
 // A text size of 0 gives no text: every row switched on draws nothing, and the render goes on.

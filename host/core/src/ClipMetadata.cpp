@@ -240,15 +240,36 @@ ClipMetadata ClipMetadata::parse(const std::string& jsonText, const std::string&
 void ClipMetadata::setUtf8(Set& entries, std::string key, std::string value)
 {
     auto [at, added] = entries.index.try_emplace(key, entries.entries.size());
-    if (added)
+    if (added) {
         entries.entries.emplace_back(std::move(key), std::move(value));
-    else
+        entries.joinedKeysWide.reset();
+    } else {
         entries.entries[at->second].second = std::move(value);
+        entries.wide.erase(at->second);
+    }
 }
 
 void ClipMetadata::set(const torvane::cGuid& set, const std::wstring& key, const std::wstring& value)
 {
     setUtf8(m_Sets[set], toUtf8(key), toUtf8(value));
+}
+
+ClipMetadata::Place ClipMetadata::place(const Set& entries, const std::wstring& key)
+{
+    if (auto found = entries.index.find(toUtf8(key)); found != entries.index.end())
+        return {Place::Entry, found->second};
+    return {key == L"allKeys" ? Place::JoinedKeys : Place::Nothing, 0};
+}
+
+std::string ClipMetadata::joinedKeys(const Set& entries)
+{
+    std::string all;
+    bool first = true;
+    for (const auto& [k, v] : entries.entries) {
+        all += (first ? "" : ";") + k;
+        first = false;
+    }
+    return all;
 }
 
 std::wstring ClipMetadata::value(const torvane::cGuid& set, const std::wstring& key) const
@@ -257,17 +278,37 @@ std::wstring ClipMetadata::value(const torvane::cGuid& set, const std::wstring& 
     if (it == m_Sets.end())
         return L"";
     const Set& entries = it->second;
-    if (auto found = entries.index.find(toUtf8(key)); found != entries.index.end())
-        return fromUtf8(entries.entries[found->second].second);
-    if (key != L"allKeys")
-        return L"";
-    std::string all;
-    bool first = true;
-    for (const auto& [k, v] : entries.entries) {
-        all += (first ? "" : ";") + k;
-        first = false;
+    const Place at = place(entries, key);
+    switch (at.kind) {
+    case Place::Entry: return fromUtf8(entries.entries[at.entry].second);
+    case Place::JoinedKeys: return fromUtf8(joinedKeys(entries));
+    case Place::Nothing: break;
     }
-    return fromUtf8(all);
+    return L"";
+}
+
+std::shared_ptr<const std::wstring> ClipMetadata::sharedValue(const torvane::cGuid& set, const std::wstring& key)
+{
+    static const auto empty = std::make_shared<const std::wstring>();
+    auto it = m_Sets.find(set);
+    if (it == m_Sets.end())
+        return empty;
+    Set& entries = it->second;
+    const Place at = place(entries, key);
+    switch (at.kind) {
+    case Place::Entry: {
+        std::shared_ptr<const std::wstring>& held = entries.wide[at.entry];
+        if (!held)
+            held = std::make_shared<const std::wstring>(fromUtf8(entries.entries[at.entry].second));
+        return held;
+    }
+    case Place::JoinedKeys:
+        if (!entries.joinedKeysWide)
+            entries.joinedKeysWide = std::make_shared<const std::wstring>(fromUtf8(joinedKeys(entries)));
+        return entries.joinedKeysWide;
+    case Place::Nothing: break;
+    }
+    return empty;
 }
 
 } // namespace lxhost

@@ -137,7 +137,13 @@ cPtr<tplugin::iFormatInfo> HostSource::getInfo() { return cPtr<tplugin::iFormatI
 
 std::wstring HostSource::getMetadata(const torvane::cGuid& set, const std::wstring& key)
 {
-    return m_Metadata.value(set, key);
+    return *getSharedMetadata(set, key);
+}
+
+std::shared_ptr<const std::wstring> HostSource::getSharedMetadata(const torvane::cGuid& set, const std::wstring& key)
+{
+    std::lock_guard<std::mutex> lock(m_MetadataMutex);
+    return m_Metadata.sharedValue(set, key);
 }
 
 void HostSource::beginCall(const std::set<int>& announced)

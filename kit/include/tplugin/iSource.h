@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "torvane/cGuid.h"
@@ -19,6 +20,20 @@ public:
     // The value of a key in one metadata set of the clip; "allKeys" answers every key
     // of the set joined by ";".
     virtual std::wstring getMetadata(const cGuid& set, const std::wstring& key) = 0;
+};
+
+// Second interface of a source (found by a cast of the iSource): a metadata value as a shared
+// text that nobody changes. The host hands back the same object while the value stays the
+// same, and another one once it changes, so that a plug-in can keep what it worked out from a
+// value (a search of it, say) together with the object, and skip that work on later frames: a
+// value of megabytes is then neither converted, copied nor searched again for each frame. A
+// host without it serves only iSource::getMetadata.
+class TORVANE_API iSourceSharedMetadata {
+public:
+    virtual ~iSourceSharedMetadata();
+    // The text iSource::getMetadata answers for the same set and key (the empty text for a
+    // key the set lacks), never null.
+    virtual std::shared_ptr<const std::wstring> getSharedMetadata(const cGuid& set, const std::wstring& key) = 0;
 };
 
 // The clips of one render call.

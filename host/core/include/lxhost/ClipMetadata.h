@@ -12,8 +12,13 @@
 //
 // The file must be a regular file of at most kMaxFileBytes; loading takes time in proportion
 // to its keys.
+//
+// Values stay in UTF-8 as the file gives them. A value's wide text is made the first time it
+// is asked for as a shared text and kept, one object for as long as the value is unchanged,
+// so that a value of megabytes shown on every frame is converted once.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -32,18 +37,32 @@ public:
     static ClipMetadata load(const std::string& path);
     static ClipMetadata parse(const std::string& jsonText, const std::string& origin);
 
+    // The value converted afresh.
     std::wstring value(const torvane::cGuid& set, const std::wstring& key) const;
+    // The same text, converted on the first request and kept: the same object until set()
+    // changes the value (or, for the set's own list of keys, adds a key). Never null. Keeps
+    // what it made, so its callers take turns (HostSource holds a lock).
+    std::shared_ptr<const std::wstring> sharedValue(const torvane::cGuid& set, const std::wstring& key);
     void set(const torvane::cGuid& set, const std::wstring& key, const std::wstring& value);
     bool empty() const { return m_Sets.empty(); }
 
 private:
     // Keys and values in UTF-8, as the file gives them: a set read from a file is taken over
-    // whole, its index with it.
+    // whole, its index with it. Only the values asked for as shared texts are held wide too.
     struct Set {
-        std::vector<std::pair<std::string, std::string>> entries; // in the order first given
-        std::unordered_map<std::string, size_t> index;            // key -> its entry
+        std::vector<std::pair<std::string, std::string>> entries;             // in the order first given
+        std::unordered_map<std::string, size_t> index;                        // key -> its entry
+        std::unordered_map<size_t, std::shared_ptr<const std::wstring>> wide; // entry -> its wide text
+        std::shared_ptr<const std::wstring> joinedKeysWide;                   // once asked for
     };
     static void setUtf8(Set& entries, std::string key, std::string value);
+    // What a key names in a set: one of its entries, the set's joined keys, or nothing (the empty text).
+    struct Place {
+        enum Kind { Nothing, Entry, JoinedKeys } kind = Nothing;
+        size_t entry = 0;
+    };
+    static Place place(const Set& entries, const std::wstring& key);
+    static std::string joinedKeys(const Set& entries);
 
     std::map<torvane::cGuid, Set> m_Sets;
 };

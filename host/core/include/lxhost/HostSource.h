@@ -1,6 +1,7 @@
 #pragma once
 // A clip as plug-ins see it (iSource): pictures of frames 1..N in any buffer format,
-// its format info, and its metadata.
+// its format info, and its metadata, also as shared texts (iSourceSharedMetadata) that are
+// converted once and handed out again while the value is unchanged.
 //
 // A frame asked for outside 1..N gets the nearest frame; the first such request of a clip
 // is reported in one warning (a still picture used as an extra clip would otherwise warn on
@@ -29,7 +30,7 @@
 
 namespace lxhost {
 
-class HostSource : public tplugin::iSource, public torvane::cRefCount {
+class HostSource : public tplugin::iSource, public tplugin::iSourceSharedMetadata, public torvane::cRefCount {
 public:
     HostSource(std::unique_ptr<FrameProvider> provider, const ClipTiming& timing, std::shared_ptr<RenderClock> clock,
                std::shared_ptr<HostLog> log, ClipMetadata metadata = ClipMetadata());
@@ -39,12 +40,15 @@ public:
     cPtr<tplugin::iImage> getImage(int frame, int bufferFormat) override;
     cPtr<tplugin::iFormatInfo> getInfo() override;
     std::wstring getMetadata(const torvane::cGuid& set, const std::wstring& key) override;
+    // iSourceSharedMetadata
+    std::shared_ptr<const std::wstring> getSharedMetadata(const torvane::cGuid& set, const std::wstring& key) override;
 
     const ClipDescription& description() const { return m_Info->description(); }
     // The length as known now (see FrameProvider::length).
     int length() const { return m_Info->length(); }
     bool lengthKnown();
     cPtr<ClipFormatInfo> formatInfo() const { return m_Info; }
+    // The metadata itself, to be given or changed while no plug-in call runs.
     ClipMetadata& metadata() { return m_Metadata; }
 
     // Whether frame n exists (a stream reads as far as that). Throws HostError.
@@ -83,6 +87,9 @@ private:
     std::unique_ptr<FrameProvider> m_Provider;
     cPtr<ClipFormatInfo> m_Info;
     std::shared_ptr<HostLog> m_Log;
+    // The metadata keeps the wide texts it hands out: one caller at a time, under a lock of its
+    // own so that a value never waits for a frame being read.
+    std::mutex m_MetadataMutex;
     ClipMetadata m_Metadata;
 
     std::mutex m_Mutex;

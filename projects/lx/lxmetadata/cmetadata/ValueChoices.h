@@ -28,7 +28,8 @@ std::optional<std::wstring> valueText(int index, const ValueTexts& texts);
 
 // A lamp's test: "contains" (test 0) finds the search text anywhere in the searched text, case and all (an empty
 // search text is always found); any other test wants the two texts equal. The time grows with the searched text
-// alone, whatever the search text (a value of megabytes is searched on every frame).
+// alone, whatever the search text (a value of megabytes may be searched: LampResults keeps the answer for an
+// unchanged one).
 bool lampLit(const std::wstring& searched, const std::wstring& search, int test);
 
 // What a lamp that is on tests: the item its drop-down picks to search in, its search text and its test.
