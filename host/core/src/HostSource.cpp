@@ -61,13 +61,14 @@ int HostSource::clampLocked(int n)
     // the lowest one preRender lists for a later frame. Giving another frame in its place would render a
     // wrong picture and still end well, so the render stops here.
     if (n >= 1 && n < first) {
-        if (m_KeptAsPlanned)
-            throw HostError("frame " + std::to_string(n) + " of clip '" + clipName() + "' was already let go: a " +
-                            "stream keeps frames from the lowest one the last render used or preRender lists for " +
-                            "a later frame (frame " + std::to_string(first) + "); give the effect its clip as files");
+        const std::string kept = m_KeptAsPlanned
+                                     ? "the lowest one the last render used or preRender lists for a later frame"
+                                     : "the lowest one the last render used";
+        const std::string advice = m_KeptAsPlanned
+                                       ? "give the effect its clip as files"
+                                       : "give the clip's length with --length N, or give the clip as files";
         throw HostError("frame " + std::to_string(n) + " of clip '" + clipName() + "' was already let go: a stream " +
-                        "keeps frames from the lowest one the last render used (frame " + std::to_string(first) +
-                        "); give the clip's length with --length N, or give the clip as files");
+                        "keeps frames from " + kept + " (frame " + std::to_string(first) + "); " + advice);
     }
     const int nearest = n < 1 ? first : last;
     if (!m_OutOfRangeReported && m_Log)
